@@ -1,0 +1,44 @@
+#pragma once
+#include <algorithm>
+#include <cmath>
+
+namespace engine::Mathf {
+
+inline constexpr float PI = 3.14159265358979f;
+inline constexpr float Deg2Rad = PI / 180.0f;
+inline constexpr float Rad2Deg = 180.0f / PI;
+inline constexpr float Epsilon = 1.1920929e-7f;
+inline constexpr float Infinity = HUGE_VALF;
+
+inline float Clamp(float v, float lo, float hi) { return std::clamp(v, lo, hi); }
+inline int Clamp(int v, int lo, int hi) { return std::clamp(v, lo, hi); }
+inline float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+inline float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
+inline float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
+inline float InverseLerp(float a, float b, float v) { return a == b ? 0.0f : Clamp01((v - a) / (b - a)); }
+inline float Sign(float v) { return v >= 0.0f ? 1.0f : -1.0f; }
+inline float Abs(float v) { return std::fabs(v); }
+inline int RoundToInt(float v) { return static_cast<int>(std::nearbyint(v)); }  // half to even, as engines do
+inline int FloorToInt(float v) { return static_cast<int>(std::floor(v)); }
+inline int CeilToInt(float v) { return static_cast<int>(std::ceil(v)); }
+inline float Repeat(float t, float length) { return Clamp(t - std::floor(t / length) * length, 0.0f, length); }
+inline float PingPong(float t, float length) {
+    t = Repeat(t, length * 2.0f);
+    return length - std::fabs(t - length);
+}
+inline float MoveTowards(float current, float target, float maxDelta) {
+    if (std::fabs(target - current) <= maxDelta) return target;
+    return current + Sign(target - current) * maxDelta;
+}
+// Relative comparison with an absolute floor, for values that went through float arithmetic.
+inline bool Approximately(float a, float b) {
+    return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), Epsilon * 8.0f);
+}
+// The shortest difference between two angles in degrees, in [-180, 180].
+inline float DeltaAngle(float current, float target) {
+    float delta = Repeat(target - current, 360.0f);
+    return delta > 180.0f ? delta - 360.0f : delta;
+}
+inline float LerpAngle(float a, float b, float t) { return a + DeltaAngle(a, b) * Clamp01(t); }
+
+}  // namespace engine::Mathf

@@ -1,0 +1,46 @@
+#pragma once
+#include <functional>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+
+namespace engine {
+
+enum class LogLevel { Error, Warning, Info };
+
+// The engine's log. Lines go to stderr unless a sink is installed (tests capture them).
+class Log {
+public:
+    using Sink = std::function<void(LogLevel, std::string_view)>;
+
+    template <typename... Args>
+    static void Error(Args&&... args) { Write(LogLevel::Error, Join(std::forward<Args>(args)...)); }
+    template <typename... Args>
+    static void Warning(Args&&... args) { Write(LogLevel::Warning, Join(std::forward<Args>(args)...)); }
+    template <typename... Args>
+    static void Info(Args&&... args) { Write(LogLevel::Info, Join(std::forward<Args>(args)...)); }
+
+    static void Write(LogLevel level, std::string_view line);
+    // Replaces the sink; returns the previous one so a scope can restore it. An empty sink means stderr.
+    static Sink SetSink(Sink sink);
+    // Lines below this level are dropped (Info by default: everything is written).
+    static void SetLevel(LogLevel maxLevel);
+
+private:
+    template <typename... Args>
+    static std::string Join(Args&&... args) {
+        if constexpr (sizeof...(Args) == 1 && (std::is_convertible_v<Args, std::string_view> && ...)) {
+            return std::string(std::string_view(args)...);
+        } else {
+            std::ostringstream os;
+            (os << ... << args);
+            return os.str();
+        }
+    }
+};
+
+const char* ToString(LogLevel level);
+
+}  // namespace engine

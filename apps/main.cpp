@@ -48,6 +48,7 @@ int main(int argc, char** argv) {
         PrintUsage();
         return 2;
     }
-    std::printf("kelvo-bubble: headless=%d frames=%d seed=%u\n", options.headless, options.frames, options.seed);
+    std::printf("kelvo-bubble: headless=%d frames=%d seed=%u\n", options.headless, options.frames,
+                options.seed);
     return 0;
 }

@@ -24,7 +24,8 @@ struct Color {
 
     // 0xRRGGBBAA, the way designers write colours.
     static constexpr Color FromHex(uint32_t rgba) {
-        return {static_cast<float>((rgba >> 24) & 0xFF) / 255.0f, static_cast<float>((rgba >> 16) & 0xFF) / 255.0f,
+        return {static_cast<float>((rgba >> 24) & 0xFF) / 255.0f,
+                static_cast<float>((rgba >> 16) & 0xFF) / 255.0f,
                 static_cast<float>((rgba >> 8) & 0xFF) / 255.0f, static_cast<float>(rgba & 0xFF) / 255.0f};
     }
     static Color Lerp(Color x, Color y, float t) {
@@ -47,8 +48,8 @@ struct Color32 {
         return {q(c.r), q(c.g), q(c.b), q(c.a)};
     }
     constexpr Color ToColor() const {
-        return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f,
-                static_cast<float>(a) / 255.0f};
+        return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f,
+                static_cast<float>(b) / 255.0f, static_cast<float>(a) / 255.0f};
     }
     constexpr bool operator==(const Color32&) const = default;
 };

@@ -22,7 +22,9 @@ public:
         m_handlers = std::move(next);
     }
     template <typename T>
-    void Subscribe(T* object, void (T::*method)(Args...)) { Subscribe(Handler(object, method)); }
+    void Subscribe(T* object, void (T::*method)(Args...)) {
+        Subscribe(Handler(object, method));
+    }
 
     // Removes the last equal subscription; returns false when there was none.
     bool Unsubscribe(const Handler& handler) {
@@ -35,7 +37,9 @@ public:
         return true;
     }
     template <typename T>
-    bool Unsubscribe(T* object, void (T::*method)(Args...)) { return Unsubscribe(Handler(object, method)); }
+    bool Unsubscribe(T* object, void (T::*method)(Args...)) {
+        return Unsubscribe(Handler(object, method));
+    }
 
     void Clear() { m_handlers.reset(); }
     bool Empty() const { return !m_handlers; }
@@ -47,7 +51,8 @@ public:
     void Raise(Args... args) const {
         auto snapshot = m_handlers;
         if (!snapshot) return;
-        for (const Handler& h : *snapshot) h(args...);
+        for (const Handler& h : *snapshot)
+            h(args...);
     }
     void operator()(Args... args) const { Raise(args...); }
 

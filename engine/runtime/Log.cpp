@@ -21,9 +21,12 @@ LogLevel g_maxLevel = LogLevel::Info;
 
 const char* ToString(LogLevel level) {
     switch (level) {
-        case LogLevel::Error: return "error";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Info: return "info";
+        case LogLevel::Error:
+            return "error";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Info:
+            return "info";
     }
     return "?";
 }

@@ -16,11 +16,17 @@ public:
     using Sink = std::function<void(LogLevel, std::string_view)>;
 
     template <typename... Args>
-    static void Error(Args&&... args) { Write(LogLevel::Error, Join(std::forward<Args>(args)...)); }
+    static void Error(Args&&... args) {
+        Write(LogLevel::Error, Join(std::forward<Args>(args)...));
+    }
     template <typename... Args>
-    static void Warning(Args&&... args) { Write(LogLevel::Warning, Join(std::forward<Args>(args)...)); }
+    static void Warning(Args&&... args) {
+        Write(LogLevel::Warning, Join(std::forward<Args>(args)...));
+    }
     template <typename... Args>
-    static void Info(Args&&... args) { Write(LogLevel::Info, Join(std::forward<Args>(args)...)); }
+    static void Info(Args&&... args) {
+        Write(LogLevel::Info, Join(std::forward<Args>(args)...));
+    }
 
     static void Write(LogLevel level, std::string_view line);
     // Replaces the sink; returns the previous one so a scope can restore it. An empty sink means stderr.

@@ -12,7 +12,8 @@ void MainThreadQueue::Drain() {
         std::lock_guard lock(m_mutex);
         m_running.swap(m_pending);
     }
-    for (auto& action : m_running) action();
+    for (auto& action : m_running)
+        action();
     m_running.clear();
 }
 

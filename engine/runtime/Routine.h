@@ -54,8 +54,9 @@ struct While {  // resumes once the predicate is false; tested at once, then onc
 }  // namespace Wait
 
 // The wait a routine is parked on. `std::monostate` means it has not yielded (or has finished).
-using WaitFor = std::variant<std::monostate, Wait::NextFrameT, Wait::FixedStepT, Wait::EndOfFrameT, Wait::Seconds,
-                             Wait::RealSeconds, Wait::Until, Wait::While, AsyncOperationPtr, RoutineHandle>;
+using WaitFor =
+    std::variant<std::monostate, Wait::NextFrameT, Wait::FixedStepT, Wait::EndOfFrameT, Wait::Seconds,
+                 Wait::RealSeconds, Wait::Until, Wait::While, AsyncOperationPtr, RoutineHandle>;
 
 // A step sequence: a C++20 coroutine that co_yields waits. Yielding another Routine runs it inline,
 // to its end, before this one goes on. A Routine is move-only and owns its coroutine frame.

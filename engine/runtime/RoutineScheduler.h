@@ -29,8 +29,8 @@ private:
         Routine routine;
         const void* owner = nullptr;
         std::shared_ptr<RoutineHandle::State> state;
-        long parkedAt = 0;        // the phase tick when it yielded: it resumes in a later tick
-        float resumeAt = 0.0f;    // for timed waits, on the clock the wait names
+        long parkedAt = 0;      // the phase tick when it yielded: it resumes in a later tick
+        float resumeAt = 0.0f;  // for timed waits, on the clock the wait names
     };
 
     void Park(Entry& entry);

@@ -4,8 +4,8 @@ namespace engine {
 
 // The world's clock, advanced by World::Frame. Game code reads it through the static accessors.
 struct Clock {
-    float time = 0.0f;               // scaled seconds since start
-    float deltaTime = 0.0f;          // scaled; the fixed step while fixed steps run
+    float time = 0.0f;       // scaled seconds since start
+    float deltaTime = 0.0f;  // scaled; the fixed step while fixed steps run
     float unscaledTime = 0.0f;
     float unscaledDeltaTime = 0.0f;
     float fixedTime = 0.0f;
@@ -20,7 +20,9 @@ struct Clock {
 class Time {
 public:
     static float time() { return s_clock->time; }
-    static float deltaTime() { return s_clock->inFixedTimeStep ? s_clock->fixedDeltaTime : s_clock->deltaTime; }
+    static float deltaTime() {
+        return s_clock->inFixedTimeStep ? s_clock->fixedDeltaTime : s_clock->deltaTime;
+    }
     static float unscaledTime() { return s_clock->unscaledTime; }
     static float unscaledDeltaTime() { return s_clock->unscaledDeltaTime; }
     static float fixedTime() { return s_clock->fixedTime; }

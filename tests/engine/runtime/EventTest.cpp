@@ -16,7 +16,9 @@ struct Recorder {
 };
 
 int g_freeCalls = 0;
-void FreeHandler(int v) { g_freeCalls += v; }
+void FreeHandler(int v) {
+    g_freeCalls += v;
+}
 
 TEST(Delegate, EqualWhenSameFunctionOnSameObject) {
     std::vector<std::string> log;

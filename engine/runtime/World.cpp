@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cassert>
 
+#include "engine/storage/Preferences.h"
+
 namespace engine {
 namespace {
 
@@ -60,6 +62,11 @@ void World::Frame(float dt) {
     m_objects.RunDeferredDestroys(m_clock.time);
     EachSystem(&WorldSystem::OnEndOfFrame);
     m_behaviours.Compact();
+}
+
+void World::NotifyApplicationQuit() {
+    m_behaviours.RunApplicationQuit();
+    Preferences::Save();
 }
 
 void World::AdvanceClock(float dt) {

@@ -74,7 +74,8 @@ public:
     // The host's application notices, for every awoken behaviour on an active object.
     void NotifyApplicationPause(bool paused) { m_behaviours.RunApplicationPause(paused); }
     void NotifyApplicationFocus(bool focused) { m_behaviours.RunApplicationFocus(focused); }
-    void NotifyApplicationQuit() { m_behaviours.RunApplicationQuit(); }
+    // OnApplicationQuit, then the preferences are saved.
+    void NotifyApplicationQuit();
 
 private:
     struct SystemEntry {

@@ -22,7 +22,7 @@ public:
     ~HeadlessWorld();
 
     World& world() { return *m_world; }
-    LogCapture& log() { return m_log; }
+    LogCapture& logs() { return m_log; }
     const std::filesystem::path& dataFolder() const { return m_dataFolder; }
 
     void StepFrames(int frames);

@@ -70,7 +70,7 @@ TEST_F(Destroy, DelayedDestroyWaitsForScaledTime) {
 TEST_F(Destroy, TheTransformCannotBeDestroyedAlone) {
     GameObject* go = GameObject::Create("A");
     Object::DestroyImmediate(go->transform());
-    EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "cannot be destroyed"));
+    EXPECT_TRUE(logs().Contains(engine::LogLevel::Error, "cannot be destroyed"));
     EXPECT_EQ(go->transform()->gameObject(), go);
 }
 

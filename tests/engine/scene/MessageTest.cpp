@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Messages, AnArgumentOfTheWrongKindIsLoggedAndNotDelivered) {
     EXPECT_FALSE(root->SendMessage("Score", std::string("five")));
     EXPECT_TRUE(g_calls.empty());
-    EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "SendMessage 'Score' to 'Root'"));
+    EXPECT_TRUE(logs().Contains(engine::LogLevel::Error, "SendMessage 'Score' to 'Root'"));
 }
 
 }  // namespace

@@ -78,7 +78,7 @@ TEST_F(Routines, StartRoutineIsRefusedOnAnInactiveObject) {
     engine::RoutineHandle handle = ticker->StartRoutine(ticker->Tick());
     EXPECT_FALSE(handle.IsRunning());
     EXPECT_EQ(ticker->ticks, 0);
-    EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "'Sleeper' is inactive"));
+    EXPECT_TRUE(logs().Contains(engine::LogLevel::Error, "'Sleeper' is inactive"));
 }
 
 }  // namespace

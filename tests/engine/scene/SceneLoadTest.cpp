@@ -104,7 +104,7 @@ TEST_F(SceneLoad, TheLastLoadedSceneStays) {
     ASSERT_TRUE(LoadScene("Menu"));
     StepUntil([op = world().scenes().UnloadSceneAsync("Menu")] { return op->isDone(); });
     EXPECT_EQ(SceneNames(), std::vector<std::string>{"Menu"});
-    EXPECT_TRUE(log().Contains(engine::LogLevel::Warning, "last loaded scene"));
+    EXPECT_TRUE(logs().Contains(engine::LogLevel::Warning, "last loaded scene"));
 }
 
 TEST_F(SceneLoad, HeldActivationWaitsAtNinetyPercentAndHoldsLaterRequests) {
@@ -127,7 +127,7 @@ TEST_F(SceneLoad, HeldActivationWaitsAtNinetyPercentAndHoldsLaterRequests) {
 TEST_F(SceneLoad, UnknownNamesAreLoggedAndFinishAtOnce) {
     auto operation = world().scenes().LoadSceneAsync("Nowhere");
     EXPECT_TRUE(operation->isDone());
-    EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "'Nowhere'"));
+    EXPECT_TRUE(logs().Contains(engine::LogLevel::Error, "'Nowhere'"));
     EXPECT_TRUE(world().scenes().UnloadSceneAsync("Nowhere")->isDone());
 }
 

@@ -80,9 +80,9 @@ TEST_F(Templates, ACopyRunsTheTemplateAgainAndKeepsTheActiveFlag) {
 
 TEST_F(Templates, WhatCannotBeInstantiatedIsLoggedAndNull) {
     EXPECT_EQ(Object::Instantiate("Nothing"), nullptr);
-    EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "no template named 'Nothing'"));
+    EXPECT_TRUE(logs().Contains(engine::LogLevel::Error, "no template named 'Nothing'"));
     EXPECT_EQ(Object::Instantiate(GameObject::Create("Handmade")), nullptr);
-    EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "'Handmade' was not made from a template"));
+    EXPECT_TRUE(logs().Contains(engine::LogLevel::Error, "'Handmade' was not made from a template"));
 }
 
 TEST_F(Templates, ADerivedTransformIsTheObjectsTransform) {

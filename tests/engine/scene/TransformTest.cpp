@@ -98,7 +98,7 @@ TEST_F(Transforms, SiblingOrderAndRoots) {
 
     parent->SetParent(c);
     EXPECT_EQ(parent->parent(), nullptr) << "an object cannot go under its own child";
-    EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "own descendant"));
+    EXPECT_TRUE(logs().Contains(engine::LogLevel::Error, "own descendant"));
 }
 
 TEST_F(Transforms, VersionGrowsWhenTheWorldPoseMayHaveChanged) {

@@ -4,11 +4,14 @@
 #include <string>
 #include <string_view>
 
+#include "engine/render/AnimationSystem.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/runtime/Random.h"
 #include "engine/runtime/World.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/FileReadSystem.h"
 
 namespace {
 
@@ -88,6 +91,9 @@ void BuildDemoScene(engine::Scene&) {
 int RunHeadlessDemo(int frames) {
     constexpr float kFrameTime = 1.0f / 60.0f;
     engine::World world;
+    world.AddSystem<engine::FileReadSystem>(/*waitForReads=*/true);
+    world.AddSystem<engine::AnimationSystem>();
+    world.AddSystem<engine::RenderSystem>();
     world.scenes().Register("Demo", BuildDemoScene);
     world.scenes().LoadSceneAsync("Demo");
     for (int i = 0; i < frames; ++i) world.Frame(kFrameTime);

@@ -2,8 +2,11 @@
 
 #include <stdlib.h>
 
+#include "engine/render/AnimationSystem.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/runtime/Random.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/FileReadSystem.h"
 
 namespace engine::testing {
 namespace {
@@ -24,6 +27,9 @@ HeadlessWorld::HeadlessWorld() : m_dataFolder(MakeTemporaryFolder()) {
     Random::InitState(kSeed);
     m_world = std::make_unique<World>();
     m_world->clock().fixedDeltaTime = kFrameTime;
+    m_world->AddSystem<FileReadSystem>(/*waitForReads=*/true);
+    m_world->AddSystem<AnimationSystem>();
+    m_world->AddSystem<RenderSystem>();
 }
 
 HeadlessWorld::~HeadlessWorld() {

@@ -10,7 +10,9 @@ LogCapture::LogCapture() {
     });
 }
 
-LogCapture::~LogCapture() { Log::SetSink(std::move(m_previous)); }
+LogCapture::~LogCapture() {
+    Log::SetSink(std::move(m_previous));
+}
 
 bool LogCapture::Contains(std::string_view fragment) const {
     return std::any_of(m_lines.begin(), m_lines.end(),

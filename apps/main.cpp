@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/storage/DataFolder.h"
+
 namespace {
 
 struct Options {
@@ -48,6 +50,7 @@ int main(int argc, char** argv) {
         PrintUsage();
         return 2;
     }
+    if (!options.dataDir.empty()) engine::DataFolder::Set(options.dataDir);
     std::printf("kelvo-bubble: headless=%d frames=%d seed=%u\n", options.headless, options.frames,
                 options.seed);
     return 0;

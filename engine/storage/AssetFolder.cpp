@@ -1,0 +1,60 @@
+#include "engine/storage/AssetFolder.h"
+
+#include <cstdlib>
+#include <optional>
+#include <system_error>
+#include <utility>
+
+#include "engine/runtime/Log.h"
+
+namespace engine {
+namespace {
+
+std::filesystem::path g_setting;
+std::optional<std::filesystem::path> g_resolved;
+
+bool HoldsResources(const std::filesystem::path& assets) {
+    std::error_code error;
+    return std::filesystem::is_directory(assets / "Resources", error);
+}
+
+std::optional<std::filesystem::path> SearchUpwards(std::filesystem::path folder) {
+    while (!folder.empty()) {
+        if (HoldsResources(folder / "assets")) return folder / "assets";
+        if (folder == folder.root_path()) break;
+        folder = folder.parent_path();
+    }
+    return std::nullopt;
+}
+
+std::filesystem::path Resolve() {
+    if (!g_setting.empty()) return g_setting;
+    if (const char* env = std::getenv("KELVO_ASSETS"); env && *env) {
+        if (!HoldsResources(env)) Log::Warning("AssetFolder: KELVO_ASSETS=", env, " has no Resources folder");
+        return env;
+    }
+    std::error_code error;
+    const std::filesystem::path workingFolder = std::filesystem::current_path(error);
+    if (auto found = SearchUpwards(workingFolder)) return *found;
+    const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error) {
+        if (auto found = SearchUpwards(executable.parent_path())) return *found;
+    }
+    Log::Error("AssetFolder: no assets/Resources folder above ", workingFolder.string(), " or ",
+               executable.parent_path().string(), "; set KELVO_ASSETS to the assets folder");
+    return "assets";
+}
+
+}  // namespace
+
+const std::filesystem::path& AssetFolder::Root() {
+    if (!g_resolved) g_resolved = Resolve();
+    return *g_resolved;
+}
+
+void AssetFolder::SetRoot(std::filesystem::path assetsFolder) {
+    g_setting = std::move(assetsFolder);
+    g_resolved.reset();
+}
+
+}  // namespace engine

@@ -6,7 +6,6 @@
 
 namespace {
 
-using engine::testing::AllocationCounter;
 using KelvoGame::Bubble::Play::Event::OnGameStartEvent;
 
 struct Listener {
@@ -22,12 +21,12 @@ void BM_EventBusImmediatePublish3Handlers(benchmark::State& state) {
     bus.Subscribe(&main, &Listener::OnGameStart);
     bus.SubscribePost(&post, &Listener::OnGameStart);
 
-    const long before = AllocationCounter::Count();
+    const long before = engine::testing::AllocationCount();
     for (auto _ : state) {
         bus.Publish(OnGameStartEvent{true});
         benchmark::DoNotOptimize(main.restarts);
     }
-    const auto allocations = static_cast<double>(AllocationCounter::Count() - before);
+    const auto allocations = static_cast<double>(engine::testing::AllocationCount() - before);
     state.counters["allocs_per_publish"] =
         benchmark::Counter(allocations, benchmark::Counter::kAvgIterations);
 }

@@ -1,18 +1,22 @@
 #pragma once
+#include <cstddef>
+#include <functional>
 #include <memory>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
-#include "engine/runtime/Delegate.h"
 #include "engine/runtime/Log.h"
 
 namespace KelvoGame {
 
-// An unbounded stack of reusable plain objects, so that play makes nothing short-lived on the heap.
-// The pool owns every object it ever made: one handed out stays valid while the pool lives.
+// An unbounded pool of plain objects. The pool owns every object it makes and lends them out: Get hands
+// one out, Release takes it back. Once the pool has made as many objects as are out at the busiest
+// moment, neither call allocates.
 template <typename T>
 class ObjectPool {
 public:
-    using Action = engine::Delegate<void(T&)>;
+    using Action = std::function<void(T*)>;
 
     ObjectPool() = default;
     ObjectPool(Action actionOnGet, Action actionOnRelease)
@@ -20,38 +24,59 @@ public:
     ObjectPool(const ObjectPool&) = delete;
     ObjectPool& operator=(const ObjectPool&) = delete;
 
+    // The object released last, or a new one when none is idle.
     T* Get() {
-        T* element;
+        std::size_t id;
         if (m_Stack.empty()) {
-            m_made.push_back(std::make_unique<T>());
-            element = m_made.back().get();
+            id = Create();
         } else {
-            element = m_Stack.back();
+            id = m_Stack.back();
             m_Stack.pop_back();
         }
-        if (m_ActionOnGet) m_ActionOnGet(*element);
+        m_isIdle[id] = false;
+        T* element = m_objects[id].get();
+        if (m_ActionOnGet) m_ActionOnGet(element);
         return element;
     }
 
     void Release(T* element) {
-        // Only the most recent release is checked: that is the double release a caller makes by mistake.
-        if (!m_Stack.empty() && m_Stack.back() == element) {
+        auto found = m_idOf.find(element);
+        if (found == m_idOf.end()) {
+            engine::Log::Error("Internal error. Trying to release object that does not belong to this pool.");
+            return;
+        }
+        // Checked for the whole idle stack, not only its top: a second entry anywhere would lend the
+        // object to two users.
+        if (m_isIdle[found->second]) {
             engine::Log::Error("Internal error. Trying to destroy object that is already released to pool.");
             return;
         }
-        if (m_ActionOnRelease) m_ActionOnRelease(*element);
-        m_Stack.push_back(element);
+        if (m_ActionOnRelease) m_ActionOnRelease(element);
+        m_isIdle[found->second] = true;
+        m_Stack.push_back(found->second);
     }
 
-    int countAll() const { return static_cast<int>(m_made.size()); }
-    int countActive() const { return countAll() - countInactive(); }
+    int countAll() const { return static_cast<int>(m_objects.size()); }
     int countInactive() const { return static_cast<int>(m_Stack.size()); }
+    int countActive() const { return countAll() - countInactive(); }
 
 private:
-    std::vector<T*> m_Stack;
+    std::size_t Create() {
+        std::size_t id = m_objects.size();
+        m_objects.push_back(std::make_unique<T>());
+        m_idOf.emplace(m_objects.back().get(), id);
+        m_isIdle.push_back(false);
+        // All objects may be idle at once, so with this room Release never has to grow the stack.
+        m_Stack.reserve(m_objects.capacity());
+        return id;
+    }
+
+    std::vector<std::unique_ptr<T>> m_objects;         // every object made, indexed by its id
+    std::unordered_map<const T*, std::size_t> m_idOf;  // written only when an object is made
+    std::vector<bool> m_isIdle;                        // by id
+    std::vector<std::size_t> m_Stack;                  // ids of the idle objects, top at the back
     Action m_ActionOnGet;
     Action m_ActionOnRelease;
-    std::vector<std::unique_ptr<T>> m_made;
 };
 
 }  // namespace KelvoGame

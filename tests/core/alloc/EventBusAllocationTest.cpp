@@ -9,7 +9,6 @@ namespace KelvoGame {
 namespace {
 
 using Bubble::Play::Event::OnGameStartEvent;
-using engine::testing::AllocationCounter;
 
 struct Listener {
     int restarts = 0;
@@ -23,10 +22,10 @@ TEST(EventBusAllocation, ImmediatePublishToSubscribedHandlersAllocatesNothing) {
     bus.Subscribe(&main, &Listener::OnGameStart);
     bus.SubscribePost(&post, &Listener::OnGameStart);
 
-    const long before = AllocationCounter::Count();
+    const long before = engine::testing::AllocationCount();
     for (int i = 0; i < 100; ++i)
         bus.Publish(OnGameStartEvent{true});
-    EXPECT_EQ(AllocationCounter::Count() - before, 0);
+    EXPECT_EQ(engine::testing::AllocationCount() - before, 0);
     EXPECT_EQ(pre.restarts + main.restarts + post.restarts, 300);
 }
 

@@ -25,6 +25,14 @@ bool LogCapture::Contains(LogLevel level, std::string_view fragment) const {
     });
 }
 
+std::vector<std::string> LogCapture::Lines() const {
+    std::vector<std::string> out;
+    out.reserve(m_lines.size());
+    for (const Line& l : m_lines)
+        out.push_back(std::string(ToString(l.level)) + ": " + l.text);
+    return out;
+}
+
 int LogCapture::Count(LogLevel level) const {
     return static_cast<int>(
         std::count_if(m_lines.begin(), m_lines.end(), [&](const Line& l) { return l.level == level; }));

@@ -15,6 +15,7 @@
 #include "core/event/play/OnGameEnterEvent.h"
 #include "core/event/play/OnGameExitEvent.h"
 #include "core/event/play/OnGameLoadedEvent.h"
+#include "engine/testing/HeadlessWorld.h"
 #include "engine/testing/LogCapture.h"
 
 namespace KelvoGame {
@@ -40,14 +41,15 @@ struct Probe {
     void Hear(const std::string& what);
 };
 
-// A private bus, five subscribers and the log of what they heard, in order.
+// A private bus on a headless world, five subscribers and the log of what they heard, in order.
 struct Scenario {
+    engine::testing::HeadlessWorld world;
     EventDispatcher bus;
     std::vector<std::string> log;
     Probe a{this, "a", {}}, b{this, "b", {}}, c{this, "c", {}}, d{this, "d", {}}, e{this, "e", {}};
 
     void Note(const std::string& what) { log.push_back(what); }
-    void Frame() { bus.Update(); }
+    void Frame() { world.StepFrames(1); }
     std::string Heard() const {
         std::string joined;
         for (const std::string& entry : log)

@@ -4,6 +4,7 @@
 
 #include "engine/runtime/Random.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/tween/TweenManager.h"
 
 namespace engine::testing {
 namespace {
@@ -23,6 +24,7 @@ HeadlessWorld::HeadlessWorld() : m_dataFolder(MakeTemporaryFolder()) {
     DataFolder::Set(m_dataFolder);
     Random::InitState(kSeed);
     m_world = std::make_unique<World>();
+    m_world->AddSystem<TweenManager>();
     m_world->clock().fixedDeltaTime = kFrameTime;
 }
 

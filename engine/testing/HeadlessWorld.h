@@ -9,8 +9,8 @@
 namespace engine::testing {
 
 // A world for tests and benchmarks: frames of exactly 1/60 s with a 1/60 s fixed step (one
-// physics step a frame), the log captured, a fresh temporary data folder and a fixed random seed.
-// Everything is undone at destruction.
+// physics step a frame), the engine's systems (tweens), the log captured, a fresh temporary data
+// folder and a fixed random seed. Everything is undone at destruction.
 class HeadlessWorld {
 public:
     static constexpr float kFrameTime = 1.0f / 60.0f;

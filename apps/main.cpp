@@ -92,7 +92,8 @@ int RunHeadlessDemo(int frames) {
     world.AddSystem<engine::PoolSystem>();
     world.scenes().Register("Demo", BuildDemoScene);
     world.scenes().LoadSceneAsync("Demo");
-    for (int i = 0; i < frames; ++i) world.Frame(kFrameTime);
+    for (int i = 0; i < frames; ++i)
+        world.Frame(kFrameTime);
 
     auto* counter = engine::Object::FindObjectOfType<FrameCounter>();
     auto* beacon = engine::Object::FindObjectOfType<Beacon>();
@@ -117,7 +118,8 @@ int main(int argc, char** argv) {
     }
     if (!options.dataDir.empty()) engine::DataFolder::Set(options.dataDir);
     auto clockSeed = std::chrono::system_clock::now().time_since_epoch().count();
-    engine::Random::InitState(static_cast<int>(options.seed ? options.seed : static_cast<unsigned>(clockSeed)));
+    engine::Random::InitState(
+        static_cast<int>(options.seed ? options.seed : static_cast<unsigned>(clockSeed)));
     if (!options.headless) {
         std::puts("kelvo-bubble: no window yet; run with --headless");
         return 0;

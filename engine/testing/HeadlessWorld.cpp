@@ -35,14 +35,18 @@ HeadlessWorld::~HeadlessWorld() {
     if (!m_dataFolder.empty()) std::filesystem::remove_all(m_dataFolder, ignored);
 }
 
-void HeadlessWorld::Shutdown() { m_world.reset(); }
+void HeadlessWorld::Shutdown() {
+    m_world.reset();
+}
 
 void HeadlessWorld::StepFrames(int frames) {
-    for (int i = 0; i < frames; ++i) m_world->Frame(kFrameTime);
+    for (int i = 0; i < frames; ++i)
+        m_world->Frame(kFrameTime);
 }
 
 bool HeadlessWorld::StepUntil(const std::function<bool()>& done, int maxFrames) {
-    for (int i = 0; i < maxFrames && !done(); ++i) m_world->Frame(kFrameTime);
+    for (int i = 0; i < maxFrames && !done(); ++i)
+        m_world->Frame(kFrameTime);
     return done();
 }
 

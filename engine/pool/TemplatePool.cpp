@@ -35,10 +35,11 @@ GameObject* TemplatePool::Spawn(Transform* parent, bool active) {
     while (slot == kNoSlot && !m_idle.empty()) {
         std::size_t top = m_idle.back();
         m_idle.pop_back();
-        if (m_slots[top].object) {
+        const GameObject* idle = m_slots[top].object.get();
+        if (idle && !idle->IsDestroyed()) {
             slot = top;
         } else {
-            Free(top);  // destroyed by someone else while idle
+            Free(top);  // destroyed, or about to be, by someone else while idle
         }
     }
     if (slot == kNoSlot) slot = Make();

@@ -132,6 +132,18 @@ TEST_F(TemplatePools, DespawnRefusesWhatIsNotOutOfThePool) {
     EXPECT_EQ(pool->idleCount(), 1);
 }
 
+TEST_F(TemplatePools, AnIdleInstanceDestroyedBySomeoneElseIsNeverHandedOut) {
+    TemplatePool* pool = pools().CreatePool(coinTemplate, 2);
+    GameObject* doomed = pool->transform()->GetChild(1)->gameObject();  // the next one out
+    Object::Destroy(doomed);
+    GameObject* coin = pool->Spawn();
+    EXPECT_NE(coin, doomed) << "its destruction is only due at the end of the frame";
+    EXPECT_NE(coin, nullptr);
+    StepFrames(1);
+    EXPECT_EQ(pool->idleCount(), 0);
+    EXPECT_NE(pool->Spawn(), nullptr);
+}
+
 TEST_F(TemplatePools, AnInstanceGivenBackBeyondTheCapacityIsDestroyed) {
     TemplatePool* pool = pools().CreatePool(coinTemplate, 0, 1);
     Ref<GameObject> first = pool->Spawn();

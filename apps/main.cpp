@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/input/InputSystem.h"
 #include "engine/runtime/Random.h"
 #include "engine/runtime/World.h"
 #include "engine/scene/Behaviour.h"
@@ -88,9 +89,11 @@ void BuildDemoScene(engine::Scene&) {
 int RunHeadlessDemo(int frames) {
     constexpr float kFrameTime = 1.0f / 60.0f;
     engine::World world;
+    world.AddSystem<engine::InputSystem>();
     world.scenes().Register("Demo", BuildDemoScene);
     world.scenes().LoadSceneAsync("Demo");
-    for (int i = 0; i < frames; ++i) world.Frame(kFrameTime);
+    for (int i = 0; i < frames; ++i)
+        world.Frame(kFrameTime);
 
     auto* counter = engine::Object::FindObjectOfType<FrameCounter>();
     auto* beacon = engine::Object::FindObjectOfType<Beacon>();
@@ -115,7 +118,8 @@ int main(int argc, char** argv) {
     }
     if (!options.dataDir.empty()) engine::DataFolder::Set(options.dataDir);
     auto clockSeed = std::chrono::system_clock::now().time_since_epoch().count();
-    engine::Random::InitState(static_cast<int>(options.seed ? options.seed : static_cast<unsigned>(clockSeed)));
+    engine::Random::InitState(
+        static_cast<int>(options.seed ? options.seed : static_cast<unsigned>(clockSeed)));
     if (!options.headless) {
         std::puts("kelvo-bubble: no window yet; run with --headless");
         return 0;

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/runtime/Log.h"
+#include "engine/runtime/World.h"
 
 namespace KelvoGame {
 namespace {
@@ -73,10 +74,6 @@ void EventDispatcher::LogHandlerFailure(const std::type_info& record) {
     } catch (...) {
         engine::Log::Error("event handler failed on ", name);
     }
-}
-
-void EventDispatcher::Update() {
-    m_mainThreadQueue.Drain();
 }
 
 void EventDispatcher::Reset() {
@@ -145,7 +142,14 @@ void EventDispatcher::DoQueueAction() {
 }
 
 void EventDispatcher::HandOverDrain() {
-    m_mainThreadQueue.Enqueue([this] { DoQueueAction(); });
+    // Queued events reach their handlers through the world's main-thread actions, at the start of the
+    // next frame. Without a world there is no next frame: the records wait for the next handover.
+    if (!engine::World::Exists()) {
+        engine::Log::Error("queued event has no world to deliver it");
+        m_actionStarted = false;
+        return;
+    }
+    engine::World::Current().mainThread().Enqueue([this] { DoQueueAction(); });
 }
 
 void EventDispatcher::RunEventData(EventData* data) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/input/InputSystem.h"
 #include "engine/pool/PoolSystem.h"
 #include "engine/runtime/Random.h"
 #include "engine/runtime/World.h"
@@ -89,6 +90,7 @@ void BuildDemoScene(engine::Scene&) {
 int RunHeadlessDemo(int frames) {
     constexpr float kFrameTime = 1.0f / 60.0f;
     engine::World world;
+    world.AddSystem<engine::InputSystem>();
     world.AddSystem<engine::PoolSystem>();
     world.scenes().Register("Demo", BuildDemoScene);
     world.scenes().LoadSceneAsync("Demo");

@@ -10,7 +10,6 @@
 #include "core/ObjectPool.h"
 #include "engine/runtime/Delegate.h"
 #include "engine/runtime/Event.h"
-#include "engine/runtime/MainThreadQueue.h"
 
 namespace KelvoGame {
 
@@ -94,10 +93,6 @@ public:
         Publish(e, false, true);
     }
 
-    // Runs the drains of queued events handed over since the last call. The world calls it once a
-    // frame, in the phase where it runs the main-thread actions.
-    void Update();
-
     // Drops every subscription, every queued and deferred record, and sets the nesting count to 0.
     void Reset();
     // Logs the record types of the game's event namespaces whose main list holds 3 or more handlers.
@@ -177,7 +172,6 @@ private:
     int m_actionNest = 0;          // deliveries running right now
     bool m_actionStarted = false;  // a drain is handed over and has not finished
     std::vector<std::unique_ptr<EventCallbackBase>> m_eventsSubject;  // indexed by EventKey
-    engine::MainThreadQueue m_mainThreadQueue;
 };
 
 // The handler set of one record type on one bus.

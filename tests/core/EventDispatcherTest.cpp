@@ -10,12 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "LogLines.h"
 #include "core/event/OnSceneLoadedEvent.h"
 #include "core/event/OnSystemServiceLoadedEvent.h"
 #include "core/event/play/OnGameEnterEvent.h"
 #include "core/event/play/OnGameExitEvent.h"
 #include "core/event/play/OnGameLoadedEvent.h"
+#include "engine/testing/HeadlessWorld.h"
+#include "engine/testing/LogCapture.h"
 
 namespace KelvoGame {
 namespace {
@@ -40,14 +41,15 @@ struct Probe {
     void Hear(const std::string& what);
 };
 
-// A private bus, five subscribers and the log of what they heard, in order.
+// A private bus on a headless world, five subscribers and the log of what they heard, in order.
 struct Scenario {
+    engine::testing::HeadlessWorld world;
     EventDispatcher bus;
     std::vector<std::string> log;
     Probe a{this, "a", {}}, b{this, "b", {}}, c{this, "c", {}}, d{this, "d", {}}, e{this, "e", {}};
 
     void Note(const std::string& what) { log.push_back(what); }
-    void Frame() { bus.Update(); }
+    void Frame() { world.StepFrames(1); }
     std::string Heard() const {
         std::string joined;
         for (const std::string& entry : log)
@@ -299,14 +301,14 @@ class FailingHandler : public testing::TestWithParam<FailureCase> {};
 
 TEST_P(FailingHandler, IsLoggedAndTheBusKeepsDelivering) {
     Scenario s;
-    LogLines logs;
+    engine::testing::LogCapture logs;
     s.a.react = [] { throw std::runtime_error("boom"); };
     s.bus.Subscribe(&s.a, &Probe::OnPing);
     s.bus.Subscribe(&s.b, &Probe::OnPing);
 
     EXPECT_NO_THROW(GetParam().deliver(s));
     EXPECT_EQ(s.Heard(), GetParam().heard);
-    EXPECT_THAT(logs.lines, testing::ElementsAre(GetParam().error));
+    EXPECT_THAT(logs.Lines(), testing::ElementsAre(GetParam().error));
     EXPECT_EQ(s.bus.ActionNest(), 0);
 
     // Had the count stayed raised, the deferred publish would wait forever and the drain with it.
@@ -343,12 +345,12 @@ TEST(EventDispatcherDump, ReportsCrowdedMainListsOfTheGameEventNamespaces) {
     SubscribeTimes<Ping>(bus, 3);
     SubscribeTimes<Event::OnSystemServiceLoadedEvent>(bus, 4);
 
-    LogLines logs;
+    engine::testing::LogCapture logs;
     bus.Dump();
-    EXPECT_THAT(logs.lines, testing::ElementsAre("warning: checking = OnGameEnterEvent",
-                                                 testing::StartsWith("error: event handler count = 3 "),
-                                                 "warning: checking = OnSystemServiceLoadedEvent",
-                                                 testing::StartsWith("error: event handler count = 4 ")));
+    EXPECT_THAT(logs.Lines(), testing::ElementsAre("warning: checking = OnGameEnterEvent",
+                                                   testing::StartsWith("error: event handler count = 3 "),
+                                                   "warning: checking = OnSystemServiceLoadedEvent",
+                                                   testing::StartsWith("error: event handler count = 4 ")));
 }
 
 }  // namespace

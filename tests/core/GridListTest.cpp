@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "LogCapture.h"
 #include "core/GridList.h"
+#include "engine/testing/LogCapture.h"
 
 namespace KelvoGame {
 namespace {
@@ -82,7 +82,7 @@ class GridListCases : public GridListTest, public testing::WithParamInterface<St
 
 TEST_P(GridListCases, KeepsRowsContiguousAndDropsEmptyEnds) {
     const StoreCase& c = GetParam();
-    LogCapture log;
+    engine::testing::LogCapture log;
     for (std::size_t i = 0; i < c.ops.size(); ++i) {
         const Op& op = c.ops[i];
         bool result = false;
@@ -205,7 +205,7 @@ TEST_F(GridListTest, TheSpanMayFillTheWholeRingAndNoMore) {
     EXPECT_EQ(store.GetCell(0, -1), top);
     EXPECT_EQ(store.GetCell(0, -500), bottom);
 
-    LogCapture log;
+    engine::testing::LogCapture log;
     EXPECT_FALSE(store.SetCell(0, 0, NewCell()));
     EXPECT_FALSE(store.SetCell(0, -501, NewCell()));
     EXPECT_EQ(log.Lines(), (std::vector<std::string>{"error: BUG", "error: BUG"}));
@@ -269,7 +269,7 @@ TEST_F(GridListTest, ARowStillLinkedWhenItLeavesThePoolIsRefused) {
     Cell* a = NewCell();
     store.SetCell(0, 0, a);
     store.RowPool().Release(store.GetRowAt(0));  // a caller's mistake: the row is still in the store
-    LogCapture log;
+    engine::testing::LogCapture log;
     EXPECT_FALSE(store.SetCell(0, 1, NewCell()));
     EXPECT_EQ(log.Lines(), std::vector<std::string>{"error: error"});
     EXPECT_EQ(Rows(), "0:1");
@@ -322,7 +322,7 @@ TEST(GridListRow, SlotAccessOutsideTheColumnsIsRefused) {
 }
 
 TEST(GridListRow, ANegativeCapacityIsRefused) {
-    LogCapture log;
+    engine::testing::LogCapture log;
     GridListRow<Cell*> row;
     row.SetMaxRange(5, 4);
     EXPECT_EQ(log.Lines(), std::vector<std::string>{"error: setMaxRange wrong conpacity"});

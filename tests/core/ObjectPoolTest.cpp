@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "LogCapture.h"
 #include "core/ListPool.h"
 #include "core/ObjectPool.h"
+#include "engine/testing/LogCapture.h"
 
 namespace KelvoGame {
 namespace {
@@ -71,7 +71,7 @@ TEST_P(ObjectPoolDoubleRelease, IsRefusedWhereverTheObjectSitsInTheIdleStack) {
     for (int i = 0; i < c.made; ++i)
         items.push_back(pool.Get());
 
-    LogCapture log;
+    engine::testing::LogCapture log;
     for (int index : c.releases)
         pool.Release(items[index]);
 
@@ -99,7 +99,7 @@ TEST(ObjectPool, ReleasingAnObjectAgainAfterItWasLentOutIsFine) {
     ObjectPool<Item> pool;
     Item* a = pool.Get();
     Item* b = pool.Get();
-    LogCapture log;
+    engine::testing::LogCapture log;
     pool.Release(a);
     pool.Release(b);
     EXPECT_EQ(pool.Get(), b);
@@ -113,7 +113,7 @@ TEST(ObjectPool, RefusesObjectsItDidNotMake) {
     ObjectPool<Item> pool;
     Item* own = pool.Get();
     Item stranger;
-    LogCapture log;
+    engine::testing::LogCapture log;
     pool.Release(&stranger);
     pool.Release(nullptr);
     EXPECT_EQ(log.Lines(),
@@ -147,7 +147,7 @@ TEST(ListPool, ALaterReleaseOfAReleasedListIsRefused) {
     List<ListTag>* second = ListPool<ListTag>::Get();
     ListPool<ListTag>::Release(first);
     ListPool<ListTag>::Release(second);
-    LogCapture log;
+    engine::testing::LogCapture log;
     ListPool<ListTag>::Release(first);
     EXPECT_EQ(log.Lines(), std::vector<std::string>{kAlreadyReleased});
     List<ListTag>* a = ListPool<ListTag>::Get();

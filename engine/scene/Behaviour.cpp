@@ -1,0 +1,66 @@
+#include "engine/scene/Behaviour.h"
+
+#include "engine/runtime/Log.h"
+#include "engine/runtime/RoutineScheduler.h"
+#include "engine/runtime/World.h"
+#include "engine/scene/Ref.h"
+
+namespace engine {
+
+void Behaviour::SetEnabled(bool enabled) {
+    if (m_enabled == enabled) return;
+    m_enabled = enabled;
+    if (!m_awoken) return;  // Awake has not run: the object was never active, nothing to tell
+    if (enabled) {
+        Activate();
+    } else {
+        Disable();
+    }
+}
+
+bool Behaviour::isActiveAndEnabled() const {
+    return m_enabled && gameObject()->activeInHierarchy();
+}
+
+RoutineHandle Behaviour::StartRoutine(Routine routine) {
+    if (!gameObject()->activeInHierarchy()) {
+        Log::Error("StartRoutine: the game object '", name(), "' is inactive");
+        return {};
+    }
+    return World::Current().routines().Start(std::move(routine), this);
+}
+
+void Behaviour::StopRoutine(const RoutineHandle& handle) {
+    World::Current().routines().Stop(handle);
+}
+
+void Behaviour::StopAllRoutines() {
+    World::Current().routines().StopOwner(this);
+}
+
+void Behaviour::Activate() {
+    if (!gameObject()->activeInHierarchy()) return;
+    Ref<Behaviour> self(this);  // a hook may destroy its own object
+    if (!m_awoken) {
+        m_awoken = true;
+        Awake();
+        if (!self || !gameObject()->activeInHierarchy()) return;
+    }
+    if (!m_enabled || m_onEnableCalled) return;
+    m_onEnableCalled = true;
+    OnEnable();
+    if (self && !m_started) World::Current().behaviours().QueueStart(*this);
+}
+
+void Behaviour::Deactivate() {
+    World::Current().routines().StopOwner(this);
+    Disable();
+}
+
+void Behaviour::Disable() {
+    if (!m_onEnableCalled) return;
+    m_onEnableCalled = false;
+    OnDisable();
+}
+
+}  // namespace engine

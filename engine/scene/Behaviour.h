@@ -1,0 +1,66 @@
+#pragma once
+#include <cstdint>
+
+#include "engine/runtime/Routine.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+// A scripted component. The world calls its hooks at fixed moments:
+// - Awake once, inside AddComponent, or at the first activation when the object is inactive
+//   (inside a scene or template builder: once the builder has returned, so the values it sets are in place);
+// - OnEnable right after, when the object is active and the behaviour enabled; OnDisable when either stops;
+// - Start once, in the first Start phase after it was first enabled, before its first FixedUpdate or Update;
+// - FixedUpdate (0..n a frame), Update, LateUpdate while active and enabled;
+// - OnDestroy once, after OnDisable, when an awoken behaviour or its object is destroyed.
+// Within one phase behaviours run in creation order. Hooks are private: override them privately.
+class Behaviour : public Component {
+public:
+    bool enabled() const { return m_enabled; }
+    // Disabling calls OnDisable but leaves the behaviour's routines running.
+    void SetEnabled(bool enabled);
+    bool isActiveAndEnabled() const;
+
+    // Runs the first step at once. Refused, with an error, while the object is inactive.
+    // The routine stops for good when the object is deactivated or destroyed.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(const RoutineHandle& handle);
+    void StopAllRoutines();
+
+protected:
+    Behaviour() = default;
+
+private:
+    friend class BehaviourList;
+    friend class GameObject;
+    friend class ObjectRegistry;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool) {}
+    virtual void OnApplicationFocus(bool) {}
+    virtual void OnApplicationQuit() {}
+
+    // Brings the hooks up to the object's state: Awake once, then OnEnable when active and enabled.
+    void Activate();
+    // On deactivation and destruction: stops the routines, then OnDisable when it was enabled.
+    void Deactivate();
+    // OnDisable when OnEnable ran last.
+    void Disable();
+
+    bool m_enabled = true;
+    bool m_awoken = false;
+    bool m_onEnableCalled = false;  // OnEnable ran and OnDisable has not yet
+    bool m_started = false;
+    bool m_startQueued = false;
+    std::uint64_t m_serial = 0;  // creation order, for the phases
+    std::size_t m_slot = 0;      // place in the world's behaviour list
+};
+
+}  // namespace engine

@@ -1,0 +1,211 @@
+#include "engine/scene/Transform.h"
+
+#include <algorithm>
+
+#include "engine/runtime/Log.h"
+#include "engine/runtime/World.h"
+
+namespace engine {
+namespace {
+
+// One counter for every transform, so a version read through the parents compares across them.
+std::uint64_t g_lastVersion = 0;
+
+// A zero scale flattens an axis; reading back through it gives 0 rather than infinities.
+Vector3 Unscale(Vector3 v, Vector3 scale) {
+    auto div = [](float a, float b) { return b == 0.0f ? 0.0f : a / b; };
+    return {div(v.x, scale.x), div(v.y, scale.y), div(v.z, scale.z)};
+}
+
+}  // namespace
+
+void Transform::Touch() {
+    m_version = ++g_lastVersion;
+}
+
+void Transform::SetLocalPosition(Vector3 position) {
+    m_localPosition = position;
+    Touch();
+}
+
+void Transform::SetLocalRotation(Quaternion rotation) {
+    m_localRotation = rotation;
+    Touch();
+}
+
+void Transform::SetLocalScale(Vector3 scale) {
+    m_localScale = scale;
+    Touch();
+}
+
+Vector3 Transform::position() const {
+    return m_parent ? m_parent->TransformPoint(m_localPosition) : m_localPosition;
+}
+
+void Transform::SetPosition(Vector3 position) {
+    SetLocalPosition(m_parent ? m_parent->InverseTransformPoint(position) : position);
+}
+
+Quaternion Transform::rotation() const {
+    return m_parent ? m_parent->rotation() * m_localRotation : m_localRotation;
+}
+
+void Transform::SetRotation(Quaternion rotation) {
+    SetLocalRotation(m_parent ? Quaternion::Inverse(m_parent->rotation()) * rotation : rotation);
+}
+
+Vector3 Transform::lossyScale() const {
+    Vector3 scale = m_localScale;
+    for (const Transform* t = m_parent; t; t = t->m_parent)
+        scale = Vector3::Scale(scale, t->m_localScale);
+    return scale;
+}
+
+void Transform::Translate(Vector3 translation, Space relativeTo) {
+    SetPosition(position() + (relativeTo == Space::Self ? TransformDirection(translation) : translation));
+}
+
+void Transform::Rotate(Vector3 eulerDegrees, Space relativeTo) {
+    Quaternion turn = Quaternion::Euler(eulerDegrees);
+    if (relativeTo == Space::Self) {
+        SetLocalRotation(m_localRotation * turn);
+    } else {
+        SetRotation(turn * rotation());
+    }
+}
+
+void Transform::Rotate(Vector3 axis, float degrees, Space relativeTo) {
+    Quaternion turn = Quaternion::AngleAxis(degrees, axis);
+    if (relativeTo == Space::Self) {
+        SetLocalRotation(m_localRotation * turn);
+    } else {
+        SetRotation(turn * rotation());
+    }
+}
+
+Vector3 Transform::TransformPoint(Vector3 point) const {
+    for (const Transform* t = this; t; t = t->m_parent)
+        point = t->m_localPosition + t->m_localRotation * Vector3::Scale(t->m_localScale, point);
+    return point;
+}
+
+Vector3 Transform::InverseTransformPoint(Vector3 point) const {
+    if (m_parent) point = m_parent->InverseTransformPoint(point);
+    return Unscale(Quaternion::Inverse(m_localRotation) * (point - m_localPosition), m_localScale);
+}
+
+Vector3 Transform::InverseTransformDirection(Vector3 direction) const {
+    return Quaternion::Inverse(rotation()) * direction;
+}
+
+Vector3 Transform::TransformVector(Vector3 vector) const {
+    for (const Transform* t = this; t; t = t->m_parent)
+        vector = t->m_localRotation * Vector3::Scale(t->m_localScale, vector);
+    return vector;
+}
+
+Vector3 Transform::InverseTransformVector(Vector3 vector) const {
+    if (m_parent) vector = m_parent->InverseTransformVector(vector);
+    return Unscale(Quaternion::Inverse(m_localRotation) * vector, m_localScale);
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+    if (parent == m_parent) return;
+    if (parent && parent->IsChildOf(this)) {
+        Log::Error("SetParent: '", name(), "' cannot go under its own descendant '", parent->name(), "'");
+        return;
+    }
+    Vector3 worldPosition = position();
+    Quaternion worldRotation = rotation();
+    Vector3 worldScale = lossyScale();
+    int sceneHandle = gameObject()->scene().handle();
+    Detach();
+    AttachTo(parent, sceneHandle);
+    if (worldPositionStays) {
+        m_localPosition = parent ? parent->InverseTransformPoint(worldPosition) : worldPosition;
+        m_localRotation = parent ? Quaternion::Inverse(parent->rotation()) * worldRotation : worldRotation;
+        m_localScale = parent ? Unscale(worldScale, parent->lossyScale()) : worldScale;
+    }
+    Touch();
+    gameObject()->RefreshActive();
+}
+
+Transform* Transform::root() const {
+    const Transform* t = this;
+    while (t->m_parent)
+        t = t->m_parent;
+    return const_cast<Transform*>(t);
+}
+
+bool Transform::IsChildOf(const Transform* ancestor) const {
+    for (const Transform* t = this; t; t = t->m_parent)
+        if (t == ancestor) return true;
+    return false;
+}
+
+Transform* Transform::GetChild(int index) const {
+    if (index < 0 || index >= childCount()) {
+        Log::Error("GetChild: '", name(), "' has no child at ", index);
+        return nullptr;
+    }
+    return m_children[static_cast<std::size_t>(index)];
+}
+
+std::vector<Transform*>& Transform::Siblings() const {
+    return m_parent ? m_parent->m_children : World::Current().scenes().RootsOf(gameObject()->m_sceneHandle);
+}
+
+int Transform::GetSiblingIndex() const {
+    const auto& siblings = Siblings();
+    return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+    auto& siblings = Siblings();
+    auto from = std::find(siblings.begin(), siblings.end(), this);
+    auto to = siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size()) - 1);
+    if (from < to) {
+        std::rotate(from, from + 1, to + 1);
+    } else {
+        std::rotate(to, from, from + 1);
+    }
+}
+
+Transform* Transform::Find(std::string_view path) const {
+    const Transform* at = this;
+    while (at && !path.empty()) {
+        std::size_t slash = path.find('/');
+        std::string_view step = path.substr(0, slash);
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+        if (step.empty()) continue;
+        auto it = std::find_if(at->m_children.begin(), at->m_children.end(),
+                               [&](const Transform* c) { return c->name() == step; });
+        at = it == at->m_children.end() ? nullptr : *it;
+    }
+    return const_cast<Transform*>(at);
+}
+
+std::uint64_t Transform::version() const {
+    std::uint64_t v = 0;
+    for (const Transform* t = this; t; t = t->m_parent)
+        v = std::max(v, t->m_version);
+    return v;
+}
+
+void Transform::Detach() {
+    auto& siblings = Siblings();
+    siblings.erase(std::find(siblings.begin(), siblings.end(), this));
+    m_parent = nullptr;
+}
+
+void Transform::AttachTo(Transform* parent, int sceneHandle) {
+    m_parent = parent;
+    if (parent) {
+        parent->m_children.push_back(this);
+    } else {
+        gameObject()->m_sceneHandle = sceneHandle;
+        World::Current().scenes().RootsOf(sceneHandle).push_back(this);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,96 @@
+#pragma once
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+enum class Space { World, Self };
+
+// Position, rotation and scale relative to the parent, and the place in the hierarchy.
+// World values are composed through the parents on each read. A UI rect transform derives
+// from this class; a game object gets one when it is created with it.
+class Transform : public Component {
+public:
+    Transform() = default;
+
+    Vector3 localPosition() const { return m_localPosition; }
+    void SetLocalPosition(Vector3 position);
+    Quaternion localRotation() const { return m_localRotation; }
+    void SetLocalRotation(Quaternion rotation);
+    Vector3 localScale() const { return m_localScale; }
+    void SetLocalScale(Vector3 scale);
+    Vector3 localEulerAngles() const { return m_localRotation.eulerAngles(); }
+    void SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
+
+    Vector3 position() const;
+    void SetPosition(Vector3 position);
+    Quaternion rotation() const;
+    void SetRotation(Quaternion rotation);
+    Vector3 eulerAngles() const { return rotation().eulerAngles(); }
+    void SetEulerAngles(Vector3 degrees) { SetRotation(Quaternion::Euler(degrees)); }
+    // The product of the scales up to the root; exact unless a rotated parent scales unevenly.
+    Vector3 lossyScale() const;
+
+    Vector3 right() const { return rotation() * Vector3::right(); }
+    Vector3 up() const { return rotation() * Vector3::up(); }
+    Vector3 forward() const { return rotation() * Vector3::forward(); }
+
+    void Translate(Vector3 translation, Space relativeTo = Space::Self);
+    void Rotate(Vector3 eulerDegrees, Space relativeTo = Space::Self);
+    void Rotate(Vector3 axis, float degrees, Space relativeTo = Space::Self);
+
+    // Local to world and back: points take position, rotation and scale; directions only rotation;
+    // vectors rotation and scale.
+    Vector3 TransformPoint(Vector3 point) const;
+    Vector3 InverseTransformPoint(Vector3 point) const;
+    Vector3 TransformDirection(Vector3 direction) const { return rotation() * direction; }
+    Vector3 InverseTransformDirection(Vector3 direction) const;
+    Vector3 TransformVector(Vector3 vector) const;
+    Vector3 InverseTransformVector(Vector3 vector) const;
+
+    Transform* parent() const { return m_parent; }
+    // With worldPositionStays the object keeps its world position, rotation and scale; without,
+    // its local values. Null makes it a root of its scene. A parent in another scene takes it along.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    Transform* root() const;
+    bool IsChildOf(const Transform* ancestor) const;  // true for itself too
+    int childCount() const { return static_cast<int>(m_children.size()); }
+    Transform* GetChild(int index) const;
+    // Among the parent's children, or among the scene's roots for a root.
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling() { SetSiblingIndex(static_cast<int>(Siblings().size()) - 1); }
+    // A child by name, or a path of names separated by '/'; inactive children are found too.
+    Transform* Find(std::string_view path) const;
+
+    // Grows whenever the world pose may have changed: its own change or any parent's, or a new
+    // parent. Physics keeps the value it last synced a body at and pushes the pose when it differs.
+    std::uint64_t version() const;
+
+private:
+    friend class GameObject;
+    friend class ObjectRegistry;
+    friend class SceneRegistry;
+
+    void Touch();
+    std::vector<Transform*>& Siblings() const;
+    // Leaves the parent's children or the scene's roots.
+    void Detach();
+    // Joins `parent` as its last child, or the roots of the scene `sceneHandle` when null.
+    void AttachTo(Transform* parent, int sceneHandle);
+
+    Vector3 m_localPosition;
+    Quaternion m_localRotation;
+    Vector3 m_localScale = Vector3::one();
+    Transform* m_parent = nullptr;
+    std::vector<Transform*> m_children;
+    std::uint64_t m_version = 0;
+};
+
+}  // namespace engine

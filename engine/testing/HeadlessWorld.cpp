@@ -1,0 +1,62 @@
+#include "engine/testing/HeadlessWorld.h"
+
+#include <stdlib.h>
+
+#include "engine/input/InputSystem.h"
+#include "engine/pool/PoolSystem.h"
+#include "engine/render/Screen.h"
+#include "engine/runtime/Random.h"
+#include "engine/storage/DataFolder.h"
+
+namespace engine::testing {
+namespace {
+
+std::filesystem::path MakeTemporaryFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "kelvo-world-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) {
+        Log::Error("HeadlessWorld: cannot make a temporary data folder from ", pattern);
+        return {};
+    }
+    return pattern;
+}
+
+}  // namespace
+
+HeadlessWorld::HeadlessWorld() : m_dataFolder(MakeTemporaryFolder()) {
+    DataFolder::Set(m_dataFolder);
+    Random::InitState(kSeed);
+    Screen::Reset();
+    m_world = std::make_unique<World>();
+    m_world->clock().fixedDeltaTime = kFrameTime;
+    m_world->AddSystem<InputSystem>();
+    m_world->AddSystem<PoolSystem>();
+}
+
+HeadlessWorld::~HeadlessWorld() {
+    Shutdown();
+    DataFolder::Set({});
+    std::error_code ignored;
+    if (!m_dataFolder.empty()) std::filesystem::remove_all(m_dataFolder, ignored);
+}
+
+void HeadlessWorld::Shutdown() {
+    m_world.reset();
+}
+
+void HeadlessWorld::StepFrames(int frames) {
+    for (int i = 0; i < frames; ++i)
+        m_world->Frame(kFrameTime);
+}
+
+bool HeadlessWorld::StepUntil(const std::function<bool()>& done, int maxFrames) {
+    for (int i = 0; i < maxFrames && !done(); ++i)
+        m_world->Frame(kFrameTime);
+    return done();
+}
+
+bool HeadlessWorld::LoadScene(const std::string& name, LoadSceneMode mode, int maxFrames) {
+    AsyncOperationPtr operation = m_world->scenes().LoadSceneAsync(name, mode);
+    return StepUntil([&] { return operation->isDone(); }, maxFrames) && m_world->scenes().IsRegistered(name);
+}
+
+}  // namespace engine::testing

@@ -1,0 +1,48 @@
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "engine/runtime/World.h"
+#include "engine/testing/InputDriver.h"
+#include "engine/testing/LogCapture.h"
+
+namespace engine::testing {
+
+// A world for tests and benchmarks: frames of exactly 1/60 s with a 1/60 s fixed step (one
+// physics step a frame), the log captured, a fresh temporary data folder and a fixed random seed,
+// all undone at destruction; the screen starts as a 720 x 1280 portrait phone's.
+class HeadlessWorld {
+public:
+    static constexpr float kFrameTime = 1.0f / 60.0f;
+    static constexpr int kSeed = 1234;
+
+    HeadlessWorld();
+    HeadlessWorld(const HeadlessWorld&) = delete;
+    HeadlessWorld& operator=(const HeadlessWorld&) = delete;
+    ~HeadlessWorld();
+
+    World& world() { return *m_world; }
+    LogCapture& logs() { return m_log; }
+    // Touches and keys played into the world's input.
+    InputDriver& input() { return m_input; }
+    const std::filesystem::path& dataFolder() const { return m_dataFolder; }
+
+    void StepFrames(int frames);
+    // Steps until `done` holds, testing it first and after each frame; false if it still does
+    // not after `maxFrames`.
+    bool StepUntil(const std::function<bool()>& done, int maxFrames = 600);
+    // Destroys the world's objects and the world now; the destructor does it otherwise.
+    void Shutdown();
+
+    // Asks for a registered scene and steps until it is loaded; false if it is not within `maxFrames`.
+    bool LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single, int maxFrames = 10);
+
+private:
+    LogCapture m_log;  // first in, last out: the world's own lines at both ends are kept
+    std::filesystem::path m_dataFolder;
+    std::unique_ptr<World> m_world;
+    InputDriver m_input{*this};
+};
+
+}  // namespace engine::testing

@@ -1,0 +1,208 @@
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "HookRecorder.h"
+#include "engine/testing/WorldTest.h"
+
+namespace scenetest {
+namespace {
+
+using engine::GameObject;
+using engine::Object;
+using Log = std::vector<std::string>;
+
+// A lifecycle script: it builds objects, acts between or inside frames, and records what it saw.
+struct Script {
+    engine::testing::HeadlessWorld& host;
+    Log log;
+
+    HookRecorder* Add(GameObject* go, const std::string& label) {
+        return go->AddComponent<HookRecorder>(&log, label);
+    }
+    // The hooks recorded by `run`, and nothing before it.
+    Log During(const std::function<void()>& run) {
+        log.clear();
+        run();
+        return log;
+    }
+    void Frame() { host.StepFrames(1); }
+    GameObject* Root(int index) {
+        return host.world().scenes().GetActiveScene().GetRootGameObjects()[static_cast<std::size_t>(index)];
+    }
+};
+
+struct LifecycleCase {
+    const char* name;
+    std::function<void(Script&)> setUp;  // not recorded
+    std::function<void(Script&)> act;    // recorded
+    Log expected;
+};
+
+void PrintTo(const LifecycleCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class Lifecycle : public engine::testing::WorldTest, public ::testing::WithParamInterface<LifecycleCase> {
+protected:
+    Script script{*this, {}};
+};
+
+TEST_P(Lifecycle, RunsTheHooksInOrder) {
+    if (GetParam().setUp) GetParam().setUp(script);
+    Log seen = script.During([&] { GetParam().act(script); });
+    EXPECT_EQ(seen, GetParam().expected) << GetParam().name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Lifecycle,
+    ::testing::Values(
+        LifecycleCase{
+            "awake and enable inside AddComponent, start in the next frame, no fixed update before start",
+            nullptr,
+            [](Script& s) {
+                s.Add(GameObject::Create("A"), "a");
+                s.log.push_back("--added");
+                s.Frame();
+                s.log.push_back("--frame");
+                s.Frame();
+            },
+            {"a.Awake", "a.OnEnable", "--added", "a.Start", "a.Update", "a.LateUpdate", "--frame",
+             "a.FixedUpdate", "a.Update", "a.LateUpdate"}},
+        LifecycleCase{
+            "an inactive object wakes at its first activation, parent first; a disabled one only awakes",
+            [](Script& s) {
+                GameObject* root = GameObject::Create("Root");
+                root->SetActive(false);
+                GameObject* child = GameObject::Create("Child", root->transform());
+                s.Add(root, "a");
+                s.Add(root, "b")->SetEnabled(false);
+                s.Add(child, "c");
+            },
+            [](Script& s) {
+                s.log.push_back("--nothing yet");
+                s.Root(0)->SetActive(true);
+            },
+            {"--nothing yet", "a.Awake", "a.OnEnable", "b.Awake", "c.Awake", "c.OnEnable"}},
+        LifecycleCase{"a component added during Update starts in the next frame, after older ones",
+                      [](Script& s) {
+                          HookRecorder* a = s.Add(GameObject::Create("A"), "a");
+                          s.Frame();
+                          a->actions["Update"] = [&s, added = false]() mutable {
+                              if (!std::exchange(added, true)) s.Add(GameObject::Create("N"), "n");
+                          };
+                      },
+                      [](Script& s) {
+                          s.Frame();
+                          s.log.push_back("--frame");
+                          s.Frame();
+                      },
+                      {"a.FixedUpdate", "a.Update", "n.Awake", "n.OnEnable", "a.LateUpdate", "--frame",
+                       "a.FixedUpdate", "n.Start", "a.Update", "n.Update", "a.LateUpdate", "n.LateUpdate"}},
+        LifecycleCase{"phases follow creation order, not hierarchy order",
+                      [](Script& s) {
+                          GameObject* root = GameObject::Create("Root");
+                          GameObject* child = GameObject::Create("Child", root->transform());
+                          s.Add(child, "first");
+                          s.Add(root, "second");
+                      },
+                      [](Script& s) { s.Frame(); },
+                      {"first.Start", "second.Start", "first.Update", "second.Update", "first.LateUpdate",
+                       "second.LateUpdate"}},
+        LifecycleCase{"disable and enable again: no second Start, no updates while disabled",
+                      [](Script& s) {
+                          s.Add(GameObject::Create("A"), "a");
+                          s.Frame();
+                      },
+                      [](Script& s) {
+                          auto* a = GameObject::Find("A")->GetComponent<HookRecorder>();
+                          a->SetEnabled(false);
+                          s.Frame();
+                          a->SetEnabled(true);
+                          s.Frame();
+                      },
+                      {"a.OnDisable", "a.OnEnable", "a.FixedUpdate", "a.Update", "a.LateUpdate"}},
+        LifecycleCase{"disabled before its first Start phase: Start waits until it is enabled",
+                      nullptr,
+                      [](Script& s) {
+                          HookRecorder* a = s.Add(GameObject::Create("A"), "a");
+                          a->SetEnabled(false);
+                          s.Frame();
+                          s.log.push_back("--frame");
+                          a->SetEnabled(true);
+                          s.Frame();
+                      },
+                      {"a.Awake", "a.OnEnable", "a.OnDisable", "--frame", "a.OnEnable", "a.Start", "a.Update",
+                       "a.LateUpdate"}},
+        LifecycleCase{"deactivating a parent disables the tree, parent first; reactivating enables it again",
+                      [](Script& s) {
+                          GameObject* root = GameObject::Create("Root");
+                          s.Add(root, "a");
+                          s.Add(GameObject::Create("Child", root->transform()), "c");
+                          GameObject* off = GameObject::Create("Off", root->transform());
+                          off->SetActive(false);
+                          s.Add(off, "off");
+                      },
+                      [](Script&) {
+                          GameObject* root = GameObject::Find("Root");
+                          root->SetActive(false);
+                          root->SetActive(true);
+                      },
+                      {"a.OnDisable", "c.OnDisable", "a.OnEnable", "c.OnEnable"}},
+        LifecycleCase{"Destroy from Update waits for the end of the frame: LateUpdate still runs",
+                      [](Script& s) {
+                          GameObject* root = GameObject::Create("Root");
+                          HookRecorder* a = s.Add(root, "a");
+                          s.Add(GameObject::Create("Child", root->transform()), "c");
+                          s.Frame();
+                          a->actions["Update"] = [a] { Object::Destroy(a->gameObject()); };
+                      },
+                      [](Script& s) { s.Frame(); },
+                      {"a.FixedUpdate", "c.FixedUpdate", "a.Update", "c.Update", "a.LateUpdate",
+                       "c.LateUpdate", "a.OnDisable", "c.OnDisable", "a.OnDestroy", "c.OnDestroy"}},
+        LifecycleCase{"DestroyImmediate of a component: OnDisable then OnDestroy inside the call",
+                      [](Script& s) {
+                          GameObject* go = GameObject::Create("A");
+                          s.Add(go, "a");
+                          s.Add(go, "b");
+                      },
+                      [](Script& s) {
+                          Object::DestroyImmediate(GameObject::Find("A")->GetComponent<HookRecorder>());
+                          s.log.push_back("--returned");
+                          s.Frame();
+                      },
+                      {"a.OnDisable", "a.OnDestroy", "--returned", "b.Start", "b.Update", "b.LateUpdate"}},
+        LifecycleCase{"an object that never woke is destroyed without hooks",
+                      [](Script& s) {
+                          GameObject* go = GameObject::Create("A");
+                          go->SetActive(false);
+                          s.Add(go, "a");
+                      },
+                      [](Script&) { Object::DestroyImmediate(GameObject::Find("A")); },
+                      {}},
+        LifecycleCase{"a woken but inactive object gets OnDestroy without OnDisable",
+                      [](Script& s) {
+                          s.Add(GameObject::Create("A"), "a");
+                          s.Frame();
+                          GameObject::Find("A")->SetActive(false);
+                      },
+                      [](Script& s) { Object::DestroyImmediate(s.Root(0)); },
+                      {"a.OnDestroy"}},
+        LifecycleCase{"application notices reach awoken behaviours on active objects, enabled or not",
+                      [](Script& s) {
+                          s.Add(GameObject::Create("A"), "a");
+                          s.Add(GameObject::Create("B"), "b")->SetEnabled(false);
+                          GameObject* off = GameObject::Create("Off");
+                          off->SetActive(false);
+                          s.Add(off, "off");
+                      },
+                      [](Script& s) {
+                          s.host.world().NotifyApplicationPause(true);
+                          s.host.world().NotifyApplicationPause(false);
+                          s.host.world().NotifyApplicationQuit();
+                      },
+                      {"a.Pause", "b.Pause", "a.Resume", "b.Resume", "a.Quit", "b.Quit"}}));
+
+}  // namespace
+}  // namespace scenetest

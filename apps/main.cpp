@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/input/InputSystem.h"
+#include "engine/pool/PoolSystem.h"
 #include "engine/runtime/Random.h"
 #include "engine/runtime/World.h"
 #include "engine/scene/Behaviour.h"
@@ -89,6 +91,8 @@ void BuildDemoScene(engine::Scene&) {
 int RunHeadlessDemo(int frames) {
     constexpr float kFrameTime = 1.0f / 60.0f;
     engine::World world;
+    world.AddSystem<engine::InputSystem>();
+    world.AddSystem<engine::PoolSystem>();
     world.AddSystem<engine::TweenManager>();
     world.scenes().Register("Demo", BuildDemoScene);
     world.scenes().LoadSceneAsync("Demo");

@@ -2,6 +2,9 @@
 
 #include <stdlib.h>
 
+#include "engine/input/InputSystem.h"
+#include "engine/pool/PoolSystem.h"
+#include "engine/render/Screen.h"
 #include "engine/runtime/Random.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/tween/TweenManager.h"
@@ -23,9 +26,12 @@ std::filesystem::path MakeTemporaryFolder() {
 HeadlessWorld::HeadlessWorld() : m_dataFolder(MakeTemporaryFolder()) {
     DataFolder::Set(m_dataFolder);
     Random::InitState(kSeed);
+    Screen::Reset();
     m_world = std::make_unique<World>();
-    m_world->AddSystem<TweenManager>();
     m_world->clock().fixedDeltaTime = kFrameTime;
+    m_world->AddSystem<InputSystem>();
+    m_world->AddSystem<PoolSystem>();
+    m_world->AddSystem<TweenManager>();
 }
 
 HeadlessWorld::~HeadlessWorld() {

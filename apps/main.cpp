@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/input/InputSystem.h"
+#include "engine/pool/PoolSystem.h"
 #include "engine/render/AnimationSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/runtime/Random.h"
@@ -12,6 +14,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/FileReadSystem.h"
+#include "engine/tween/TweenManager.h"
 
 namespace {
 
@@ -92,11 +95,15 @@ int RunHeadlessDemo(int frames) {
     constexpr float kFrameTime = 1.0f / 60.0f;
     engine::World world;
     world.AddSystem<engine::FileReadSystem>(/*waitForReads=*/true);
+    world.AddSystem<engine::InputSystem>();
+    world.AddSystem<engine::PoolSystem>();
+    world.AddSystem<engine::TweenManager>();
     world.AddSystem<engine::AnimationSystem>();
     world.AddSystem<engine::RenderSystem>();
     world.scenes().Register("Demo", BuildDemoScene);
     world.scenes().LoadSceneAsync("Demo");
-    for (int i = 0; i < frames; ++i) world.Frame(kFrameTime);
+    for (int i = 0; i < frames; ++i)
+        world.Frame(kFrameTime);
 
     auto* counter = engine::Object::FindObjectOfType<FrameCounter>();
     auto* beacon = engine::Object::FindObjectOfType<Beacon>();
@@ -121,7 +128,8 @@ int main(int argc, char** argv) {
     }
     if (!options.dataDir.empty()) engine::DataFolder::Set(options.dataDir);
     auto clockSeed = std::chrono::system_clock::now().time_since_epoch().count();
-    engine::Random::InitState(static_cast<int>(options.seed ? options.seed : static_cast<unsigned>(clockSeed)));
+    engine::Random::InitState(
+        static_cast<int>(options.seed ? options.seed : static_cast<unsigned>(clockSeed)));
     if (!options.headless) {
         std::puts("kelvo-bubble: no window yet; run with --headless");
         return 0;

@@ -17,11 +17,13 @@ private:
 void BM_FrameWithActiveBehaviours(benchmark::State& state) {
     engine::testing::HeadlessWorld host;
     engine::Transform* parents[4];
-    for (auto& p : parents) p = engine::GameObject::Create("Group")->transform();
+    for (auto& p : parents)
+        p = engine::GameObject::Create("Group")->transform();
     for (int i = 0; i < state.range(0); ++i)
         engine::GameObject::Create("Spinner", parents[i % 4])->AddComponent<Spinner>();
     host.StepFrames(1);  // past Start
-    for (auto _ : state) host.StepFrames(1);
+    for (auto _ : state)
+        host.StepFrames(1);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_FrameWithActiveBehaviours)->Arg(1000);

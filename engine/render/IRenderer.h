@@ -2,7 +2,6 @@
 #include <optional>
 
 #include "engine/math/Rect.h"
-#include "engine/math/Vector2.h"
 #include "engine/render/MeshItem.h"
 #include "engine/render/QuadItem.h"
 #include "engine/render/RenderView.h"
@@ -14,13 +13,11 @@ namespace engine {
 //   BeginFrame; for every camera by depth (then the screen overlay): BeginView, the view's items
 //   back to front, EndView; then EndFrame.
 // Items come in world units of the current view; the backend maps the view's world rectangle onto
-// its viewport. The SDL backend draws on a window or offscreen; the null renderer only counts.
+// its viewport on the screen (of Screen's size, which the backend keeps up to date). The SDL backend
+// draws on a window or offscreen; the null renderer only counts.
 class IRenderer {
 public:
     virtual ~IRenderer() = default;
-
-    // Output size in pixels; the screen overlay view covers it one unit a pixel.
-    virtual Vector2 outputSize() const = 0;
 
     virtual void BeginFrame() = 0;
     virtual void BeginView(const RenderView& view) = 0;

@@ -24,11 +24,6 @@ public:
         int texts = 0;
     };
 
-    explicit NullRenderer(Vector2 outputSize = {720.0f, 1280.0f}) : m_outputSize(outputSize) {}
-
-    Vector2 outputSize() const override { return m_outputSize; }
-    void SetOutputSize(Vector2 size) { m_outputSize = size; }
-
     void BeginFrame() override;
     void BeginView(const RenderView& view) override;
     void DrawQuad(const QuadItem& quad) override;
@@ -40,6 +35,7 @@ public:
 
     // Since the renderer was made.
     const Counts& totals() const { return m_totals; }
+    // The views and items of the last frame.
     const Counts& lastFrame() const { return m_lastFrame; }
     const std::vector<Drawn>& lastFrameItems() const { return m_items; }
     const std::vector<RenderView>& lastFrameViews() const { return m_views; }
@@ -47,7 +43,6 @@ public:
 private:
     void Record(Kind kind, const Renderer* source);
 
-    Vector2 m_outputSize;
     Counts m_totals;
     Counts m_lastFrame;
     std::vector<Drawn> m_items;

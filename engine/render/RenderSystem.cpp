@@ -3,13 +3,24 @@
 #include <algorithm>
 
 #include "engine/math/Mathf.h"
+#include "engine/render/Camera.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
 #include "engine/runtime/World.h"
 
 namespace engine {
 
-RenderSystem::RenderSystem() : m_renderer(std::make_unique<NullRenderer>()) {}
+namespace {
+
+void CameraViews(std::vector<RenderView>& views) {
+    for (const Camera* camera : Camera::allCameras())
+        views.push_back(RenderSystem::ViewOf(*camera));
+}
+
+}  // namespace
+
+RenderSystem::RenderSystem() : m_renderer(std::make_unique<NullRenderer>()), m_viewSource(CameraViews) {}
 
 RenderSystem::~RenderSystem() = default;
 
@@ -21,12 +32,33 @@ void RenderSystem::SetRenderer(std::unique_ptr<IRenderer> renderer) {
     m_renderer = renderer ? std::move(renderer) : std::make_unique<NullRenderer>();
 }
 
-RenderView RenderSystem::ScreenOverlayView() const {
-    const Vector2 size = m_renderer->outputSize();
+void RenderSystem::SetViewSource(ViewSource source) {
+    m_viewSource = source ? std::move(source) : CameraViews;
+}
+
+RenderView RenderSystem::ViewOf(const Camera& camera) {
     RenderView view;
-    view.position = {size.x * 0.5f, size.y * 0.5f, 0.0f};
-    view.orthographicSize = size.y * 0.5f;
-    view.aspect = size.y > 0.0f ? size.x / size.y : 1.0f;
+    view.position = camera.transform()->position();
+    view.orthographicSize = camera.orthographicSize();
+    view.aspect = camera.aspect();
+    view.rect = camera.rect();
+    view.depth = camera.depth();
+    view.nearClipPlane = camera.nearClipPlane();
+    view.farClipPlane = camera.farClipPlane();
+    view.cullingMask = camera.cullingMask();
+    view.backgroundColor = camera.backgroundColor();
+    view.clear = camera.clearFlags() == CameraClearFlags::SolidColor;
+    view.cameraId = camera.GetInstanceID();
+    return view;
+}
+
+RenderView RenderSystem::ScreenOverlayView() {
+    const float width = static_cast<float>(Screen::width());
+    const float height = static_cast<float>(Screen::height());
+    RenderView view;
+    view.position = {width * 0.5f, height * 0.5f, 0.0f};
+    view.orthographicSize = height * 0.5f;
+    view.aspect = width / height;
     view.depth = Mathf::Infinity;
     view.clear = false;
     return view;
@@ -34,7 +66,7 @@ RenderView RenderSystem::ScreenOverlayView() const {
 
 void RenderSystem::OnRender() {
     m_views.clear();
-    if (m_viewSource) m_viewSource(m_views);
+    m_viewSource(m_views);
     std::stable_sort(m_views.begin(), m_views.end(),
                      [](const RenderView& a, const RenderView& b) { return a.depth < b.depth; });
 

@@ -11,17 +11,19 @@
 
 namespace engine {
 
+class Camera;
 class Renderer;
 
-// The render phase: each frame it takes the cameras' views, builds every view's draw list from the
-// enabled renderers (culled by the view's mask and rectangle, sorted back to front) and hands the
-// views, by camera depth, to the renderer; overlay renderers follow in a view of the screen's pixels.
+// The render phase: each frame it takes the enabled cameras' views, builds every view's draw list
+// from the enabled renderers (culled by the view's mask, rectangle and clip planes, sorted back to
+// front) and hands the views, by camera depth, to the renderer; overlay renderers follow in a view of
+// the screen's pixels.
 class RenderSystem : public WorldSystem {
 public:
-    // Fills `views` with this frame's camera views, in any order.
+    // Fills `views` with this frame's views, in any order.
     using ViewSource = std::function<void(std::vector<RenderView>& views)>;
 
-    // Draws through a null renderer until another is set.
+    // Draws the cameras' views through a null renderer until another renderer is set.
     RenderSystem();
     ~RenderSystem() override;
 
@@ -31,15 +33,16 @@ public:
     IRenderer& renderer() { return *m_renderer; }
     // Null goes back to a null renderer.
     void SetRenderer(std::unique_ptr<IRenderer> renderer);
-    // The camera module sets it; without a source only the overlay draws.
-    void SetViewSource(ViewSource source) { m_viewSource = std::move(source); }
+    // Views from elsewhere than the cameras (tests draw fixed views); null goes back to the cameras.
+    void SetViewSource(ViewSource source);
 
     // Enabled renderers on active objects.
     ComponentList<Renderer>& renderers() { return m_renderers; }
 
-    // The view of the screen overlay for the current output size: one world unit a pixel, (0, 0) the
-    // bottom-left corner.
-    RenderView ScreenOverlayView() const;
+    // What a camera shows this frame.
+    static RenderView ViewOf(const Camera& camera);
+    // The view of the screen overlay: one world unit a screen pixel, (0, 0) the bottom-left corner.
+    static RenderView ScreenOverlayView();
 
 private:
     void OnRender() override;

@@ -54,7 +54,8 @@ bool Renderer::IsVisibleIn(const RenderView& view, const Bounds& worldBounds) co
     const Rect seen = view.WorldRect();
     const Vector3 low = worldBounds.min();
     const Vector3 high = worldBounds.max();
-    return low.x <= seen.xMax() && high.x >= seen.xMin() && low.y <= seen.yMax() && high.y >= seen.yMin();
+    return low.x <= seen.xMax() && high.x >= seen.xMin() && low.y <= seen.yMax() && high.y >= seen.yMin() &&
+           high.z >= view.position.z + view.nearClipPlane && low.z <= view.position.z + view.farClipPlane;
 }
 
 }  // namespace engine

@@ -49,10 +49,16 @@ public:
     }
 
     void Raise(Args... args) const {
+        RaiseEach([&](const Handler& h) { h(args...); });
+    }
+    // Runs the same snapshot as Raise, but hands each handler to `call`, which invokes it; a
+    // caller can so wrap every single call (the typed bus keeps going past a handler that fails).
+    template <typename Call>
+    void RaiseEach(Call&& call) const {
         auto snapshot = m_handlers;
         if (!snapshot) return;
         for (const Handler& h : *snapshot)
-            h(args...);
+            call(h);
     }
     void operator()(Args... args) const { Raise(args...); }
 

@@ -87,7 +87,8 @@ private:
     void RunFixedSteps();
     template <typename Hook>
     void EachSystem(Hook hook) {
-        for (std::size_t i = 0; i < m_systems.size(); ++i) (m_systems[i].system.get()->*hook)();
+        for (std::size_t i = 0; i < m_systems.size(); ++i)
+            (m_systems[i].system.get()->*hook)();
     }
 
     static World* s_current;

@@ -18,7 +18,9 @@ void Behaviour::SetEnabled(bool enabled) {
     }
 }
 
-bool Behaviour::isActiveAndEnabled() const { return m_enabled && gameObject()->activeInHierarchy(); }
+bool Behaviour::isActiveAndEnabled() const {
+    return m_enabled && gameObject()->activeInHierarchy();
+}
 
 RoutineHandle Behaviour::StartRoutine(Routine routine) {
     if (!gameObject()->activeInHierarchy()) {
@@ -28,9 +30,13 @@ RoutineHandle Behaviour::StartRoutine(Routine routine) {
     return World::Current().routines().Start(std::move(routine), this);
 }
 
-void Behaviour::StopRoutine(const RoutineHandle& handle) { World::Current().routines().Stop(handle); }
+void Behaviour::StopRoutine(const RoutineHandle& handle) {
+    World::Current().routines().Stop(handle);
+}
 
-void Behaviour::StopAllRoutines() { World::Current().routines().StopOwner(this); }
+void Behaviour::StopAllRoutines() {
+    World::Current().routines().StopOwner(this);
+}
 
 void Behaviour::Activate() {
     if (!gameObject()->activeInHierarchy()) return;

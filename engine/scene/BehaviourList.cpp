@@ -95,7 +95,8 @@ void BehaviourList::RunApplicationQuit() {
 void BehaviourList::Compact() {
     if (m_running > 0 || m_holes == 0) return;
     std::erase(m_items, nullptr);
-    for (std::size_t i = 0; i < m_items.size(); ++i) m_items[i]->m_slot = i;
+    for (std::size_t i = 0; i < m_items.size(); ++i)
+        m_items[i]->m_slot = i;
     m_holes = 0;
 }
 

@@ -19,11 +19,15 @@ bool Deliver(const GameObject& object, std::string_view message, const MessageAr
     for (auto& target : targets) {
         if (!target) continue;
         switch (target->messageTable()->Invoke(*target, message, arg)) {
-            case MessageTable::Result::Handled: handled = true; break;
-            case MessageTable::Result::WrongArgument:
-                Log::Error("SendMessage '", message, "' to '", object.name(), "': the handler takes another argument");
+            case MessageTable::Result::Handled:
+                handled = true;
                 break;
-            case MessageTable::Result::NoHandler: break;
+            case MessageTable::Result::WrongArgument:
+                Log::Error("SendMessage '", message, "' to '", object.name(),
+                           "': the handler takes another argument");
+                break;
+            case MessageTable::Result::NoHandler:
+                break;
         }
     }
     return handled;
@@ -44,7 +48,9 @@ GameObject* GameObject::Make(std::string name, Transform* parent, std::unique_pt
     return object;
 }
 
-Scene GameObject::scene() const { return Scene(m_transform->root()->gameObject()->m_sceneHandle); }
+Scene GameObject::scene() const {
+    return Scene(m_transform->root()->gameObject()->m_sceneHandle);
+}
 
 void GameObject::SetLayer(int layer) {
     if (layer < 0 || layer > 31) {
@@ -76,6 +82,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
 }
 
 void GameObject::RefreshActive() {
+    if (IsBeingDestroyed()) return;  // a dying object never wakes again
     const GameObject* parent = Parent();
     std::vector<GameObject*> changed;
     CollectActiveChanges(!parent || parent->m_activeInHierarchy, changed);
@@ -98,7 +105,8 @@ void GameObject::CollectActiveChanges(bool parentActive, std::vector<GameObject*
     if (active == m_activeInHierarchy) return;  // then nothing below changes either
     m_activeInHierarchy = active;
     changed.push_back(this);
-    for (Transform* child : m_transform->m_children) child->gameObject()->CollectActiveChanges(active, changed);
+    for (Transform* child : m_transform->m_children)
+        child->gameObject()->CollectActiveChanges(active, changed);
 }
 
 std::vector<Ref<Behaviour>> GameObject::Behaviours() const {

@@ -12,7 +12,7 @@ struct LayerMask {
     int value = 0;
 
     constexpr LayerMask() = default;
-    constexpr LayerMask(int bits) : value(bits) {}  // NOLINT(google-explicit-constructor)
+    constexpr LayerMask(int bits) : value(bits) {}    // NOLINT(google-explicit-constructor)
     constexpr operator int() const { return value; }  // NOLINT(google-explicit-constructor)
     constexpr bool Contains(int layer) const { return (value >> layer) & 1; }
 

@@ -16,7 +16,9 @@ int g_lastInstanceId = 0;
 
 Object::Object(std::string name) : m_name(std::move(name)), m_instanceId(++g_lastInstanceId) {}
 
-Object::~Object() { Expire(); }
+Object::~Object() {
+    Expire();
+}
 
 Object::Link* Object::GetLink() {
     if (!m_link) {
@@ -33,9 +35,13 @@ void Object::Expire() {
     m_link = nullptr;
 }
 
-void Object::Destroy(Object* object, float delay) { World::Current().objects().Destroy(object, delay); }
+void Object::Destroy(Object* object, float delay) {
+    World::Current().objects().Destroy(object, delay);
+}
 
-void Object::DestroyImmediate(Object* object) { World::Current().objects().DestroyImmediate(object); }
+void Object::DestroyImmediate(Object* object) {
+    World::Current().objects().DestroyImmediate(object);
+}
 
 void Object::DontDestroyOnLoad(Object* object) {
     auto* go = dynamic_cast<GameObject*>(object);

@@ -72,6 +72,8 @@ public:
 
 protected:
     explicit Object(std::string name = {});
+    // Its OnDisable and OnDestroy are running or done; it goes when they have.
+    bool IsBeingDestroyed() const { return m_destroying; }
 
 private:
     friend class ObjectRegistry;
@@ -84,7 +86,7 @@ private:
     int m_instanceId;
     bool m_destroyRequested = false;
     bool m_destroying = false;  // its destruction has begun: hooks run once
-    Link* m_link = nullptr;  // made on the first Ref
+    Link* m_link = nullptr;     // made on the first Ref
 };
 
 }  // namespace engine

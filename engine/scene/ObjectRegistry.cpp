@@ -15,7 +15,8 @@ namespace {
 void CollectTree(GameObject& root, std::vector<Ref<GameObject>>& out) {
     out.emplace_back(&root);
     Transform* t = root.transform();
-    for (int i = 0; i < t->childCount(); ++i) CollectTree(*t->GetChild(i)->gameObject(), out);
+    for (int i = 0; i < t->childCount(); ++i)
+        CollectTree(*t->GetChild(i)->gameObject(), out);
 }
 
 }  // namespace
@@ -79,7 +80,8 @@ void ObjectRegistry::DestroyGameObject(GameObject& root) {
     std::vector<bool> wasActive;
     for (auto& object : tree) {
         object->m_destroying = true;
-        for (auto& component : object->m_components) component->m_destroying = true;
+        for (auto& component : object->m_components)
+            component->m_destroying = true;
         wasActive.push_back(object->m_activeInHierarchy);
         object->m_activeInHierarchy = false;  // no hook below sees a dying object as active
     }
@@ -109,7 +111,8 @@ void ObjectRegistry::DestroyGameObject(GameObject& root) {
 void ObjectRegistry::DestroyComponent(Component& component) {
     GameObject& owner = *component.gameObject();
     if (&component == owner.transform()) {
-        Log::Error("Destroy: the transform of '", owner.name(), "' cannot be destroyed; destroy the game object");
+        Log::Error("Destroy: the transform of '", owner.name(),
+                   "' cannot be destroyed; destroy the game object");
         return;
     }
     component.m_destroying = true;

@@ -14,17 +14,18 @@ template <typename T>
 class Ref {
 public:
     Ref() = default;
-    Ref(std::nullptr_t) {}  // NOLINT(google-explicit-constructor)
+    Ref(std::nullptr_t) {}               // NOLINT(google-explicit-constructor)
     Ref(T* target) : m_target(target) {  // NOLINT(google-explicit-constructor)
         if (Object* object = target ? ObjectOf(target) : nullptr) Acquire(object->GetLink());
     }
     template <typename U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& o) : m_target(o.m_target) {  // NOLINT(google-explicit-constructor)
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& o)
+        : m_target(o.m_target) {  // NOLINT(google-explicit-constructor)
         Acquire(o.m_link);
     }
     Ref(const Ref& o) : m_target(o.m_target) { Acquire(o.m_link); }
-    Ref(Ref&& o) noexcept : m_target(std::exchange(o.m_target, nullptr)), m_link(std::exchange(o.m_link, nullptr)) {}
+    Ref(Ref&& o) noexcept
+        : m_target(std::exchange(o.m_target, nullptr)), m_link(std::exchange(o.m_link, nullptr)) {}
     Ref& operator=(Ref o) noexcept {
         std::swap(m_target, o.m_target);
         std::swap(m_link, o.m_link);

@@ -5,9 +5,18 @@
 
 namespace engine {
 
-bool Scene::IsValid() const { return World::Current().scenes().Find(m_handle) != nullptr; }
+bool Scene::IsValid() const {
+    return World::Current().scenes().Find(m_handle) != nullptr;
+}
 
-bool Scene::isLoaded() const { return IsValid(); }
+bool Scene::isLoaded() const {
+    return IsValid();
+}
+
+bool Scene::isPersistent() const {
+    auto* record = World::Current().scenes().Find(m_handle);
+    return record && record->persistent;
+}
 
 const std::string& Scene::name() const {
     static const std::string none;
@@ -23,7 +32,8 @@ int Scene::rootCount() const {
 std::vector<GameObject*> Scene::GetRootGameObjects() const {
     std::vector<GameObject*> roots;
     if (auto* record = World::Current().scenes().Find(m_handle))
-        for (Transform* t : record->roots) roots.push_back(t->gameObject());
+        for (Transform* t : record->roots)
+            roots.push_back(t->gameObject());
     return roots;
 }
 

@@ -29,9 +29,13 @@ SceneRegistry::SceneRegistry(ObjectRegistry& objects) : m_objects(objects) {
 
 SceneRegistry::~SceneRegistry() = default;
 
-void SceneRegistry::Register(std::string name, Builder builder) { m_builders[std::move(name)] = std::move(builder); }
+void SceneRegistry::Register(std::string name, Builder builder) {
+    m_builders[std::move(name)] = std::move(builder);
+}
 
-bool SceneRegistry::IsRegistered(std::string_view name) const { return m_builders.find(name) != m_builders.end(); }
+bool SceneRegistry::IsRegistered(std::string_view name) const {
+    return m_builders.find(name) != m_builders.end();
+}
 
 AsyncOperationPtr SceneRegistry::LoadSceneAsync(const std::string& name, LoadSceneMode mode) {
     if (!IsRegistered(name)) {
@@ -136,7 +140,8 @@ void SceneRegistry::Load(const std::string& name, LoadSceneMode mode) {
         std::vector<int> doomed;
         for (const auto& record : m_scenes)
             if (!record->persistent && record->handle != handle) doomed.push_back(record->handle);
-        for (int h : doomed) Unload(h);
+        for (int h : doomed)
+            Unload(h);
     }
     Scene scene(handle);
     m_objects.BeginBuild();
@@ -159,15 +164,22 @@ void SceneRegistry::Unload(int handle) {
         m_activeHandle = (*next)->handle;
     }
     DestroyRoots(*record);
-    m_scenes.erase(std::find_if(m_scenes.begin(), m_scenes.end(), [&](const auto& r) { return r->handle == handle; }));
+    m_scenes.erase(
+        std::find_if(m_scenes.begin(), m_scenes.end(), [&](const auto& r) { return r->handle == handle; }));
 }
 
 void SceneRegistry::DestroyRoots(Record& record) {
-    while (!record.roots.empty()) m_objects.DestroyImmediate(record.roots.front()->gameObject());
+    // Roots made by OnDestroy hooks meanwhile go too.
+    while (!record.roots.empty()) {
+        Transform* front = record.roots.front();
+        m_objects.DestroyImmediate(front->gameObject());
+        if (!record.roots.empty() && record.roots.front() == front) return;  // already dying further up
+    }
 }
 
 void SceneRegistry::DestroyAll() {
-    for (std::size_t i = 0; i < m_scenes.size(); ++i) DestroyRoots(*m_scenes[i]);
+    for (std::size_t i = 0; i < m_scenes.size(); ++i)
+        DestroyRoots(*m_scenes[i]);
 }
 
 SceneRegistry::Record* SceneRegistry::Find(int handle) const {

@@ -32,7 +32,8 @@ public:
     // Null, with an error, for an unknown name.
     GameObject* Instantiate(const std::string& name, Transform* parent);
     // Placed at a world position and rotation before it wakes.
-    GameObject* Instantiate(const std::string& name, Vector3 position, Quaternion rotation, Transform* parent);
+    GameObject* Instantiate(const std::string& name, Vector3 position, Quaternion rotation,
+                            Transform* parent);
     // The original's template again; the copy takes the original's active flag.
     GameObject* Instantiate(const GameObject& original, Transform* parent);
 
@@ -43,7 +44,8 @@ private:
     };
 
     // Runs the template; `place` adjusts the root before anything wakes.
-    GameObject* Build(const std::string& name, Transform* parent, const std::function<void(GameObject&)>& place);
+    GameObject* Build(const std::string& name, Transform* parent,
+                      const std::function<void(GameObject&)>& place);
 
     ObjectRegistry& m_objects;
     std::map<std::string, Entry, std::less<>> m_templates;

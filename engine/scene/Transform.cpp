@@ -19,7 +19,9 @@ Vector3 Unscale(Vector3 v, Vector3 scale) {
 
 }  // namespace
 
-void Transform::Touch() { m_version = ++g_lastVersion; }
+void Transform::Touch() {
+    m_version = ++g_lastVersion;
+}
 
 void Transform::SetLocalPosition(Vector3 position) {
     m_localPosition = position;
@@ -36,13 +38,17 @@ void Transform::SetLocalScale(Vector3 scale) {
     Touch();
 }
 
-Vector3 Transform::position() const { return m_parent ? m_parent->TransformPoint(m_localPosition) : m_localPosition; }
+Vector3 Transform::position() const {
+    return m_parent ? m_parent->TransformPoint(m_localPosition) : m_localPosition;
+}
 
 void Transform::SetPosition(Vector3 position) {
     SetLocalPosition(m_parent ? m_parent->InverseTransformPoint(position) : position);
 }
 
-Quaternion Transform::rotation() const { return m_parent ? m_parent->rotation() * m_localRotation : m_localRotation; }
+Quaternion Transform::rotation() const {
+    return m_parent ? m_parent->rotation() * m_localRotation : m_localRotation;
+}
 
 void Transform::SetRotation(Quaternion rotation) {
     SetLocalRotation(m_parent ? Quaternion::Inverse(m_parent->rotation()) * rotation : rotation);
@@ -50,7 +56,8 @@ void Transform::SetRotation(Quaternion rotation) {
 
 Vector3 Transform::lossyScale() const {
     Vector3 scale = m_localScale;
-    for (const Transform* t = m_parent; t; t = t->m_parent) scale = Vector3::Scale(scale, t->m_localScale);
+    for (const Transform* t = m_parent; t; t = t->m_parent)
+        scale = Vector3::Scale(scale, t->m_localScale);
     return scale;
 }
 
@@ -125,7 +132,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 
 Transform* Transform::root() const {
     const Transform* t = this;
-    while (t->m_parent) t = t->m_parent;
+    while (t->m_parent)
+        t = t->m_parent;
     return const_cast<Transform*>(t);
 }
 
@@ -179,7 +187,8 @@ Transform* Transform::Find(std::string_view path) const {
 
 std::uint64_t Transform::version() const {
     std::uint64_t v = 0;
-    for (const Transform* t = this; t; t = t->m_parent) v = std::max(v, t->m_version);
+    for (const Transform* t = this; t; t = t->m_parent)
+        v = std::max(v, t->m_version);
     return v;
 }
 

@@ -2,11 +2,15 @@
 
 #include <stdlib.h>
 
+#include "engine/input/InputSystem.h"
+#include "engine/pool/PoolSystem.h"
 #include "engine/render/AnimationSystem.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
 #include "engine/runtime/Random.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/FileReadSystem.h"
+#include "engine/tween/TweenManager.h"
 
 namespace engine::testing {
 namespace {
@@ -25,9 +29,13 @@ std::filesystem::path MakeTemporaryFolder() {
 HeadlessWorld::HeadlessWorld() : m_dataFolder(MakeTemporaryFolder()) {
     DataFolder::Set(m_dataFolder);
     Random::InitState(kSeed);
+    Screen::Reset();
     m_world = std::make_unique<World>();
     m_world->clock().fixedDeltaTime = kFrameTime;
     m_world->AddSystem<FileReadSystem>(/*waitForReads=*/true);
+    m_world->AddSystem<InputSystem>();
+    m_world->AddSystem<PoolSystem>();
+    m_world->AddSystem<TweenManager>();
     m_world->AddSystem<AnimationSystem>();
     m_world->AddSystem<RenderSystem>();
 }
@@ -39,14 +47,18 @@ HeadlessWorld::~HeadlessWorld() {
     if (!m_dataFolder.empty()) std::filesystem::remove_all(m_dataFolder, ignored);
 }
 
-void HeadlessWorld::Shutdown() { m_world.reset(); }
+void HeadlessWorld::Shutdown() {
+    m_world.reset();
+}
 
 void HeadlessWorld::StepFrames(int frames) {
-    for (int i = 0; i < frames; ++i) m_world->Frame(kFrameTime);
+    for (int i = 0; i < frames; ++i)
+        m_world->Frame(kFrameTime);
 }
 
 bool HeadlessWorld::StepUntil(const std::function<bool()>& done, int maxFrames) {
-    for (int i = 0; i < maxFrames && !done(); ++i) m_world->Frame(kFrameTime);
+    for (int i = 0; i < maxFrames && !done(); ++i)
+        m_world->Frame(kFrameTime);
     return done();
 }
 

@@ -10,7 +10,9 @@ LogCapture::LogCapture() {
     });
 }
 
-LogCapture::~LogCapture() { Log::SetSink(std::move(m_previous)); }
+LogCapture::~LogCapture() {
+    Log::SetSink(std::move(m_previous));
+}
 
 bool LogCapture::Contains(std::string_view fragment) const {
     return std::any_of(m_lines.begin(), m_lines.end(),
@@ -21,6 +23,14 @@ bool LogCapture::Contains(LogLevel level, std::string_view fragment) const {
     return std::any_of(m_lines.begin(), m_lines.end(), [&](const Line& l) {
         return l.level == level && l.text.find(fragment) != std::string::npos;
     });
+}
+
+std::vector<std::string> LogCapture::Lines() const {
+    std::vector<std::string> out;
+    out.reserve(m_lines.size());
+    for (const Line& l : m_lines)
+        out.push_back(std::string(ToString(l.level)) + ": " + l.text);
+    return out;
 }
 
 int LogCapture::Count(LogLevel level) const {

@@ -21,6 +21,8 @@ public:
     ~LogCapture();
 
     const std::vector<Line>& lines() const { return m_lines; }
+    // The lines as "level: text" ("error: BUG"), for comparing whole logs.
+    std::vector<std::string> Lines() const;
     // True when some line contains `fragment`.
     bool Contains(std::string_view fragment) const;
     bool Contains(LogLevel level, std::string_view fragment) const;

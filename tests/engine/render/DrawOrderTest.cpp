@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "RenderFixture.h"
+#include "engine/render/Camera.h"
 
 namespace engine {
 namespace {
@@ -57,6 +58,35 @@ TEST_F(RenderTest, CamerasDrawByDepthEachWithItsOwnItems) {
     EXPECT_EQ(drawn().lastFrameItems()[0].source->name(), "Board");
     EXPECT_EQ(drawn().lastFrameItems()[1].view, 1);
     EXPECT_EQ(drawn().lastFrameItems()[1].source->name(), "Popup");
+}
+
+TEST_F(RenderTest, TheEnabledCamerasAreTheViews) {
+    world().GetSystem<RenderSystem>()->SetViewSource(nullptr);
+    auto makeCamera = [](const char* name, float depth, int mask) {
+        GameObject* object = GameObject::Create(name);
+        object->transform()->SetPosition({0.0f, 0.0f, -10.0f});
+        auto* camera = object->AddComponent<Camera>();
+        camera->SetDepth(depth);
+        camera->SetCullingMask(mask);
+        return camera;
+    };
+    Camera* ui = makeCamera("UICamera", 1.0f, 1 << 5);
+    ui->SetClearFlags(CameraClearFlags::Depth);
+    makeCamera("GameCamera", 0.0f, ~(1 << 5));
+    AddSprite("Board");
+    AddSprite("Popup")->gameObject()->SetLayer(5);
+    AddSprite("BehindTheCamera", {0.0f, 0.0f, -20.0f});
+    StepFrames(1);
+
+    ASSERT_EQ(drawn().lastFrameViews().size(), 2u);
+    EXPECT_TRUE(drawn().lastFrameViews()[0].clear);
+    EXPECT_FALSE(drawn().lastFrameViews()[1].clear);
+    EXPECT_EQ(drawn().lastFrameViews()[1].cameraId, ui->GetInstanceID());
+    EXPECT_EQ(DrawnNames(), (Names{"Board", "Popup"}));
+
+    ui->SetEnabled(false);
+    StepFrames(1);
+    EXPECT_EQ(DrawnNames(), Names{"Board"});
 }
 
 TEST_F(RenderTest, CullingMaskLeavesOutAnExcludedLayer) {

@@ -30,7 +30,7 @@ private:
 class PhaseBehaviour : public engine::Behaviour {
 public:
     Log* log = nullptr;
-    float fixedDeltaSeen = 0.0f;
+    float* fixedDeltaSeen = nullptr;
 
     engine::Routine Wait(engine::WaitFor wait, std::string label) {
         if (std::holds_alternative<engine::Wait::FixedStepT>(wait)) co_yield engine::Wait::FixedStep;
@@ -43,7 +43,7 @@ private:
     void Start() override { log->push_back("Start"); }
     void FixedUpdate() override {
         log->push_back("FixedUpdate");
-        fixedDeltaSeen = Time::deltaTime();
+        *fixedDeltaSeen = Time::deltaTime();
     }
     void Update() override { log->push_back("Update"); }
     void LateUpdate() override { log->push_back("LateUpdate"); }
@@ -57,8 +57,10 @@ protected:
 
 TEST_F(WorldFrame, RunsThePhasesInTheDocumentedOrder) {
     world().AddSystem<PhaseSystem>(&log);
+    float fixedDeltaSeen = 0.0f;
     auto* b = GameObject::Create("B")->AddComponent<PhaseBehaviour>();
     b->log = &log;
+    b->fixedDeltaSeen = &fixedDeltaSeen;
     StepFrames(1);  // past Start
     b->StartRoutine(b->Wait(engine::Wait::EndOfFrame, "end-of-frame routine"));
     b->StartRoutine(b->Wait(engine::Wait::NextFrame, "frame routine"));
@@ -71,7 +73,7 @@ TEST_F(WorldFrame, RunsThePhasesInTheDocumentedOrder) {
     EXPECT_EQ(log, (Log{"host", "main thread", "FixedUpdate", "fixed routine", "physics", "input", "Update",
                         "frame routine", "animate", "LateUpdate", "layout", "render", "end-of-frame routine",
                         "OnDestroy", "system end"}));
-    EXPECT_FLOAT_EQ(b->fixedDeltaSeen, engine::testing::HeadlessWorld::kFrameTime);
+    EXPECT_FLOAT_EQ(fixedDeltaSeen, engine::testing::HeadlessWorld::kFrameTime);
 }
 
 struct StepCase {
@@ -81,14 +83,17 @@ struct StepCase {
     int fixedSteps;
 };
 
-void PrintTo(const StepCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const StepCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class FixedSteps : public WorldFrame, public ::testing::WithParamInterface<StepCase> {};
 
 TEST_P(FixedSteps, FollowScaledTimeUpToTheMaximum) {
     world().AddSystem<PhaseSystem>(&log);
     world().clock().timeScale = GetParam().timeScale;
-    for (int i = 0; i < 10; ++i) world().Frame(GetParam().frameTime);
+    for (int i = 0; i < 10; ++i)
+        world().Frame(GetParam().frameTime);
     EXPECT_EQ(std::count(log.begin(), log.end(), "physics"), GetParam().fixedSteps) << GetParam().name;
 }
 

@@ -86,10 +86,12 @@ public:
 private:
     void Update() override {
         ++*updates;
-        for (auto& v : victims) DestroyImmediate(v.get());
+        for (auto& v : victims)
+            DestroyImmediate(v.get());
         victims.clear();
         if (destroySelf) Destroy(gameObject());
-        if (std::exchange(spawn, false)) GameObject::Create("Spawned")->AddComponent<Destroyer>()->updates = updates;
+        if (std::exchange(spawn, false))
+            GameObject::Create("Spawned")->AddComponent<Destroyer>()->updates = updates;
     }
 };
 

@@ -1,5 +1,6 @@
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "HookRecorder.h"
@@ -17,7 +18,9 @@ struct Script {
     engine::testing::HeadlessWorld& host;
     Log log;
 
-    HookRecorder* Add(GameObject* go, const std::string& label) { return go->AddComponent<HookRecorder>(&log, label); }
+    HookRecorder* Add(GameObject* go, const std::string& label) {
+        return go->AddComponent<HookRecorder>(&log, label);
+    }
     // The hooks recorded by `run`, and nothing before it.
     Log During(const std::function<void()>& run) {
         log.clear();
@@ -37,7 +40,9 @@ struct LifecycleCase {
     Log expected;
 };
 
-void PrintTo(const LifecycleCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const LifecycleCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Lifecycle : public engine::testing::WorldTest, public ::testing::WithParamInterface<LifecycleCase> {
 protected:
@@ -53,38 +58,39 @@ TEST_P(Lifecycle, RunsTheHooksInOrder) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, Lifecycle,
     ::testing::Values(
-        LifecycleCase{"awake and enable inside AddComponent, start in the next frame, no fixed update before start",
-                      nullptr,
-                      [](Script& s) {
-                          s.Add(GameObject::Create("A"), "a");
-                          s.log.push_back("--added");
-                          s.Frame();
-                          s.log.push_back("--frame");
-                          s.Frame();
-                      },
-                      {"a.Awake", "a.OnEnable", "--added", "a.Start", "a.Update", "a.LateUpdate", "--frame",
-                       "a.FixedUpdate", "a.Update", "a.LateUpdate"}},
-        LifecycleCase{"an inactive object wakes at its first activation, parent first; a disabled one only awakes",
-                      [](Script& s) {
-                          GameObject* root = GameObject::Create("Root");
-                          root->SetActive(false);
-                          GameObject* child = GameObject::Create("Child", root->transform());
-                          s.Add(root, "a");
-                          s.Add(root, "b")->SetEnabled(false);
-                          s.Add(child, "c");
-                      },
-                      [](Script& s) {
-                          s.log.push_back("--nothing yet");
-                          s.Root(0)->SetActive(true);
-                      },
-                      {"--nothing yet", "a.Awake", "a.OnEnable", "b.Awake", "c.Awake", "c.OnEnable"}},
+        LifecycleCase{
+            "awake and enable inside AddComponent, start in the next frame, no fixed update before start",
+            nullptr,
+            [](Script& s) {
+                s.Add(GameObject::Create("A"), "a");
+                s.log.push_back("--added");
+                s.Frame();
+                s.log.push_back("--frame");
+                s.Frame();
+            },
+            {"a.Awake", "a.OnEnable", "--added", "a.Start", "a.Update", "a.LateUpdate", "--frame",
+             "a.FixedUpdate", "a.Update", "a.LateUpdate"}},
+        LifecycleCase{
+            "an inactive object wakes at its first activation, parent first; a disabled one only awakes",
+            [](Script& s) {
+                GameObject* root = GameObject::Create("Root");
+                root->SetActive(false);
+                GameObject* child = GameObject::Create("Child", root->transform());
+                s.Add(root, "a");
+                s.Add(root, "b")->SetEnabled(false);
+                s.Add(child, "c");
+            },
+            [](Script& s) {
+                s.log.push_back("--nothing yet");
+                s.Root(0)->SetActive(true);
+            },
+            {"--nothing yet", "a.Awake", "a.OnEnable", "b.Awake", "c.Awake", "c.OnEnable"}},
         LifecycleCase{"a component added during Update starts in the next frame, after older ones",
                       [](Script& s) {
                           HookRecorder* a = s.Add(GameObject::Create("A"), "a");
                           s.Frame();
-                          a->actions["Update"] = [&s, a] {
-                              a->actions.erase("Update");
-                              s.Add(GameObject::Create("N"), "n");
+                          a->actions["Update"] = [&s, added = false]() mutable {
+                              if (!std::exchange(added, true)) s.Add(GameObject::Create("N"), "n");
                           };
                       },
                       [](Script& s) {
@@ -153,8 +159,8 @@ INSTANTIATE_TEST_SUITE_P(
                           a->actions["Update"] = [a] { Object::Destroy(a->gameObject()); };
                       },
                       [](Script& s) { s.Frame(); },
-                      {"a.FixedUpdate", "c.FixedUpdate", "a.Update", "c.Update", "a.LateUpdate", "c.LateUpdate",
-                       "a.OnDisable", "c.OnDisable", "a.OnDestroy", "c.OnDestroy"}},
+                      {"a.FixedUpdate", "c.FixedUpdate", "a.Update", "c.Update", "a.LateUpdate",
+                       "c.LateUpdate", "a.OnDisable", "c.OnDisable", "a.OnDestroy", "c.OnDestroy"}},
         LifecycleCase{"DestroyImmediate of a component: OnDisable then OnDestroy inside the call",
                       [](Script& s) {
                           GameObject* go = GameObject::Create("A");

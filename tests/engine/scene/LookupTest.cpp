@@ -36,7 +36,8 @@ protected:
     }
     static std::vector<std::string> Names(const std::vector<IHittable*>& found) {
         std::vector<std::string> names;
-        for (auto* f : found) names.push_back(dynamic_cast<Target*>(f)->name());
+        for (auto* f : found)
+            names.push_back(dynamic_cast<Target*>(f)->name());
         return names;
     }
     GameObject* root = nullptr;
@@ -55,7 +56,8 @@ TEST_F(Lookup, ComponentsByClassAndByInterface) {
 
 TEST_F(Lookup, ChildrenDepthFirstSkippingInactiveUnlessAsked) {
     EXPECT_EQ(Names(root->GetComponentsInChildren<IHittable>()), (std::vector<std::string>{"A", "B"}));
-    EXPECT_EQ(Names(root->GetComponentsInChildren<IHittable>(true)), (std::vector<std::string>{"A", "A1", "B"}));
+    EXPECT_EQ(Names(root->GetComponentsInChildren<IHittable>(true)),
+              (std::vector<std::string>{"A", "A1", "B"}));
     EXPECT_EQ(a1->GetComponentInChildren<Target>(), nullptr);
     EXPECT_EQ(a1->GetComponentInChildren<Target>(true), a1->GetComponent<Target>());
     EXPECT_EQ(root->GetComponentInChildren<Other>(), b->GetComponent<Other>());
@@ -74,7 +76,8 @@ TEST_F(Lookup, FindByNamePathAndTagSeesActiveObjectsOnly) {
     EXPECT_EQ(GameObject::Find("/Root/B"), b);
     EXPECT_EQ(GameObject::Find("A/A1"), nullptr) << "a path starts at a root";
     EXPECT_EQ(GameObject::Find("A1"), nullptr);
-    EXPECT_EQ(root->transform()->Find("A/A1"), a1->transform()) << "a transform's Find sees inactive children";
+    EXPECT_EQ(root->transform()->Find("A/A1"), a1->transform())
+        << "a transform's Find sees inactive children";
     EXPECT_EQ(GameObject::FindWithTag("Player"), b);
     EXPECT_TRUE(b->CompareTag("Player") && a->CompareTag("Untagged"));
     a1->SetTag("Player");

@@ -70,13 +70,16 @@ struct MessageCase {
     bool handled;
 };
 
-void PrintTo(const MessageCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const MessageCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class MessageCases : public Messages, public ::testing::WithParamInterface<MessageCase> {};
 
 TEST_P(MessageCases, ReachOnlyTheComponentsThatHandleThem) {
     const MessageCase& c = GetParam();
-    bool handled = c.broadcast ? root->BroadcastMessage(c.message, c.arg) : root->SendMessage(c.message, c.arg);
+    bool handled =
+        c.broadcast ? root->BroadcastMessage(c.message, c.arg) : root->SendMessage(c.message, c.arg);
     EXPECT_EQ(g_calls, c.calls) << c.name;
     EXPECT_EQ(handled, c.handled) << c.name;
 }
@@ -84,13 +87,21 @@ TEST_P(MessageCases, ReachOnlyTheComponentsThatHandleThem) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, MessageCases,
     ::testing::Values(
-        MessageCase{"send without an argument, skipping a class without handlers", false, "Ping", {},
-                    {"Root.Ping"}, true},
+        MessageCase{"send without an argument, skipping a class without handlers",
+                    false,
+                    "Ping",
+                    {},
+                    {"Root.Ping"},
+                    true},
         MessageCase{"send with an int", false, "Score", 5, {"Root.Score 5"}, true},
         MessageCase{"send with a text", false, "Callback", std::string("ok"), {"Root.Callback ok"}, true},
         MessageCase{"send stays on the object", false, "Shout", {}, {}, false},
-        MessageCase{"broadcast reaches active descendants and inherited handlers", true, "Ping", {},
-                    {"Root.Ping", "Child.Ping"}, true},
+        MessageCase{"broadcast reaches active descendants and inherited handlers",
+                    true,
+                    "Ping",
+                    {},
+                    {"Root.Ping", "Child.Ping"},
+                    true},
         MessageCase{"broadcast of a handler only a child has", true, "Shout", {}, {"Child.Shout"}, true},
         MessageCase{"a name nobody handles is silent", true, "Nothing", {}, {}, false}));
 

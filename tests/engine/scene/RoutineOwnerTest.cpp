@@ -26,7 +26,9 @@ struct OwnerCase {
     bool keepsRunning;
 };
 
-void PrintTo(const OwnerCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const OwnerCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class RoutineOwner : public engine::testing::WorldTest, public ::testing::WithParamInterface<OwnerCase> {};
 
@@ -53,7 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ticker.gameObject()->SetActive(true);
                   },
                   false},
-        OwnerCase{"deactivating an ancestor", [](Ticker& ticker) { ticker.transform()->parent()->gameObject()->SetActive(false); },
+        OwnerCase{"deactivating an ancestor",
+                  [](Ticker& ticker) { ticker.transform()->parent()->gameObject()->SetActive(false); },
                   false},
         OwnerCase{"moving under an inactive parent",
                   [](Ticker& ticker) {
@@ -62,11 +65,12 @@ INSTANTIATE_TEST_SUITE_P(
                       ticker.transform()->SetParent(off->transform());
                   },
                   false},
-        OwnerCase{"destroying its object at the end of the frame", [](Ticker& ticker) { Object::Destroy(ticker.gameObject()); },
-                  false},
-        OwnerCase{"destroying the behaviour at once", [](Ticker& ticker) { Object::DestroyImmediate(&ticker); }, false},
-        OwnerCase{"destroying an ancestor", [](Ticker& ticker) { Object::Destroy(ticker.transform()->root()->gameObject()); },
-                  false},
+        OwnerCase{"destroying its object at the end of the frame",
+                  [](Ticker& ticker) { Object::Destroy(ticker.gameObject()); }, false},
+        OwnerCase{"destroying the behaviour at once",
+                  [](Ticker& ticker) { Object::DestroyImmediate(&ticker); }, false},
+        OwnerCase{"destroying an ancestor",
+                  [](Ticker& ticker) { Object::Destroy(ticker.transform()->root()->gameObject()); }, false},
         OwnerCase{"StopAllRoutines", [](Ticker& ticker) { ticker.StopAllRoutines(); }, false}));
 
 class Routines : public engine::testing::WorldTest {};

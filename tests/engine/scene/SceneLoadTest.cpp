@@ -38,7 +38,8 @@ protected:
     }
     std::vector<std::string> SceneNames() {
         std::vector<std::string> names;
-        for (int i = 0; i < world().scenes().sceneCount(); ++i) names.push_back(world().scenes().GetSceneAt(i).name());
+        for (int i = 0; i < world().scenes().sceneCount(); ++i)
+            names.push_back(world().scenes().GetSceneAt(i).name());
         return names;
     }
 
@@ -78,8 +79,8 @@ TEST_F(SceneLoad, SingleReplacesEverythingButThePersistentObjects) {
     EXPECT_EQ(SceneNames(), std::vector<std::string>{"Play"}) << "the persistent scene is not counted";
     EXPECT_TRUE(keptRecorder);
     hooks.resize(6);  // the frame's updates follow
-    EXPECT_EQ(hooks, (std::vector<std::string>{"Menu.OnDisable", "Menu.OnDestroy", "Hud.OnDisable", "Hud.OnDestroy",
-                                               "Play.Awake", "Play.OnEnable"}));
+    EXPECT_EQ(hooks, (std::vector<std::string>{"Menu.OnDisable", "Menu.OnDestroy", "Hud.OnDisable",
+                                               "Hud.OnDestroy", "Play.Awake", "Play.OnEnable"}));
 }
 
 TEST_F(SceneLoad, AdditiveKeepsTheActiveSceneAndUnloadTakesOnlyItsObjects) {
@@ -141,11 +142,13 @@ TEST_F(SceneLoad, FindsByTypeInLoadThenHierarchyOrder) {
     GameObject* hidden = GameObject::Create("Hidden", hudRoot->transform());
     hidden->AddComponent<Configured>();
     hidden->SetActive(false);
-    Configured* deep = GameObject::Create("Deep", GameObject::Find("MenuRoot/Child")->transform())->AddComponent<Configured>();
+    Configured* deep = GameObject::Create("Deep", GameObject::Find("MenuRoot/Child")->transform())
+                           ->AddComponent<Configured>();
 
     auto names = [](const std::vector<Configured*>& found) {
         std::vector<std::string> n;
-        for (auto* c : found) n.push_back(c->name());
+        for (auto* c : found)
+            n.push_back(c->name());
         return n;
     };
     EXPECT_EQ(names(Object::FindObjectsOfType<Configured>()),

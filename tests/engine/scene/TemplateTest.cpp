@@ -51,7 +51,8 @@ TEST_F(Templates, InstantiateRunsTheBuilderBeforeAnythingWakes) {
     EXPECT_EQ(bubble->GetComponent<Bubble>()->colourSeenInAwake, 3);
     EXPECT_EQ(bubble->transform()->Find("Shine")->position(), engine::Vector3(2.0f, 0.5f));
 
-    GameObject* placed = Object::Instantiate("Bubble", {5.0f, 5.0f}, engine::Quaternion::Euler(0, 0, 90), nullptr);
+    GameObject* placed =
+        Object::Instantiate("Bubble", {5.0f, 5.0f}, engine::Quaternion::Euler(0, 0, 90), nullptr);
     EXPECT_EQ(placed->transform()->position(), engine::Vector3(5.0f, 5.0f));
     EXPECT_EQ(placed->scene(), world().scenes().GetActiveScene());
 }

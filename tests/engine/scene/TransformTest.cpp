@@ -37,7 +37,8 @@ TEST_F(Transforms, WorldValuesComposeThroughTheParents) {
     EXPECT_NEAR(child->eulerAngles().z, 90.0f, 1e-3f);
     ExpectNear(child->lossyScale(), {2.0f, 2.0f, 1.0f}, "lossy scale");
     ExpectNear(child->right(), {0.0f, 1.0f}, "right turned with the parent");
-    ExpectNear(parent->InverseTransformPoint(parent->TransformPoint({3.0f, -4.0f})), {3.0f, -4.0f}, "round trip");
+    ExpectNear(parent->InverseTransformPoint(parent->TransformPoint({3.0f, -4.0f})), {3.0f, -4.0f},
+               "round trip");
     ExpectNear(parent->TransformDirection({1.0f, 0.0f}), {0.0f, 1.0f}, "directions ignore scale");
     ExpectNear(parent->TransformVector({1.0f, 0.0f}), {0.0f, 2.0f}, "vectors take scale");
 
@@ -55,7 +56,9 @@ struct ParentCase {
     float eulerZ;           // world, after the move
 };
 
-void PrintTo(const ParentCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ParentCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SetParent : public Transforms, public ::testing::WithParamInterface<ParentCase> {};
 
@@ -72,9 +75,10 @@ TEST_P(SetParent, KeepsWorldOrLocalValues) {
     EXPECT_EQ(t->root(), parent);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SetParent,
-                         ::testing::Values(ParentCase{"world position stays", true, {10.0f, 4.0f}, {2.0f, 0.0f}, 90.0f},
-                                           ParentCase{"local values stay", false, {2.0f, 20.0f}, {10.0f, 4.0f}, 180.0f}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SetParent,
+    ::testing::Values(ParentCase{"world position stays", true, {10.0f, 4.0f}, {2.0f, 0.0f}, 90.0f},
+                      ParentCase{"local values stay", false, {2.0f, 20.0f}, {10.0f, 4.0f}, 180.0f}));
 
 TEST_F(Transforms, SiblingOrderAndRoots) {
     Transform* parent = GameObject::Create("P")->transform();

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <initializer_list>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -16,12 +17,13 @@
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Preferences.h"
+#include "engine/testing/LogCapture.h"
 
 namespace engine {
 
 // Each test gets a fresh temporary folder (its data folder is "data" inside it) and its log lines.
 // Files are set up and inspected with plain streams, not with the code under test.
-class StorageTest : public testing::Test {
+class StorageTest : public ::testing::Test {
 protected:
     void SetUp() override {
         std::string pattern = (std::filesystem::temp_directory_path() / "kelvo-storage-XXXXXX").string();
@@ -29,13 +31,11 @@ protected:
         m_folder = pattern;
         DataFolder::Set(m_folder / "data");
         Preferences::Reload();
-        m_previousSink = Log::SetSink([this](LogLevel level, std::string_view line) {
-            m_lines.push_back(std::string(ToString(level)) + ": " + std::string(line));
-        });
+        m_log.emplace();
     }
 
     void TearDown() override {
-        Log::SetSink(std::move(m_previousSink));
+        m_log.reset();
         AtomicFile::SetCrashBeforeRename({});
         Preferences::Reload();
         DataFolder::Set({});
@@ -48,18 +48,17 @@ protected:
 
     // True when a line of that level contains every given fragment.
     bool Logged(LogLevel level, std::initializer_list<std::string_view> fragments) const {
-        const std::string prefix = std::string(ToString(level)) + ": ";
-        for (const std::string& line : m_lines) {
-            if (line.rfind(prefix, 0) != 0) continue;
+        for (const auto& line : m_log->lines()) {
+            if (line.level != level) continue;
             bool all = true;
             for (std::string_view fragment : fragments)
-                all = all && line.find(fragment) != std::string::npos;
+                all = all && line.text.find(fragment) != std::string::npos;
             if (all) return true;
         }
         return false;
     }
-    const std::vector<std::string>& Lines() const { return m_lines; }
-    void ClearLog() { m_lines.clear(); }
+    std::vector<std::string> Lines() const { return m_log->Lines(); }
+    void ClearLog() { m_log->Clear(); }
 
     static void WriteFile(const std::filesystem::path& path, std::string_view bytes) {
         std::filesystem::create_directories(path.parent_path());
@@ -72,8 +71,7 @@ protected:
 
 private:
     std::filesystem::path m_folder;
-    std::vector<std::string> m_lines;
-    Log::Sink m_previousSink;
+    std::optional<engine::testing::LogCapture> m_log;
 };
 
 }  // namespace engine

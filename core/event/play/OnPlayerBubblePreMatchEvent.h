@@ -1,0 +1,9 @@
+#pragma once
+#include "core/event/play/PlayerBubbleMatchInfo.h"
+
+namespace KelvoGame::Bubble::Play::Event {
+
+// A player's bubble before its colour match.
+struct OnPlayerBubblePreMatchEvent : PlayerBubbleMatchInfo {};
+
+}  // namespace KelvoGame::Bubble::Play::Event

@@ -69,6 +69,21 @@ TEST_F(Images, TheNullDecoderSizesItsPlaceholderFromTheHeader) {
     EXPECT_TRUE(logs().Contains(LogLevel::Error, "'notes' is no PNG or JPEG picture"));
 }
 
+TEST_F(Images, PixelsAreStoredFromTheTopRowAndAddressedFromTheBottom) {
+    Texture checker(2, 2, {}, "checker");
+    const Color32 red{255, 0, 0, 255}, green{0, 255, 0, 255}, blue{0, 0, 255, 255}, white{255, 255, 255, 255};
+    const std::uint64_t before = checker.version();
+    ASSERT_TRUE(checker.SetPixels({red, green, blue, white}));  // as a decoder hands them over
+    EXPECT_GT(checker.version(), before);
+    EXPECT_EQ(checker.GetPixel(0, 0), blue);
+    EXPECT_EQ(checker.GetPixel(1, 1), green);
+    EXPECT_EQ(checker.GetPixel(5, -3), white);  // the nearest edge pixel
+    checker.SetPixel(0, 0, red);
+    EXPECT_EQ(checker.pixels()[2], red);
+    EXPECT_FALSE(checker.SetPixels({red}));
+    EXPECT_TRUE(logs().Contains(LogLevel::Error, "'checker' takes 4 pixels, not 1"));
+}
+
 TEST_F(Images, ARequestForAFileAddressCompletesInALaterFrameWithTheTexture) {
     const std::filesystem::path file = Put("StreamingAssets/GamePlay/BG/day.jpg", JpegHeader(640, 960));
     std::shared_ptr<TextureRequest> request = TextureRequest::Get("file://" + file.string());

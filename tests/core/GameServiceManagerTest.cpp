@@ -76,7 +76,7 @@ private:
     }
 };
 
-struct ServiceSpec {
+struct ServicePlan {
     const char* name;
     int priority = 0;
     int preSetupFrames = 0;
@@ -95,18 +95,18 @@ protected:
 
     // The kernel's service object with the manager, one child object per service in the given order,
     // and the app beside it.
-    void Build(const std::vector<ServiceSpec>& specs) {
+    void Build(const std::vector<ServicePlan>& plans) {
         GameObject* root = GameObject::Create("Services");
         manager = root->AddComponent<GameServiceManager>();
-        for (const ServiceSpec& spec : specs) {
-            GameObject* child = GameObject::Create(spec.name, root->transform());
+        for (const ServicePlan& plan : plans) {
+            GameObject* child = GameObject::Create(plan.name, root->transform());
             auto* service = child->AddComponent<TimedService>();
             service->journal = &journal;
-            service->priority = spec.priority;
-            service->preSetupFrames = spec.preSetupFrames;
-            service->setupFrames = spec.setupFrames;
-            service->SetEnabled(spec.enabled);
-            child->SetActive(spec.active);
+            service->priority = plan.priority;
+            service->preSetupFrames = plan.preSetupFrames;
+            service->setupFrames = plan.setupFrames;
+            service->SetEnabled(plan.enabled);
+            child->SetActive(plan.active);
             services.push_back(service);
         }
         app = GameObject::Create("GameApp")->AddComponent<Bubble::GameApp>();
@@ -126,7 +126,7 @@ protected:
 
 struct StartupCase {
     const char* name;
-    std::vector<ServiceSpec> services;  // in hierarchy order
+    std::vector<ServicePlan> services;  // in hierarchy order
     Journal expected;
 };
 

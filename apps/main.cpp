@@ -4,11 +4,15 @@
 #include <string>
 #include <string_view>
 
+#include "engine/audio/AudioSystem.h"
+#include "engine/debug/DebugGuiSystem.h"
+#include "engine/host/HostSystem.h"
 #include "engine/input/InputSystem.h"
 #include "engine/runtime/Random.h"
 #include "engine/runtime/World.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
+#include "engine/skeleton/SkeletonSystem.h"
 #include "engine/storage/DataFolder.h"
 
 namespace {
@@ -89,7 +93,11 @@ void BuildDemoScene(engine::Scene&) {
 int RunHeadlessDemo(int frames) {
     constexpr float kFrameTime = 1.0f / 60.0f;
     engine::World world;
+    world.AddSystem<engine::HostSystem>();
     world.AddSystem<engine::InputSystem>();
+    world.AddSystem<engine::SkeletonSystem>();
+    world.AddSystem<engine::AudioSystem>();
+    world.AddSystem<engine::DebugGuiSystem>();
     world.scenes().Register("Demo", BuildDemoScene);
     world.scenes().LoadSceneAsync("Demo");
     for (int i = 0; i < frames; ++i)

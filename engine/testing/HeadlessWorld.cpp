@@ -2,9 +2,13 @@
 
 #include <stdlib.h>
 
+#include "engine/audio/AudioSystem.h"
+#include "engine/debug/DebugGuiSystem.h"
+#include "engine/host/HostSystem.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/runtime/Random.h"
+#include "engine/skeleton/SkeletonSystem.h"
 #include "engine/storage/DataFolder.h"
 
 namespace engine::testing {
@@ -27,7 +31,11 @@ HeadlessWorld::HeadlessWorld() : m_dataFolder(MakeTemporaryFolder()) {
     Screen::Reset();
     m_world = std::make_unique<World>();
     m_world->clock().fixedDeltaTime = kFrameTime;
+    m_world->AddSystem<HostSystem>();
     m_world->AddSystem<InputSystem>();
+    m_world->AddSystem<SkeletonSystem>();
+    m_world->AddSystem<AudioSystem>();
+    m_world->AddSystem<DebugGuiSystem>();
 }
 
 HeadlessWorld::~HeadlessWorld() {

@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "engine/scene/Behaviour.h"
-#include "engine/skeleton/AnimationState.h"
+#include "engine/skeleton/SkeletonAnimationState.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "engine/skeleton/SkeletonPose.h"
 
@@ -19,8 +19,8 @@ public:
     // Clears the tracks.
     void SetSkeletonData(std::shared_ptr<const SkeletonData> data) { m_state.SetData(std::move(data)); }
     const SkeletonData* skeletonData() const { return m_state.data(); }
-    AnimationState& state() { return m_state; }
-    const AnimationState& state() const { return m_state; }
+    SkeletonAnimationState& state() { return m_state; }
+    const SkeletonAnimationState& state() const { return m_state; }
     SkeletonPose pose() const { return m_state.Pose(); }
 
     // One frame of the skeleton system: the frame's time, scaled or not.
@@ -30,7 +30,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
-    AnimationState m_state;
+    SkeletonAnimationState m_state;
 };
 
 }  // namespace engine

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-class AnimationState;
+class SkeletonAnimationState;
 
 // One animation set or queued on a track of an animation state. Its notices carry the state and the
 // track, and the completion notice the number of cycles done so far:
@@ -21,9 +21,9 @@ public:
     TrackEntry(const TrackEntry&) = delete;
     TrackEntry& operator=(const TrackEntry&) = delete;
 
-    Event<AnimationState&, int> start;
-    Event<AnimationState&, int, int> complete;  // (state, track, loopCount)
-    Event<AnimationState&, int> end;
+    Event<SkeletonAnimationState&, int> start;
+    Event<SkeletonAnimationState&, int, int> complete;  // (state, track, loopCount)
+    Event<SkeletonAnimationState&, int> end;
 
     float timeScale = 1.0f;  // times the state's
 
@@ -43,7 +43,7 @@ public:
     TrackEntry* next() const { return m_next.get(); }
 
 private:
-    friend class AnimationState;
+    friend class SkeletonAnimationState;
 
     TrackEntry(SkeletonData::Animation animation, int trackIndex, bool loop, float delay);
 

@@ -6,10 +6,15 @@
 #include "engine/debug/DebugGuiSystem.h"
 #include "engine/host/HostSystem.h"
 #include "engine/input/InputSystem.h"
+#include "engine/pool/PoolSystem.h"
+#include "engine/render/AnimationSystem.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/runtime/Random.h"
 #include "engine/skeleton/SkeletonSystem.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/FileReadSystem.h"
+#include "engine/tween/TweenManager.h"
 
 namespace engine::testing {
 namespace {
@@ -32,9 +37,14 @@ HeadlessWorld::HeadlessWorld() : m_dataFolder(MakeTemporaryFolder()) {
     m_world = std::make_unique<World>();
     m_world->clock().fixedDeltaTime = kFrameTime;
     m_world->AddSystem<HostSystem>();
+    m_world->AddSystem<FileReadSystem>(/*waitForReads=*/true);
     m_world->AddSystem<InputSystem>();
+    m_world->AddSystem<PoolSystem>();
+    m_world->AddSystem<TweenManager>();
+    m_world->AddSystem<AnimationSystem>();
     m_world->AddSystem<SkeletonSystem>();
     m_world->AddSystem<AudioSystem>();
+    m_world->AddSystem<RenderSystem>();
     m_world->AddSystem<DebugGuiSystem>();
 }
 

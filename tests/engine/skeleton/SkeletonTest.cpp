@@ -11,7 +11,7 @@
 namespace skeletontest {
 namespace {
 
-using engine::AnimationState;
+using engine::SkeletonAnimationState;
 using engine::SkeletonData;
 using engine::TrackEntry;
 
@@ -30,20 +30,21 @@ protected:
         skeleton = engine::GameObject::Create("Kitten")->AddComponent<engine::SkeletonAnimation>();
         skeleton->SetSkeletonData(Kitten());
     }
-    AnimationState& state() { return skeleton->state(); }
+    SkeletonAnimationState& state() { return skeleton->state(); }
 
     TrackEntry* Listen(TrackEntry* entry) {
         const std::string name = entry->animationName();
-        entry->start.Subscribe(Note<int>([this, name](AnimationState&, int) { Write(name + " start"); }));
-        entry->end.Subscribe(Note<int>([this, name](AnimationState&, int) { Write(name + " end"); }));
-        entry->complete.Subscribe(Note<int, int>([this, name](AnimationState&, int, int loops) {
+        entry->start.Subscribe(
+            Note<int>([this, name](SkeletonAnimationState&, int) { Write(name + " start"); }));
+        entry->end.Subscribe(Note<int>([this, name](SkeletonAnimationState&, int) { Write(name + " end"); }));
+        entry->complete.Subscribe(Note<int, int>([this, name](SkeletonAnimationState&, int, int loops) {
             Write(name + " complete " + std::to_string(loops));
         }));
         return entry;
     }
     template <typename... Args, typename F>
-    static engine::Delegate<void(AnimationState&, Args...)> Note(F handler) {
-        return engine::Delegate<void(AnimationState&, Args...)>::FromCallable(std::move(handler));
+    static engine::Delegate<void(SkeletonAnimationState&, Args...)> Note(F handler) {
+        return engine::Delegate<void(SkeletonAnimationState&, Args...)>::FromCallable(std::move(handler));
     }
     void Write(const std::string& text) {
         notices.push_back(std::to_string(engine::Time::frameCount()) + " " + text);
@@ -72,7 +73,7 @@ TEST_F(Skeleton, OnceEntryCompletesOnceThenHoldsItsLastPose) {
 
 struct ReplaceCase {
     const char* name;
-    std::function<void(AnimationState&)> replace;
+    std::function<void(SkeletonAnimationState&)> replace;
     std::vector<std::string> notices;
 };
 
@@ -95,15 +96,16 @@ TEST_P(Replaced, EntryNeverCompletesOnceReplaced) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, Replaced,
     ::testing::Values(
-        ReplaceCase{
-            "set another", [](AnimationState& s) { s.SetAnimation(0, "land", false); }, {"40 idle end"}},
-        ReplaceCase{"set the same again",
-                    [](AnimationState& s) { s.SetAnimation(0, "idle", true); },
+        ReplaceCase{"set another",
+                    [](SkeletonAnimationState& s) { s.SetAnimation(0, "land", false); },
                     {"40 idle end"}},
-        ReplaceCase{"clear the track", [](AnimationState& s) { s.ClearTrack(0); }, {"40 idle end"}},
-        ReplaceCase{"clear every track", [](AnimationState& s) { s.ClearTracks(); }, {"40 idle end"}},
+        ReplaceCase{"set the same again",
+                    [](SkeletonAnimationState& s) { s.SetAnimation(0, "idle", true); },
+                    {"40 idle end"}},
+        ReplaceCase{"clear the track", [](SkeletonAnimationState& s) { s.ClearTrack(0); }, {"40 idle end"}},
+        ReplaceCase{"clear every track", [](SkeletonAnimationState& s) { s.ClearTracks(); }, {"40 idle end"}},
         ReplaceCase{"set on another track",
-                    [](AnimationState& s) { s.SetAnimation(1, "blink", false); },
+                    [](SkeletonAnimationState& s) { s.SetAnimation(1, "blink", false); },
                     {"60 idle complete 2", "90 idle complete 3"}}));
 
 struct QueueCase {
@@ -169,8 +171,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Skeleton, CompletionHandlerSeesItsEntryAndCanChainTheNext) {
     TrackEntry* land = state().SetAnimation(0, "land", false);
-    land->complete.Subscribe(engine::Delegate<void(AnimationState&, int, int)>::FromCallable(
-        [this](AnimationState& s, int track, int) {
+    land->complete.Subscribe(engine::Delegate<void(SkeletonAnimationState&, int, int)>::FromCallable(
+        [this](SkeletonAnimationState& s, int track, int) {
             Write("completed " + s.GetCurrent(track)->animationName());
             Listen(s.SetAnimation(track, "idle", true));
         }));

@@ -1,4 +1,4 @@
-#include "engine/skeleton/AnimationState.h"
+#include "engine/skeleton/SkeletonAnimationState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,16 +15,17 @@ constexpr float kTimeTolerance = 1e-5f;
 
 }  // namespace
 
-AnimationState::AnimationState(std::shared_ptr<const SkeletonData> data) : m_data(std::move(data)) {}
+SkeletonAnimationState::SkeletonAnimationState(std::shared_ptr<const SkeletonData> data)
+    : m_data(std::move(data)) {}
 
-AnimationState::~AnimationState() = default;
+SkeletonAnimationState::~SkeletonAnimationState() = default;
 
-void AnimationState::SetData(std::shared_ptr<const SkeletonData> data) {
+void SkeletonAnimationState::SetData(std::shared_ptr<const SkeletonData> data) {
     ClearTracks();
     m_data = std::move(data);
 }
 
-TrackEntry* AnimationState::SetAnimation(int trackIndex, std::string_view animationName, bool loop) {
+TrackEntry* SkeletonAnimationState::SetAnimation(int trackIndex, std::string_view animationName, bool loop) {
     if (!ReserveTrack(trackIndex)) return nullptr;
     std::unique_ptr<TrackEntry> entry = MakeEntry(trackIndex, animationName, loop, 0.0f);
     TrackEntry* added = entry.get();
@@ -32,8 +33,8 @@ TrackEntry* AnimationState::SetAnimation(int trackIndex, std::string_view animat
     return added;
 }
 
-TrackEntry* AnimationState::AddAnimation(int trackIndex, std::string_view animationName, bool loop,
-                                         float delay) {
+TrackEntry* SkeletonAnimationState::AddAnimation(int trackIndex, std::string_view animationName, bool loop,
+                                                 float delay) {
     if (!ReserveTrack(trackIndex)) return nullptr;
     TrackEntry* last = m_tracks[trackIndex].get();
     if (!last) {
@@ -56,27 +57,27 @@ TrackEntry* AnimationState::AddAnimation(int trackIndex, std::string_view animat
     return last->m_next.get();
 }
 
-TrackEntry* AnimationState::GetCurrent(int trackIndex) const {
+TrackEntry* SkeletonAnimationState::GetCurrent(int trackIndex) const {
     if (trackIndex < 0 || trackIndex >= static_cast<int>(m_tracks.size())) return nullptr;
     return m_tracks[trackIndex].get();
 }
 
-void AnimationState::ClearTrack(int trackIndex) {
+void SkeletonAnimationState::ClearTrack(int trackIndex) {
     if (GetCurrent(trackIndex)) EndCurrent(trackIndex, nullptr);
 }
 
-void AnimationState::ClearTracks() {
+void SkeletonAnimationState::ClearTracks() {
     for (int i = 0; i < static_cast<int>(m_tracks.size()); ++i)
         ClearTrack(i);
 }
 
-void AnimationState::Update(float deltaTime) {
+void SkeletonAnimationState::Update(float deltaTime) {
     m_ended.clear();
     for (int i = 0; i < static_cast<int>(m_tracks.size()); ++i)
         UpdateTrack(i, deltaTime * timeScale);
 }
 
-SkeletonPose AnimationState::Pose() const {
+SkeletonPose SkeletonAnimationState::Pose() const {
     SkeletonPose pose;
     bool first = true;
     for (const auto& entry : m_tracks) {
@@ -92,29 +93,29 @@ SkeletonPose AnimationState::Pose() const {
     return pose;
 }
 
-std::unique_ptr<TrackEntry> AnimationState::MakeEntry(int trackIndex, std::string_view animationName,
-                                                      bool loop, float delay) const {
+std::unique_ptr<TrackEntry> SkeletonAnimationState::MakeEntry(int trackIndex, std::string_view animationName,
+                                                              bool loop, float delay) const {
     const SkeletonData::Animation* found = m_data ? m_data->FindAnimation(animationName) : nullptr;
     SkeletonData::Animation animation = found ? *found : SkeletonData::Animation{std::string(animationName)};
     if (!found) {
         Log::Error(
-            "AnimationState: ",
+            "SkeletonAnimationState: ",
             m_data ? "the skeleton \"" + m_data->name() + "\" has no animation \"" : "no skeleton to play \"",
             animationName, "\"");
     }
     return std::unique_ptr<TrackEntry>(new TrackEntry(std::move(animation), trackIndex, loop, delay));
 }
 
-bool AnimationState::ReserveTrack(int trackIndex) {
+bool SkeletonAnimationState::ReserveTrack(int trackIndex) {
     if (trackIndex < 0) {
-        Log::Error("AnimationState: no track ", trackIndex);
+        Log::Error("SkeletonAnimationState: no track ", trackIndex);
         return false;
     }
     if (trackIndex >= static_cast<int>(m_tracks.size())) m_tracks.resize(trackIndex + 1);
     return true;
 }
 
-void AnimationState::UpdateTrack(int trackIndex, float deltaTime) {
+void SkeletonAnimationState::UpdateTrack(int trackIndex, float deltaTime) {
     TrackEntry* entry = GetCurrent(trackIndex);
     if (!entry) return;
     // Seconds of the state's time, turned into an entry's own by its time scale.
@@ -150,7 +151,7 @@ void AnimationState::UpdateTrack(int trackIndex, float deltaTime) {
     }
 }
 
-bool AnimationState::AdvanceTo(TrackEntry* entry, float time) {
+bool SkeletonAnimationState::AdvanceTo(TrackEntry* entry, float time) {
     entry->m_trackTime = time;
     const int track = entry->m_trackIndex;
     const float duration = entry->m_animation.duration;
@@ -171,7 +172,7 @@ bool AnimationState::AdvanceTo(TrackEntry* entry, float time) {
     return true;
 }
 
-void AnimationState::EndCurrent(int trackIndex, std::unique_ptr<TrackEntry> replacement) {
+void SkeletonAnimationState::EndCurrent(int trackIndex, std::unique_ptr<TrackEntry> replacement) {
     std::unique_ptr<TrackEntry> ended = std::move(m_tracks[trackIndex]);
     m_tracks[trackIndex] = std::move(replacement);
     if (!ended) return;

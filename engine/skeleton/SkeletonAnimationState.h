@@ -12,13 +12,13 @@ namespace engine {
 // The animations a skeleton plays, on numbered tracks: one current entry per track, and entries
 // queued to follow it. Higher tracks lay their motion over the lower ones. Notices are raised inside
 // Update, SetAnimation and the clears; a handler may set, queue and clear animations on any track.
-class AnimationState {
+class SkeletonAnimationState {
 public:
-    explicit AnimationState(std::shared_ptr<const SkeletonData> data = nullptr);
-    AnimationState(const AnimationState&) = delete;
-    AnimationState& operator=(const AnimationState&) = delete;
+    explicit SkeletonAnimationState(std::shared_ptr<const SkeletonData> data = nullptr);
+    SkeletonAnimationState(const SkeletonAnimationState&) = delete;
+    SkeletonAnimationState& operator=(const SkeletonAnimationState&) = delete;
     // Frees every entry without notices: whoever listened is going too.
-    ~AnimationState();
+    ~SkeletonAnimationState();
 
     float timeScale = 1.0f;
 

@@ -2,6 +2,7 @@
 
 #include <stdlib.h>
 
+#include "engine/physics/PhysicsSystem.h"
 #include "engine/runtime/Random.h"
 #include "engine/storage/DataFolder.h"
 
@@ -24,6 +25,7 @@ HeadlessWorld::HeadlessWorld() : m_dataFolder(MakeTemporaryFolder()) {
     Random::InitState(kSeed);
     m_world = std::make_unique<World>();
     m_world->clock().fixedDeltaTime = kFrameTime;
+    m_world->AddSystem<PhysicsSystem>();
 }
 
 HeadlessWorld::~HeadlessWorld() {

@@ -1,12 +1,10 @@
 #include "core/EventDispatcher.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
 #include <exception>
 #include <string>
 #include <string_view>
 
+#include "core/TypeNames.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/World.h"
 
@@ -23,20 +21,6 @@ constexpr std::string_view kDumpedNamespaces[] = {
     "KelvoGame::Bubble::Dialog::Event::",
     "KelvoGame::Bubble::Event::",
 };
-
-std::string FullName(const std::type_info& type) {
-    int status = 0;
-    char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-    std::string name = status == 0 && demangled ? demangled : type.name();
-    std::free(demangled);
-    return name;
-}
-
-// The record's own name, without its namespace.
-std::string ShortName(const std::string& fullName) {
-    const auto colon = fullName.rfind("::");
-    return colon == std::string::npos ? fullName : fullName.substr(colon + 2);
-}
 
 bool IsDumped(const std::string& fullName) {
     for (std::string_view ns : kDumpedNamespaces) {
@@ -66,7 +50,7 @@ int EventDispatcher::NextEventKey() {
 }
 
 void EventDispatcher::LogHandlerFailure(const std::type_info& record) {
-    const std::string name = ShortName(FullName(record));
+    const std::string name = ShortTypeName(FullTypeName(record));
     try {
         throw;
     } catch (const std::exception& e) {
@@ -90,10 +74,10 @@ void EventDispatcher::Reset() {
 void EventDispatcher::Dump() const {
     for (const auto& set : m_eventsSubject) {
         if (!set || set->MainCount() < 3) continue;
-        const std::string name = FullName(set->RecordType());
+        const std::string name = FullTypeName(set->RecordType());
         if (!IsDumped(name)) continue;
-        engine::Log::Warning("checking = ", ShortName(name));
-        engine::Log::Error("event handler count = ", set->MainCount(), " ", FullName(set->HandlerType()));
+        engine::Log::Warning("checking = ", ShortTypeName(name));
+        engine::Log::Error("event handler count = ", set->MainCount(), " ", FullTypeName(set->HandlerType()));
     }
 }
 

@@ -2,6 +2,9 @@
 
 #include <cstdint>
 
+#include "core/RecyclableObject.h"
+#include "engine/pool/PoolSystem.h"
+
 namespace KelvoGame {
 
 namespace {
@@ -41,6 +44,17 @@ Bubble::HexPoint GameUtil::OffsetPointToHexPoint(int column, int row) {
 void GameUtil::OffsetPointToHexPoint(int column, int row, int& x, int& y) {
     x = AxialXOf(column, row);
     y = row;
+}
+
+void GameUtil::DestroyAllRecycleObjectPool() {
+    engine::PoolSystem& pools = engine::PoolSystem::Current();
+    for (engine::TemplatePool* pool : pools.Pools()) {
+        engine::GameObject* templateObject = pool->templateObject();
+        auto* entity = templateObject ? templateObject->GetComponent<RecyclableObject>() : nullptr;
+        if (!entity) continue;
+        entity->SetPool(nullptr);
+        pools.DestroyPool(pool);
+    }
 }
 
 }  // namespace KelvoGame

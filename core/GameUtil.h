@@ -18,6 +18,11 @@ public:
     static Bubble::HexPoint OffsetPointToHexPoint(Bubble::Vector2Int p);
     static Bubble::HexPoint OffsetPointToHexPoint(int column, int row);
     static void OffsetPointToHexPoint(int column, int row, int& x, int& y);
+
+    // Destroys every pool whose template is a pooled entity (RecyclableObject), after clearing the pool
+    // stored on its template, so that the next play scene makes its pools afresh. Pools of plain
+    // templates stay.
+    static void DestroyAllRecycleObjectPool();
 };
 
 }  // namespace KelvoGame

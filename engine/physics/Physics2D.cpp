@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/runtime/Log.h"
 
@@ -117,6 +118,12 @@ int Physics2D::OverlapPoint(Vector2 point, std::span<Collider2D*> results, int l
 Collider2D* Physics2D::OverlapPoint(Vector2 point, int layerMask) {
     std::array<Collider2D*, 1> found{};
     return OverlapPoint(point, found, layerMask) > 0 ? found[0] : nullptr;
+}
+
+void Physics2D::OverlapPointAll(Vector2 point, int layerMask, std::vector<Component*>& colliders) {
+    if (PhysicsSystem* system = Ready("OverlapPointAll"))
+        for (Collider2D* collider : system->queries().OverlapPointAll(point, FilterOf(*system, layerMask)))
+            colliders.push_back(collider);
 }
 
 int Physics2D::OverlapCircle(Vector2 point, float radius, std::span<Collider2D*> results, int layerMask) {

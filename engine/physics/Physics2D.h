@@ -1,5 +1,6 @@
 #pragma once
 #include <span>
+#include <vector>
 
 #include "engine/math/Mathf.h"
 #include "engine/math/Vector2.h"
@@ -8,6 +9,7 @@
 namespace engine {
 
 class Collider2D;
+class Component;
 
 // The 2D physics of the current world as game code reaches it: settings, the layer collision
 // matrix and queries. Every query first brings bodies to where their transforms are now. Casts
@@ -47,6 +49,8 @@ public:
     static int OverlapPoint(Vector2 point, std::span<Collider2D*> results,
                             int layerMask = DefaultRaycastLayers);
     static Collider2D* OverlapPoint(Vector2 point, int layerMask = DefaultRaycastLayers);
+    // Appends every collider holding the point: the pointer's hit test of the event system's 2D raycaster.
+    static void OverlapPointAll(Vector2 point, int layerMask, std::vector<Component*>& colliders);
     static int OverlapCircle(Vector2 point, float radius, std::span<Collider2D*> results,
                              int layerMask = DefaultRaycastLayers);
     static Collider2D* OverlapCircle(Vector2 point, float radius, int layerMask = DefaultRaycastLayers);

@@ -124,12 +124,17 @@ int PhysicsQueries::Raycast(Vector2 origin, Vector2 direction, float distance, Q
 }
 
 int PhysicsQueries::OverlapPoint(Vector2 point, QueryFilter filter, std::span<Collider2D*> results) {
+    OverlapPointAll(point, filter);
+    return TakeFound(results);
+}
+
+std::span<Collider2D* const> PhysicsQueries::OverlapPointAll(Vector2 point, QueryFilter filter) {
     b2Vec2 at = ToB2(point);
     m_found.clear();
     QueryFixtures(m_world, BoxAround(at, at, 0.0f), [&](b2Fixture& fixture) {
         if (filter.Accepts(fixture) && fixture.TestPoint(at)) m_found.push_back(&Collider2D::Of(fixture));
     });
-    return TakeFound(results);
+    return SortFound();
 }
 
 int PhysicsQueries::OverlapCircle(Vector2 center, float radius, QueryFilter filter,
@@ -144,13 +149,18 @@ int PhysicsQueries::OverlapCircle(Vector2 center, float radius, QueryFilter filt
             return;
         }
     });
+    SortFound();
     return TakeFound(results);
 }
 
-int PhysicsQueries::TakeFound(std::span<Collider2D*> results) {
+std::span<Collider2D* const> PhysicsQueries::SortFound() {
     std::sort(m_found.begin(), m_found.end(),
               [](const Collider2D* a, const Collider2D* b) { return a->serial() < b->serial(); });
     m_found.erase(std::unique(m_found.begin(), m_found.end()), m_found.end());
+    return m_found;
+}
+
+int PhysicsQueries::TakeFound(std::span<Collider2D*> results) {
     std::size_t count = std::min(m_found.size(), results.size());
     std::copy_n(m_found.begin(), count, results.begin());
     return static_cast<int>(count);

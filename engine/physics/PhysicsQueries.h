@@ -33,10 +33,13 @@ public:
     int Raycast(Vector2 origin, Vector2 direction, float distance, QueryFilter filter,
                 std::span<RaycastHit2D> results) const;
     int OverlapPoint(Vector2 point, QueryFilter filter, std::span<Collider2D*> results);
+    // All of them, valid until the next overlap query.
+    std::span<Collider2D* const> OverlapPointAll(Vector2 point, QueryFilter filter);
     int OverlapCircle(Vector2 center, float radius, QueryFilter filter, std::span<Collider2D*> results);
 
 private:
-    // Sorts what an overlap found into creation order and writes what fits.
+    // Sorts what an overlap found into creation order, once each.
+    std::span<Collider2D* const> SortFound();
     int TakeFound(std::span<Collider2D*> results);
 
     const b2World& m_world;

@@ -13,6 +13,11 @@ bool Scene::isLoaded() const {
     return IsValid();
 }
 
+bool Scene::isPersistent() const {
+    auto* record = World::Current().scenes().Find(m_handle);
+    return record && record->persistent;
+}
+
 const std::string& Scene::name() const {
     static const std::string none;
     auto* record = World::Current().scenes().Find(m_handle);

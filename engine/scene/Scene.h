@@ -15,6 +15,8 @@ public:
 
     bool IsValid() const;
     bool isLoaded() const;
+    // The "DontDestroyOnLoad" scene, which no Single load unloads.
+    bool isPersistent() const;
     const std::string& name() const;  // empty for an invalid scene
     int handle() const { return m_handle; }
     int rootCount() const;

@@ -2,9 +2,17 @@
 
 #include <stdlib.h>
 
+#include "engine/input/InputSystem.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsSystem.h"
+#include "engine/pool/PoolSystem.h"
+#include "engine/render/AnimationSystem.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
 #include "engine/runtime/Random.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/FileReadSystem.h"
+#include "engine/tween/TweenManager.h"
 
 namespace engine::testing {
 namespace {
@@ -23,9 +31,16 @@ std::filesystem::path MakeTemporaryFolder() {
 HeadlessWorld::HeadlessWorld() : m_dataFolder(MakeTemporaryFolder()) {
     DataFolder::Set(m_dataFolder);
     Random::InitState(kSeed);
+    Screen::Reset();
     m_world = std::make_unique<World>();
     m_world->clock().fixedDeltaTime = kFrameTime;
+    m_world->AddSystem<FileReadSystem>(/*waitForReads=*/true);
     m_world->AddSystem<PhysicsSystem>();
+    m_world->AddSystem<InputSystem>().SetColliderQuery(&Physics2D::OverlapPointAll);
+    m_world->AddSystem<PoolSystem>();
+    m_world->AddSystem<TweenManager>();
+    m_world->AddSystem<AnimationSystem>();
+    m_world->AddSystem<RenderSystem>();
 }
 
 HeadlessWorld::~HeadlessWorld() {

@@ -4,13 +4,15 @@
 #include <string>
 
 #include "engine/runtime/World.h"
+#include "engine/testing/InputDriver.h"
 #include "engine/testing/LogCapture.h"
 
 namespace engine::testing {
 
 // A world for tests and benchmarks: frames of exactly 1/60 s with a 1/60 s fixed step (one
-// physics step a frame), the log captured, a fresh temporary data folder and a fixed random seed.
-// Everything is undone at destruction.
+// physics step a frame), the engine's systems (input, pools, tweens), the log captured, a fresh
+// temporary data folder and a fixed random seed, all undone at destruction; the screen starts as a
+// 720 x 1280 portrait phone's.
 class HeadlessWorld {
 public:
     static constexpr float kFrameTime = 1.0f / 60.0f;
@@ -23,6 +25,8 @@ public:
 
     World& world() { return *m_world; }
     LogCapture& logs() { return m_log; }
+    // Touches and keys played into the world's input.
+    InputDriver& input() { return m_input; }
     const std::filesystem::path& dataFolder() const { return m_dataFolder; }
 
     void StepFrames(int frames);
@@ -39,6 +43,7 @@ private:
     LogCapture m_log;  // first in, last out: the world's own lines at both ends are kept
     std::filesystem::path m_dataFolder;
     std::unique_ptr<World> m_world;
+    InputDriver m_input{*this};
 };
 
 }  // namespace engine::testing

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "PhysicsFixture.h"
+#include "engine/input/InputSystem.h"
 
 namespace engine::testing {
 namespace {
@@ -146,6 +147,16 @@ TEST_F(CircleCastTest, OverlapsFindCollidersInTheOrderTheyWereMade) {
     EXPECT_EQ(Physics2D::OverlapPoint({10.0f, 0.6f})->name(), "Corner");  // inside the turned box
     EXPECT_EQ(Physics2D::OverlapPoint({10.6f, 0.6f}), nullptr);           // outside it, inside its bounds
     EXPECT_EQ(Physics2D::OverlapPoint({8.0f, 0.0f}), nullptr);            // an edge holds no point
+}
+
+TEST_F(CircleCastTest, TheEventSystemsPointerTestAsksThePhysics) {
+    std::vector<Component*> found{nullptr};  // what is there stays; the hits come after it
+    world().GetSystem<InputSystem>()->colliderQuery()({10.0f, 0.6f}, Physics2D::AllLayers, found);
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(found[1]->name(), "Corner");
+    found.clear();
+    world().GetSystem<InputSystem>()->colliderQuery()({10.0f, 0.6f}, 1 << kWallLayer, found);
+    EXPECT_TRUE(found.empty());
 }
 
 }  // namespace

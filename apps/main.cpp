@@ -8,6 +8,8 @@
 #include "engine/debug/DebugGuiSystem.h"
 #include "engine/host/HostSystem.h"
 #include "engine/input/InputSystem.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "engine/pool/PoolSystem.h"
 #include "engine/render/AnimationSystem.h"
 #include "engine/render/RenderSystem.h"
@@ -100,7 +102,8 @@ int RunHeadlessDemo(int frames) {
     engine::World world;
     world.AddSystem<engine::HostSystem>();
     world.AddSystem<engine::FileReadSystem>(/*waitForReads=*/true);
-    world.AddSystem<engine::InputSystem>();
+    world.AddSystem<engine::PhysicsSystem>();
+    world.AddSystem<engine::InputSystem>().SetColliderQuery(&engine::Physics2D::OverlapPointAll);
     world.AddSystem<engine::PoolSystem>();
     world.AddSystem<engine::TweenManager>();
     world.AddSystem<engine::AnimationSystem>();

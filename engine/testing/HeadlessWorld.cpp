@@ -6,6 +6,8 @@
 #include "engine/debug/DebugGuiSystem.h"
 #include "engine/host/HostSystem.h"
 #include "engine/input/InputSystem.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "engine/pool/PoolSystem.h"
 #include "engine/render/AnimationSystem.h"
 #include "engine/render/RenderSystem.h"
@@ -38,7 +40,8 @@ HeadlessWorld::HeadlessWorld() : m_dataFolder(MakeTemporaryFolder()) {
     m_world->clock().fixedDeltaTime = kFrameTime;
     m_world->AddSystem<HostSystem>();
     m_world->AddSystem<FileReadSystem>(/*waitForReads=*/true);
-    m_world->AddSystem<InputSystem>();
+    m_world->AddSystem<PhysicsSystem>();
+    m_world->AddSystem<InputSystem>().SetColliderQuery(&Physics2D::OverlapPointAll);
     m_world->AddSystem<PoolSystem>();
     m_world->AddSystem<TweenManager>();
     m_world->AddSystem<AnimationSystem>();

@@ -46,7 +46,10 @@ SdlRenderer::SdlRenderer(std::shared_ptr<SdlDisplay> display, std::shared_ptr<Sd
     : m_display(std::move(display)),
       m_renderer(m_display->renderer()),
       m_measure(fonts),
-      m_text(m_renderer, std::move(fonts)) {}
+      m_text(m_renderer, std::move(fonts)) {
+    SDL_RendererInfo info;
+    m_software = SDL_GetRendererInfo(m_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 SdlRenderer::~SdlRenderer() = default;
 
@@ -175,7 +178,52 @@ void SdlRenderer::AppendQuad(SDL_Texture* texture, SDL_BlendMode blend, const st
         vertices[i] = {ToPixels(corners[static_cast<std::size_t>(i)]),
                        color,
                        {uvs[static_cast<std::size_t>(i)].x, 1.0f - uvs[static_cast<std::size_t>(i)].y}};
+    if (m_software && CopyRectangle(texture, blend, vertices)) return;
     Append(texture, blend, vertices, 4, kIndices, 6);
+}
+
+bool SdlRenderer::CopyRectangle(SDL_Texture* texture, SDL_BlendMode blend, const SDL_Vertex (&quad)[4]) {
+    // Corners bottom-left, top-left, top-right, bottom-right; in pixels rows grow downwards.
+    constexpr float kSlack = 1e-3f;
+    const auto same = [](float a, float b) { return std::fabs(a - b) <= kSlack; };
+    const SDL_FPoint bl = quad[0].position, tl = quad[1].position, tr = quad[2].position,
+                     br = quad[3].position;
+    if (!same(bl.x, tl.x) || !same(tr.x, br.x) || !same(tl.y, tr.y) || !same(bl.y, br.y)) return false;
+    if (!(tl.x < tr.x) || !(tl.y < bl.y)) return false;  // turned or mirrored by the transform
+    const SDL_FPoint uvTopLeft = quad[1].tex_coord, uvBottomRight = quad[3].tex_coord;
+    if (!same(quad[0].tex_coord.x, uvTopLeft.x) || !same(quad[2].tex_coord.x, uvBottomRight.x) ||
+        !same(quad[2].tex_coord.y, uvTopLeft.y) || !same(quad[0].tex_coord.y, uvBottomRight.y))
+        return false;
+    const SDL_Color color = quad[0].color;
+    const SDL_FRect destination{tl.x, tl.y, tr.x - tl.x, bl.y - tl.y};
+    if (!texture) {
+        Flush();
+        SDL_SetRenderDrawBlendMode(m_renderer, blend);
+        SDL_SetRenderDrawColor(m_renderer, color.r, color.g, color.b, color.a);
+        SDL_RenderFillRectF(m_renderer, &destination);
+        return true;
+    }
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    const float u0 = std::min(uvTopLeft.x, uvBottomRight.x), u1 = std::max(uvTopLeft.x, uvBottomRight.x);
+    const float v0 = std::min(uvTopLeft.y, uvBottomRight.y), v1 = std::max(uvTopLeft.y, uvBottomRight.y);
+    const SDL_Rect source{static_cast<int>(std::lround(u0 * static_cast<float>(width))),
+                          static_cast<int>(std::lround(v0 * static_cast<float>(height))),
+                          static_cast<int>(std::lround((u1 - u0) * static_cast<float>(width))),
+                          static_cast<int>(std::lround((v1 - v0) * static_cast<float>(height)))};
+    if (source.w <= 0 || source.h <= 0) return false;
+    Flush();
+    const int flip = (uvTopLeft.x > uvBottomRight.x ? SDL_FLIP_HORIZONTAL : 0) |
+                     (uvTopLeft.y > uvBottomRight.y ? SDL_FLIP_VERTICAL : 0);
+    SDL_SetTextureBlendMode(texture, blend);
+    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(texture, color.a);
+    SDL_RenderCopyExF(m_renderer, texture, &source, &destination, 0.0, nullptr,
+                      static_cast<SDL_RendererFlip>(flip));
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    return true;
 }
 
 void SdlRenderer::DrawMesh(const MeshItem& item) {

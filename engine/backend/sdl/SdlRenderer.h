@@ -53,12 +53,17 @@ private:
                 const int* indices, int indexCount);
     void AppendQuad(SDL_Texture* texture, SDL_BlendMode blend, const std::array<Vector2, 4>& corners,
                     const std::array<Vector2, 4>& uvs, Color tint);
+    // SDL's software renderer fills triangles pixel by pixel, many times slower than it copies
+    // rectangles; so there an upright quad (nearly every sprite and UI piece) is copied as a
+    // rectangle. False when the quad is no such rectangle.
+    bool CopyRectangle(SDL_Texture* texture, SDL_BlendMode blend, const SDL_Vertex (&quad)[4]);
     void Flush();
     // The view's viewport, cut to the mask when one is set.
     void ApplyClip();
 
     std::shared_ptr<SdlDisplay> m_display;
     SDL_Renderer* m_renderer;
+    bool m_software = false;
     SdlTextMeasure m_measure;
     SdlTextCache m_text;
 

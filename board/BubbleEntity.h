@@ -61,7 +61,7 @@ public:
     // For a shot that attached: what its contact did to each neighbour. The record owns the list, so
     // it keeps its room from shot to shot and is never lost with a reused record.
     List<Play::BubbleHitResult> m_hitResults;
-    bool m_isInitedOnce = false;
+    bool m_isInitedOnce = false;  // set by the first InitWith; the nodes are made with the record
     BubbleEffectTriggerSourceType m_effectTriggerSourceType = BubbleEffectTriggerSourceType::None;
     BubbleEffectAbilityType m_effectAbilityType = BubbleEffectAbilityType::None;
     // The bubbles its effect removes. Owned by the record and emptied when it is destroyed: a list lent

@@ -36,9 +36,10 @@ struct AppInfo {
 
     const std::string& GetAdjustId() const { return m_android_adjustId; }
 };
-KELVO_RECORD(AppInfo, m_isDebug, m_android_sorvel_app_Test_key, m_android_sorvel_app_rel_key, m_android_fb_track_id,
-             m_android_umeng_Test_Id1, m_android_umeng_Test_Id2, m_android_umeng_Release_Id,
-             m_android_test_bundleId, m_android_release_bundleId, m_android_adjustId, m_android_duapps_id,
-             m_iOS_Adjust_Id, m_iOS_AppId, m_iOS_zvAppId, m_iOS_zvPubId, m_iOS_fbTrackId, m_iOS_umengId)
+KELVO_RECORD(AppInfo, m_isDebug, m_android_sorvel_app_Test_key, m_android_sorvel_app_rel_key,
+             m_android_fb_track_id, m_android_umeng_Test_Id1, m_android_umeng_Test_Id2,
+             m_android_umeng_Release_Id, m_android_test_bundleId, m_android_release_bundleId,
+             m_android_adjustId, m_android_duapps_id, m_iOS_Adjust_Id, m_iOS_AppId, m_iOS_zvAppId,
+             m_iOS_zvPubId, m_iOS_fbTrackId, m_iOS_umengId)
 
 }  // namespace KelvoGame::Bubble

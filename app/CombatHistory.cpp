@@ -13,7 +13,8 @@ CombatHistory::CombatHistory() {
 }
 
 void CombatHistory::AddCombatInfo(int levelName, ResultType result, int usedTime) {
-    if (static_cast<int>(_combatInfoList.size()) >= MAX_COMBAT_RESULT) _combatInfoList.erase(_combatInfoList.begin());
+    if (static_cast<int>(_combatInfoList.size()) >= MAX_COMBAT_RESULT)
+        _combatInfoList.erase(_combatInfoList.begin());
     _combatInfoList.push_back({levelName, result, usedTime});
 }
 

@@ -11,10 +11,10 @@ struct EpisodeStatus {
     float m_timeLeftToUnlock = 0.0f;  // never changed
     int m_coinUsedToUnlocked = 0;
     float m_timeUsedToUnlocked = 0.0f;
-    int m_starCount = 0;           // best stars summed over the unlocked levels
+    int m_starCount = 0;  // best stars summed over the unlocked levels
     int m_unlockedLevelCount = 0;
     bool m_isAllLevelUnlocked = false;
-    int m_passLevelCount = 0;      // unlocked levels won at least once
+    int m_passLevelCount = 0;       // unlocked levels won at least once
     bool m_isAllLevelPass = false;  // every level won at least once
     int m_version = 0;
 

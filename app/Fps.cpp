@@ -9,9 +9,9 @@
 namespace KelvoGame::Bubble {
 
 void Fps::Start() {
-    m_guiText = GetComponent<GUIText>();
+    m_guiText = GetComponent<engine::TextMesh>();
     if (!m_guiText) {
-        engine::Log::Info("Fps needs a GUIText component on its object");
+        engine::Log::Info("Fps needs a TextMesh component on its object");
         SetEnabled(false);
         return;
     }
@@ -32,9 +32,9 @@ void Fps::Update() {
     std::snprintf(text, sizeof text, "%.2f FPS", static_cast<double>(fps));
     if (m_guiText) {
         m_guiText->text = text;
-        m_guiText->color = fps < 10.0f   ? engine::Color::red()
-                           : fps < 30.0f ? engine::Color::yellow()
-                                         : engine::Color::green();
+        m_guiText->SetColor(fps < 10.0f   ? engine::Color::red()
+                            : fps < 30.0f ? engine::Color::yellow()
+                                          : engine::Color::green());
     }
     timeleft = updateInterval;
     accum = 0.0f;

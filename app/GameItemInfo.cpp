@@ -1,6 +1,5 @@
 #include "app/GameItemInfo.h"
 
-
 #include "app/CatalogueLoad.h"
 #include "engine/runtime/Log.h"
 

@@ -14,8 +14,8 @@ namespace KelvoGame::Bubble {
 struct GameItemInfo {
     struct Item {
         GameItem::Type m_name = GameItem::None;
-        std::string m_icon;     // resource path of the icon sprite
-        int m_unlockLevel = 0;  // <= 0: always available; > 0: handed out once the player reaches it
+        std::string m_icon;       // resource path of the icon sprite
+        int m_unlockLevel = 0;    // <= 0: always available; > 0: handed out once the player reaches it
         int m_defaultAmount = 0;  // given at the first run (Coin, Gem, Heart) and when handed out
         bool m_isBooster = false;
         bool m_isPreBooster = false;  // offered by the start popup

@@ -23,7 +23,8 @@ struct LevelItemStatus {
 
     bool operator==(const LevelItemStatus&) const = default;
 };
-KELVO_RECORD(LevelItemStatus, m_levelName, m_highestScore, m_lastScore, m_highestStars, m_lastStars, m_isUnlocked,
-             m_timeLeftToUnlock, m_coinUsedToUnlocked, m_lastPlayResult, m_winCount, m_loseCount, m_version)
+KELVO_RECORD(LevelItemStatus, m_levelName, m_highestScore, m_lastScore, m_highestStars, m_lastStars,
+             m_isUnlocked, m_timeLeftToUnlock, m_coinUsedToUnlocked, m_lastPlayResult, m_winCount,
+             m_loseCount, m_version)
 
 }  // namespace KelvoGame::Bubble

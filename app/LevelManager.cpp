@@ -127,7 +127,8 @@ LevelItemStatus LevelManager::ReadLevelStatus(int levelName) const {
 }
 
 EpisodeStatus LevelManager::ReadEpisodeStatus(int episodeName) const {
-    return ReadStatus<EpisodeStatus>(FilePath(m_persistentEpisodeStatusFolderPattern, episodeName), episodeName);
+    return ReadStatus<EpisodeStatus>(FilePath(m_persistentEpisodeStatusFolderPattern, episodeName),
+                                     episodeName);
 }
 
 void LevelManager::OpenLevelsUpToLastUnlocked() {
@@ -223,7 +224,8 @@ bool LevelManager::UnLockLevel(int levelName, int coinToUnlock) {
     const int timePrice = level->m_definition.m_timeToUnlock;
     if (coinPrice >= 1 && coinToUnlock >= coinPrice) {
         status.m_coinUsedToUnlocked = coinToUnlock;
-    } else if (!((timePrice >= 1 && status.m_timeLeftToUnlock <= 0.0f) || (coinPrice == 0 && timePrice == 0))) {
+    } else if (!((timePrice >= 1 && status.m_timeLeftToUnlock <= 0.0f) ||
+                 (coinPrice == 0 && timePrice == 0))) {
         return false;
     }
     status.m_isUnlocked = true;
@@ -275,7 +277,8 @@ bool LevelManager::SaveLevelItemStatus(const LevelItemStatus& status) const {
 }
 
 bool LevelManager::SaveEpisodeStatus(const EpisodeStatus& status) const {
-    return SavedRecordFile::Write(FilePath(m_persistentEpisodeStatusFolderPattern, status.m_episodeName), status);
+    return SavedRecordFile::Write(FilePath(m_persistentEpisodeStatusFolderPattern, status.m_episodeName),
+                                  status);
 }
 
 }  // namespace KelvoGame::Bubble

@@ -16,8 +16,8 @@ class Player;
 // Its countdown events are never raised.
 class LocalPushManager : public Singleton<LocalPushManager> {
 public:
-    static constexpr int MAX_HEALTH = 5;                // the most lives a player holds
-    static constexpr int64_t PerDelayTime = 1800000;    // milliseconds, 30 minutes
+    static constexpr int MAX_HEALTH = 5;              // the most lives a player holds
+    static constexpr int64_t PerDelayTime = 1800000;  // milliseconds, 30 minutes
     static constexpr bool isScreenSnapShotMode = false;
     static constexpr std::chrono::sys_seconds Jan1st1970{};  // 1970-01-01 00:00:00 UTC
 

@@ -20,8 +20,8 @@ public:
     Inventory m_inventory;
     std::unique_ptr<CombatHistory> m_combatHistory;       // null before Init
     std::unique_ptr<PlayerHealth> m_playerUnlimitedLife;  // null before Init
-    int m_noAdsLevel = 0;          // the pause menu shows adverts only above this last-unlocked level
-    int m_playerHealthCount = 0;   // lives, 0 to LocalPushManager::MAX_HEALTH
+    int m_noAdsLevel = 0;            // the pause menu shows adverts only above this last-unlocked level
+    int m_playerHealthCount = 0;     // lives, 0 to LocalPushManager::MAX_HEALTH
     bool m_isNoneAdsPlayer = false;  // nothing sets it
     bool m_isFirstTimePlay = false;  // computed by Init
 

@@ -24,7 +24,7 @@ struct PreferenceKeys {
     static constexpr std::string_view RecordUserRatedLevel = "RecordUserRatedLevel";  // int 0; only raised
     static constexpr std::string_view RecordPlayVideoCount = "RecordPlayVideoCount";  // int 0
     static constexpr std::string_view IsFirstOpenGiftbox = "IsFirstOpenGiftbox";      // int 1; 0 once opened
-    static constexpr std::string_view IsFirstShowTask = "IsFirstShowTask";            // int; written 0, never read
+    static constexpr std::string_view IsFirstShowTask = "IsFirstShowTask";  // int; written 0, never read
     // int 0; 1 once the first-run amounts of Coin, Gem and Heart were given, so they are given once.
     static constexpr std::string_view FirstRunItemsGiven = "FirstRunItemsGiven";
 
@@ -33,9 +33,9 @@ struct PreferenceKeys {
     static constexpr std::string_view SfxMute = "Sfx_Mute";
 
     // Adverts and the more-games button.
-    static constexpr std::string_view LastPlayVideoTimeKey = "lastPlayVideoTimeKey";  // string ""
-    static constexpr std::string_view AdGameMore = "AdGameMore";                      // int 1
-    static constexpr std::string_view RemainTimeForGameMore = "RemainTimeForGameMore";  // float 0
+    static constexpr std::string_view LastPlayVideoTimeKey = "lastPlayVideoTimeKey";            // string ""
+    static constexpr std::string_view AdGameMore = "AdGameMore";                                // int 1
+    static constexpr std::string_view RemainTimeForGameMore = "RemainTimeForGameMore";          // float 0
     static constexpr std::string_view CurrentSystemTimeGameMore = "CurrentSystemTimeGameMore";  // string "-1"
 
     // Menus and the level select.

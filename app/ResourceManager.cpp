@@ -1,5 +1,7 @@
 #include "app/ResourceManager.h"
 
+#include "engine/render/ImageResources.h"
+
 namespace KelvoGame::Bubble {
 
 void ResourceManager::Init() {
@@ -11,9 +13,10 @@ const GameItemInfo::Item* ResourceManager::GetItemInfo(GameItem::Type type) cons
     return m_gameItemInfo ? m_gameItemInfo->GetItemInfo(type) : nullptr;
 }
 
-std::string ResourceManager::getInventoryImage(GameItem::Type type) const {
+std::shared_ptr<engine::Sprite> ResourceManager::getInventoryImage(GameItem::Type type) const {
     const GameItemInfo::Item* item = GetItemInfo(type);
-    return item ? item->m_icon : std::string();
+    if (!item || item->m_icon.empty()) return nullptr;
+    return engine::ImageResources::LoadSprite(item->m_icon);
 }
 
 }  // namespace KelvoGame::Bubble

@@ -1,11 +1,11 @@
 #pragma once
 #include <memory>
-#include <string>
 
 #include "app/GameItem.h"
 #include "app/GameItemInfo.h"
 #include "app/SaleItemInfo.h"
 #include "core/Singleton.h"
+#include "engine/render/Sprite.h"
 
 namespace KelvoGame::Bubble {
 
@@ -23,8 +23,8 @@ public:
     // The catalogue row of `type`; null without a catalogue and, with the catalogue's error, for None or
     // a kind it lacks.
     const GameItemInfo::Item* GetItemInfo(GameItem::Type type) const;
-    // The resource path of the item's icon; empty when it has none.
-    std::string getInventoryImage(GameItem::Type type) const;
+    // The item's icon; null when it has none.
+    std::shared_ptr<engine::Sprite> getInventoryImage(GameItem::Type type) const;
 };
 
 }  // namespace KelvoGame::Bubble

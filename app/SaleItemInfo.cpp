@@ -41,8 +41,10 @@ std::vector<std::string> SaleItemInfo::Validate(const SaleItemInfo& info) {
         const std::string row = Row(i);
         // A count of 0 would divide the price of one item by zero; a negative one would take items.
         if (item.m_count < 1)
-            problems.push_back(row + ".m_count: " + std::to_string(item.m_count) + " items per purchase, at least 1");
-        if (item.m_coin < 0) problems.push_back(row + ".m_coin: the price " + std::to_string(item.m_coin) + " is negative");
+            problems.push_back(row + ".m_count: " + std::to_string(item.m_count) +
+                               " items per purchase, at least 1");
+        if (item.m_coin < 0)
+            problems.push_back(row + ".m_coin: the price " + std::to_string(item.m_coin) + " is negative");
         if (item.m_name < GameItem::None || item.m_name >= GameItem::End)
             problems.push_back(row + ".m_name: " + GameItem::ToName(item.m_name) + " is no item");
         const auto bundle = static_cast<int32_t>(item.m_bundle);
@@ -77,7 +79,8 @@ const SaleItemInfo::Item* SaleItemInfo::GetItemByGameItemType(GameItem::Type typ
 }
 
 const SaleItemInfo::Item* SaleItemInfo::GetItemByBundleType(BundleType bundle, SaleAt sa) const {
-    return FindFirst(m_itemList, [&](const Item& item) { return item.m_bundle == bundle && item.IsSoldAt(sa); });
+    return FindFirst(m_itemList,
+                     [&](const Item& item) { return item.m_bundle == bundle && item.IsSoldAt(sa); });
 }
 
 std::vector<const SaleItemInfo::Item*> SaleItemInfo::GetItemListBySaleAt(SaleAt at, bool isBundle) const {

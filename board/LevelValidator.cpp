@@ -415,7 +415,8 @@ void CheckEpisodes(const LevelHeaderAsset& header, HeaderRules rules, Report& re
         if (episode.m_coinToUnlock < 0 || episode.m_timeToUnlock < 0) {
             report.Add(field + ".m_coinToUnlock", "costs ", episode.m_coinToUnlock, " coins and ",
                        episode.m_timeToUnlock, " time; a price cannot be negative");
-        } else if (rules == HeaderRules::Shipping && (episode.m_coinToUnlock != 0 || episode.m_timeToUnlock != 0)) {
+        } else if (rules == HeaderRules::Shipping &&
+                   (episode.m_coinToUnlock != 0 || episode.m_timeToUnlock != 0)) {
             report.Add(field + ".m_coinToUnlock", "costs ", episode.m_coinToUnlock, " coins and ",
                        episode.m_timeToUnlock, " time; an episode with a price can never be unlocked");
         }
@@ -451,7 +452,8 @@ std::vector<LevelProblem> CheckHeader(const LevelHeaderAsset& header, HeaderRule
         if (level.m_coinToUnlock < 0 || level.m_timeToUnlock < 0) {
             report.Add(field + ".m_coinToUnlock", "costs ", level.m_coinToUnlock, " coins and ",
                        level.m_timeToUnlock, " time; a price cannot be negative");
-        } else if (rules == HeaderRules::Shipping && (level.m_coinToUnlock != 0 || level.m_timeToUnlock != 0)) {
+        } else if (rules == HeaderRules::Shipping &&
+                   (level.m_coinToUnlock != 0 || level.m_timeToUnlock != 0)) {
             report.Add(field + ".m_coinToUnlock", "costs ", level.m_coinToUnlock, " coins and ",
                        level.m_timeToUnlock, " time; shipped levels open by playing");
         }
@@ -495,7 +497,6 @@ std::vector<LevelProblem> LevelValidator::ValidateHeader(const LevelHeaderAsset&
 std::vector<LevelProblem> LevelValidator::ValidateHeaderLayout(const LevelHeaderAsset& header) {
     return CheckHeader(header, HeaderRules::Layout);
 }
-
 
 std::vector<LevelProblem> LevelValidator::ValidateHeaderEntry(const LevelHeaderAsset& header, int levelName,
                                                               const LevelItemFullDefinition& level) {

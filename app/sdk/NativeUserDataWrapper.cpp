@@ -1,18 +1,14 @@
 #include "app/sdk/NativeUserDataWrapper.h"
 
-#include "app/sdk/DumyNativeUserData.h"
+#include "app/sdk/AndroidNativeUserData.h"
 
 namespace KelvoGame::SdkSupportNS {
 
-NativeUserDataWrapper::NativeUserDataWrapper() : _userData(std::make_unique<DumyNativeUserData>()) {}
+NativeUserDataWrapper::NativeUserDataWrapper() : _userData(std::make_unique<AndroidNativeUserData>()) {}
 
 NativeUserDataWrapper& NativeUserDataWrapper::Instance() {
     static NativeUserDataWrapper instance;
     return instance;
-}
-
-void NativeUserDataWrapper::SetUserData(std::unique_ptr<INativeUserData> userData) {
-    _userData = userData ? std::move(userData) : std::make_unique<DumyNativeUserData>();
 }
 
 }  // namespace KelvoGame::SdkSupportNS

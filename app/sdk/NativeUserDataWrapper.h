@@ -5,15 +5,13 @@
 
 namespace KelvoGame::SdkSupportNS {
 
-// The one way to the Android layer's user data. Until the host bridge reaches the Android layer the
-// user data is the stand-alone one, which knows no life count.
+// The one way to the Android layer's user data.
 class NativeUserDataWrapper {
 public:
+    // Made on the first use, with the Android layer's user data.
     static NativeUserDataWrapper& Instance();
 
     INativeUserData& m_userData() const { return *_userData; }
-    // The desktop host and tests choose where the life count comes from.
-    void SetUserData(std::unique_ptr<INativeUserData> userData);
 
 private:
     NativeUserDataWrapper();

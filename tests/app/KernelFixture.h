@@ -12,7 +12,8 @@
 #include "app/LevelManager.h"
 #include "app/Player.h"
 #include "app/ResourceManager.h"
-#include "app/sdk/NativeUserDataWrapper.h"
+#include "engine/host/DesktopHost.h"
+#include "engine/host/HostSystem.h"
 #include "engine/storage/AssetFolder.h"
 #include "engine/storage/Preferences.h"
 #include "engine/testing/HeadlessWorld.h"
@@ -20,16 +21,6 @@
 namespace KelvoGame::Bubble {
 
 namespace fs = std::filesystem;
-
-// The Android layer's life count, as the host would report it.
-class HostLives : public SdkSupportNS::INativeUserData {
-public:
-    explicit HostLives(int count) : m_count(count) {}
-    int GetLifeCount() override { return m_count; }
-
-private:
-    int m_count;
-};
 
 inline fs::path MakeTemporaryFolder(const char* name) {
     std::string pattern = (fs::temp_directory_path() / (std::string(name) + "-XXXXXX")).string();
@@ -54,10 +45,7 @@ inline std::optional<std::string> ReadFile(const fs::path& file) {
 // saved files, as a new launch of the app would.
 class KernelTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        SdkSupportNS::NativeUserDataWrapper::Instance().SetUserData(std::make_unique<HostLives>(5));
-        NewRun();
-    }
+    void SetUp() override { NewRun(); }
 
     void TearDown() override {
         m_run.reset();
@@ -66,6 +54,8 @@ protected:
     }
 
     engine::testing::HeadlessWorld& Run() { return *m_run; }
+    // The desktop stand-in for the Android layer; tests script its answers.
+    engine::DesktopHost& Host() { return dynamic_cast<engine::DesktopHost&>(*engine::HostSystem::Current()); }
     engine::testing::LogCapture& Logs() { return m_run->logs(); }
     fs::path Data(const fs::path& relative) const { return m_run->dataFolder() / relative; }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <string>
 #include <utility>
@@ -188,8 +189,13 @@ TEST_F(PlayerTest, LifeCountFromTheHostIsCheckedAndLivesStayWithinTheCap) {
                  {-1, 5, true}, {6, 5, true},  {INT_MIN, 5, true}};
     StartKernel();
     Player* player = Player::Instance();
+    EXPECT_EQ(player->GetHealthCount(), 5) << "the stand-in's count";
+    const std::vector<std::string> calls = Host().CallLines();
+    EXPECT_NE(
+        std::find(calls.begin(), calls.end(), "com.kelvo.main.lib.NativeUserData.getInt(\"lifeCount\")"),
+        calls.end());
     for (const auto& c : cases) {
-        SdkSupportNS::NativeUserDataWrapper::Instance().SetUserData(std::make_unique<HostLives>(c.host));
+        Host().SetAnswer(std::string(engine::DesktopHost::kUserDataClass), "getInt", c.host);
         Logs().Clear();
         Run().world().NotifyApplicationFocus(true);
         EXPECT_EQ(player->GetHealthCount(), c.lives) << "host says " << c.host;
@@ -197,7 +203,7 @@ TEST_F(PlayerTest, LifeCountFromTheHostIsCheckedAndLivesStayWithinTheCap) {
             Logs().Contains(LogLevel::Warning, "the host reports a life count of " + std::to_string(c.host)),
             c.warns);
     }
-    SdkSupportNS::NativeUserDataWrapper::Instance().SetUserData(std::make_unique<HostLives>(4));
+    Host().SetAnswer(std::string(engine::DesktopHost::kUserDataClass), "getInt", 4);
     Run().world().NotifyApplicationFocus(false);
     player->RestoreHealth(1);
     EXPECT_EQ(player->GetHealthCount(), LocalPushManager::MAX_HEALTH);

@@ -3,7 +3,12 @@
 
 namespace KelvoGame::Bubble {
 
-// How a play of a level ended.
-enum class GameResultType : int32_t { None = 0, Win = 1, Lost = 2, Surrender = 3 };
+// The result of one play of a level; None while it is still being played.
+enum class GameResultType : int32_t {
+    None = 0,
+    Win = 1,
+    Lost = 2,
+    Surrender = 3,
+};
 
 }  // namespace KelvoGame::Bubble

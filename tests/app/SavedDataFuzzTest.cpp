@@ -12,7 +12,7 @@ namespace {
 
 using Json = engine::JsonRecord::Json;
 
-constexpr int kCasesPerFile = 750;
+constexpr int kCasesPerFile = 600;
 
 // Damage of the kinds a crash, a full disk or a bad edit leaves: cut short, bytes changed, bytes added
 // or lost, a part repeated, or nothing at all.

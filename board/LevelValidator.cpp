@@ -45,21 +45,6 @@ bool IsAnimal(const BubbleDefinition& bubble) {
            Has(bubble.attr, BubbleAttrFlagType::AttachedAnimal);
 }
 
-const char* GoalName(TargetType target) {
-    switch (target) {
-        case TargetType::SaveGhost:
-            return "SaveGhost";
-        case TargetType::DestroyDevil:
-            return "DestroyDevil";
-        case TargetType::SaveAnimal:
-            return "SaveAnimal";
-        case TargetType::Collection:
-            return "Collection";
-        default:
-            return "None";
-    }
-}
-
 // Who sits on a cell, for messages and for the rules that care about multi-cell bubbles.
 struct CellOwner {
     std::string field;

@@ -23,8 +23,9 @@ std::string FilePath(const std::string& pattern, int number) {
     return path;
 }
 
+// True when the value had to change.
 template <typename T>
-bool Keep(T& value, T wanted) {
+bool Replace(T& value, T wanted) {
     if (value == wanted) return false;
     value = wanted;
     return true;
@@ -33,23 +34,23 @@ bool Keep(T& value, T wanted) {
 // Saved files come from outside: values no play can produce are put back in range, so that totals
 // and star counts stay sane. True when something had to change.
 bool Repair(LevelItemStatus& status, int levelName) {
-    bool changed = Keep(status.m_levelName, levelName);
-    changed |= Keep(status.m_highestStars, std::clamp(status.m_highestStars, 0, kMaxStars));
-    changed |= Keep(status.m_lastStars, std::clamp(status.m_lastStars, 0, kMaxStars));
-    changed |= Keep(status.m_winCount, std::max(status.m_winCount, 0));
-    changed |= Keep(status.m_loseCount, std::max(status.m_loseCount, 0));
+    bool changed = Replace(status.m_levelName, levelName);
+    changed |= Replace(status.m_highestStars, std::clamp(status.m_highestStars, 0, kMaxStars));
+    changed |= Replace(status.m_lastStars, std::clamp(status.m_lastStars, 0, kMaxStars));
+    changed |= Replace(status.m_winCount, std::max(status.m_winCount, 0));
+    changed |= Replace(status.m_loseCount, std::max(status.m_loseCount, 0));
     if (!std::isfinite(status.m_timeLeftToUnlock) || status.m_timeLeftToUnlock < 0.0f)
-        changed |= Keep(status.m_timeLeftToUnlock, 0.0f);
+        changed |= Replace(status.m_timeLeftToUnlock, 0.0f);
     const auto result = static_cast<int32_t>(status.m_lastPlayResult);
     if (result < 0 || result > static_cast<int32_t>(GameResultType::Surrender))
-        changed |= Keep(status.m_lastPlayResult, GameResultType::None);
+        changed |= Replace(status.m_lastPlayResult, GameResultType::None);
     return changed;
 }
 
 bool Repair(EpisodeStatus& status, int episodeName) {
-    bool changed = Keep(status.m_episodeName, episodeName);
+    bool changed = Replace(status.m_episodeName, episodeName);
     for (float* time : {&status.m_timeLeftToUnlock, &status.m_timeUsedToUnlocked}) {
-        if (!std::isfinite(*time) || *time < 0.0f) changed |= Keep(*time, 0.0f);
+        if (!std::isfinite(*time) || *time < 0.0f) changed |= Replace(*time, 0.0f);
     }
     return changed;
 }

@@ -6,6 +6,7 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/debug/DebugGuiSystem.h"
+#include "engine/host/DesktopHost.h"
 #include "engine/host/HostSystem.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/Physics2D.h"
@@ -29,15 +30,17 @@ struct Options {
     int frames = -1;  // run until the window closes
     unsigned seed = 0;
     std::string dataDir;
+    int lives = 5;  // what the desktop host's user data reports
 };
 
 void PrintUsage() {
     std::puts(
-        "usage: kelvo-bubble [--headless] [--frames N] [--seed N] [--data-dir DIR]\n"
+        "usage: kelvo-bubble [--headless] [--frames N] [--seed N] [--data-dir DIR] [--lives N]\n"
         "  --headless      run without a window\n"
         "  --frames N      stop after N frames\n"
         "  --seed N        seed the random source (default: the clock)\n"
-        "  --data-dir DIR  where preferences and saved games live");
+        "  --data-dir DIR  where preferences and saved games live\n"
+        "  --lives N       the life count the desktop host reports (default 5)");
 }
 
 bool Parse(int argc, char** argv, Options& options) {
@@ -46,12 +49,13 @@ bool Parse(int argc, char** argv, Options& options) {
         auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
         if (arg == "--headless") {
             options.headless = true;
-        } else if (arg == "--frames" || arg == "--seed" || arg == "--data-dir") {
+        } else if (arg == "--frames" || arg == "--seed" || arg == "--data-dir" || arg == "--lives") {
             const char* v = value();
             if (!v) return false;
             if (arg == "--frames") options.frames = std::atoi(v);
             if (arg == "--seed") options.seed = static_cast<unsigned>(std::strtoul(v, nullptr, 10));
             if (arg == "--data-dir") options.dataDir = v;
+            if (arg == "--lives") options.lives = std::atoi(v);
         } else {
             return false;
         }
@@ -97,10 +101,11 @@ void BuildDemoScene(engine::Scene&) {
     blinker->light = engine::GameObject::Create("Light", beacon->transform());
 }
 
-int RunHeadlessDemo(int frames) {
+int RunHeadlessDemo(int frames, int lives) {
     constexpr float kFrameTime = 1.0f / 60.0f;
     engine::World world;
-    world.AddSystem<engine::HostSystem>();
+    if (auto* desktop = dynamic_cast<engine::DesktopHost*>(&world.AddSystem<engine::HostSystem>().host()))
+        desktop->SetLifeCount(lives);
     world.AddSystem<engine::FileReadSystem>(/*waitForReads=*/true);
     world.AddSystem<engine::PhysicsSystem>();
     world.AddSystem<engine::InputSystem>().SetColliderQuery(&engine::Physics2D::OverlapPointAll);
@@ -145,5 +150,5 @@ int main(int argc, char** argv) {
         std::puts("kelvo-bubble: no window yet; run with --headless");
         return 0;
     }
-    return RunHeadlessDemo(options.frames < 0 ? 600 : options.frames);
+    return RunHeadlessDemo(options.frames < 0 ? 600 : options.frames, options.lives);
 }

@@ -104,6 +104,7 @@ bool StoredFlag(std::string_view key) {
 
 std::optional<std::string_view> AudioManager::SfxSoundTypeToEventName(SfxSoundType type) {
     const auto index = static_cast<std::size_t>(type);
+    // A value from outside the table (a cast number, a scene's typo) would read past its end.
     if (static_cast<int32_t>(type) < 0 || index >= _sfxSoundTypeEventName.size()) {
         engine::Log::Error("sound type ", static_cast<int32_t>(type), " is not in the name table");
         return std::nullopt;
@@ -124,39 +125,39 @@ std::optional<std::string> AudioManager::MusicTypeToName(MusicType type) {
 
 void AudioManager::PlaySound(SfxSoundType type, engine::GameObject*) {
     const std::optional<std::string_view> event = SfxSoundTypeToEventName(type);
-    engine::AudioSystem* audio = Audio();
+    engine::AudioSystem* audio = WorldAudio();
     if (!event || !audio) return;
     audio->PostEvent(*event, ListenerObject());
 }
 
 void AudioManager::PlayMusic(MusicType type) {
     const std::optional<std::string> name = MusicTypeToName(type);
-    engine::MusicSwitch* music = MusicSwitch("PlayMusic");
+    engine::MusicSwitch* music = SwitchFor("PlayMusic");
     if (!name || !music) return;
     if (music->selected() != *name) music->Select(*name);
     ResumeMusic();
 }
 
 void AudioManager::ResumeMusic() {
-    engine::MusicSwitch* music = MusicSwitch("ResumeMusic");
+    engine::MusicSwitch* music = SwitchFor("ResumeMusic");
     if (music && !music->isPlaying()) music->Play();
 }
 
 void AudioManager::StopMusic() {
-    if (engine::MusicSwitch* music = MusicSwitch("StopMusic")) music->Stop();
+    if (engine::MusicSwitch* music = SwitchFor("StopMusic")) music->Stop();
 }
 
 void AudioManager::SetMusicVolume(float volume) {
-    if (engine::MusicSwitch* music = MusicSwitch("SetMusicVolume")) music->SetVolume(volume);
+    if (engine::MusicSwitch* music = SwitchFor("SetMusicVolume")) music->SetVolume(volume);
 }
 
 void AudioManager::SetMusicMute(bool mute) {
-    if (engine::MusicSwitch* music = MusicSwitch("SetMusicMute")) music->SetMute(mute);
+    if (engine::MusicSwitch* music = SwitchFor("SetMusicMute")) music->SetMute(mute);
     StoreFlag(PreferenceKeys::MusicMute, mute);
 }
 
 void AudioManager::SetSfxMute(bool mute) {
-    if (engine::AudioSystem* audio = Audio()) {
+    if (engine::AudioSystem* audio = WorldAudio()) {
         for (std::string_view group : kSfxGroups)
             if (audio->HasGroup(group)) audio->SetGroupMute(group, mute);
     }
@@ -177,7 +178,7 @@ void AudioManager::Start() {
     SetSfxMute(IsPrefsSfxMute());
 }
 
-engine::AudioSystem* AudioManager::Audio() const {
+engine::AudioSystem* AudioManager::WorldAudio() const {
     return engine::World::Current().GetSystem<engine::AudioSystem>();
 }
 
@@ -190,7 +191,7 @@ engine::GameObject* AudioManager::ListenerObject() const {
 void AudioManager::FindMusicSwitch() {
     if (m_musicSwitchSearched) return;
     m_musicSwitchSearched = true;
-    engine::AudioSystem* audio = Audio();
+    engine::AudioSystem* audio = WorldAudio();
     // Without a sound bank that names the music (a build without its generated sounds) there is
     // nothing to switch between.
     if (audio && audio->bank().musicCount() > 0) {
@@ -201,7 +202,7 @@ void AudioManager::FindMusicSwitch() {
                        "\"; the game plays without music");
 }
 
-engine::MusicSwitch* AudioManager::MusicSwitch(std::string_view operation) {
+engine::MusicSwitch* AudioManager::SwitchFor(std::string_view operation) {
     FindMusicSwitch();
     if (!_musicSwitchComponent) engine::Log::Warning("AudioManager: ", operation, " without a music switch");
     return _musicSwitchComponent;

@@ -43,12 +43,12 @@ private:
     // The first frame: finds the music switch and applies the stored mutes.
     void Start() override;
 
-    engine::AudioSystem* Audio() const;
+    engine::AudioSystem* WorldAudio() const;
     // The object of the main audio listener; null when the kernel has none.
     engine::GameObject* ListenerObject() const;
     void FindMusicSwitch();
     // The switch, or null with a warning naming the operation that needed it.
-    engine::MusicSwitch* MusicSwitch(std::string_view operation);
+    engine::MusicSwitch* SwitchFor(std::string_view operation);
 
     // The world's music switch, which lives as long as the world; null when there is none.
     engine::MusicSwitch* _musicSwitchComponent = nullptr;

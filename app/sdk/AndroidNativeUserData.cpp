@@ -19,12 +19,7 @@ std::unique_ptr<AndroidNativeUserData> AndroidNativeUserData::Create() {
 }
 
 int AndroidNativeUserData::GetLifeCount() {
-    const int count =
-        HostCall::Query<int>(m_androidBridge, "getInt", {std::string("lifeCount")}, UnknownLifeCount);
-    if (count == UnknownLifeCount || (count >= 0 && count <= MaxLifeCount)) return count;
-    engine::Log::Warning("life count ", count, " from the host is outside 0 to ", MaxLifeCount,
-                         "; taken as unknown");
-    return UnknownLifeCount;
+    return HostCall::Query<int>(m_androidBridge, "getInt", {std::string("lifeCount")}, UnknownLifeCount);
 }
 
 }  // namespace KelvoGame::SdkSupportNS

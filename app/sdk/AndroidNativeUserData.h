@@ -8,7 +8,7 @@
 namespace KelvoGame::SdkSupportNS {
 
 // The life count of the Android layer's user-data object, or of the desktop host that stands in for
-// the Android layer off Android. What comes back is checked: a count the game cannot hold is unknown.
+// the Android layer off Android.
 class AndroidNativeUserData : public INativeUserData {
 public:
     static constexpr std::string_view ClassName = "com.kelvo.main.lib.NativeUserData";
@@ -16,6 +16,7 @@ public:
     // Null, logged, when the host cannot give the user-data object.
     static std::unique_ptr<AndroidNativeUserData> Create();
 
+    // UnknownLifeCount when the call fails.
     int GetLifeCount() override;
 
 private:

@@ -5,14 +5,12 @@ namespace KelvoGame::SdkSupportNS {
 // The Android layer's user data, as far as the game reads it.
 class INativeUserData {
 public:
-    // A count nobody knows.
+    // A count nobody knows: no host, or a call the host failed.
     static constexpr int UnknownLifeCount = -1;
-    // The most lives a player holds.
-    static constexpr int MaxLifeCount = 5;
 
     virtual ~INativeUserData() = default;
 
-    // 0 to MaxLifeCount, or UnknownLifeCount.
+    // Whatever integer the Android layer keeps as the life count; the profile checks it.
     virtual int GetLifeCount() = 0;
 };
 

@@ -30,17 +30,14 @@ TEST_F(LifeCountTest, ComesFromTheHostsUserDataObject) {
     EXPECT_EQ(LifeCount(), 1);
 }
 
-TEST_F(LifeCountTest, CountTheGameCannotHoldIsUnknown) {
-    const std::pair<int, int> answers[] = {{0, 0}, {5, 5}, {-1, -1}, {6, -1}, {-7, -1}, {1000000, -1}};
-    for (const auto& [answer, read] : answers) {
-        host->SetLifeCount(answer);
-        EXPECT_EQ(LifeCount(), read) << answer;
-    }
-    EXPECT_TRUE(logs().Contains(LogLevel::Warning, "life count 1000000 from the host is outside 0 to 5"));
-
+// The profile checks the count's range; here a failed call must not read as a count of 0.
+TEST_F(LifeCountTest, FailingCallReadsAsUnknownAndTheNextOneWorks) {
+    EXPECT_EQ(LifeCount(), 5);
     host->SetFailure(std::string(engine::DesktopHost::kUserDataClass), "getInt", "RemoteException");
     EXPECT_EQ(LifeCount(), -1);
     EXPECT_TRUE(logs().Contains(LogLevel::Error, "NativeUserData.getInt failed: RemoteException"));
+    host->SetFailure(std::string(engine::DesktopHost::kUserDataClass), "getInt", std::nullopt);
+    EXPECT_EQ(LifeCount(), 5);
 }
 
 TEST_F(LifeCountTest, UnknownWhenTheHostHasNoUserData) {

@@ -11,6 +11,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/debug/DebugGuiSystem.h"
+#include "engine/host/DesktopHost.h"
 #include "engine/host/HostSystem.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/Physics2D.h"
@@ -49,19 +50,21 @@ struct Options {
     std::string dataDir;
     std::string font;
     std::vector<Screenshot> screenshots;
+    int lives = 5;  // what the desktop host's user data reports
 };
 
 void PrintUsage() {
     std::puts(
         "usage: kelvo-bubble [--headless] [--frames N] [--seed N] [--data-dir DIR] [--font FILE]\n"
-        "                    [--screenshot FRAME:PATH]...\n"
+        "                    [--screenshot FRAME:PATH]... [--lives N]\n"
         "  --headless               run without a window (also when there is no display)\n"
         "  --frames N               stop after N frames\n"
         "  --seed N                 seed the random source (default: the clock)\n"
         "  --data-dir DIR           where preferences and saved games live\n"
         "  --font FILE              the font for text (default: $KELVO_FONT, else DejaVu Sans)\n"
         "  --screenshot FRAME:PATH  write a PNG of the screen after FRAME frames; headless, it is\n"
-        "                           drawn offscreen");
+        "                           drawn offscreen\n"
+        "  --lives N                the life count the desktop host reports (default 5)");
 }
 
 bool ParseScreenshot(std::string_view value, Options& options) {
@@ -82,13 +85,14 @@ bool Parse(int argc, char** argv, Options& options) {
         if (arg == "--headless") {
             options.headless = true;
         } else if (arg == "--frames" || arg == "--seed" || arg == "--data-dir" || arg == "--font" ||
-                   arg == "--screenshot") {
+                   arg == "--screenshot" || arg == "--lives") {
             const char* v = value();
             if (!v) return false;
             if (arg == "--frames") options.frames = std::atoi(v);
             if (arg == "--seed") options.seed = static_cast<unsigned>(std::strtoul(v, nullptr, 10));
             if (arg == "--data-dir") options.dataDir = v;
             if (arg == "--font") options.font = v;
+            if (arg == "--lives") options.lives = std::atoi(v);
             if (arg == "--screenshot" && !ParseScreenshot(v, options)) return false;
         } else {
             return false;
@@ -97,8 +101,9 @@ bool Parse(int argc, char** argv, Options& options) {
     return true;
 }
 
-void AddSystems(engine::World& world) {
-    world.AddSystem<engine::HostSystem>();
+void AddSystems(engine::World& world, const Options& options) {
+    if (auto* desktop = dynamic_cast<engine::DesktopHost*>(&world.AddSystem<engine::HostSystem>().host()))
+        desktop->SetLifeCount(options.lives);
     world.AddSystem<engine::FileReadSystem>(/*waitForReads=*/true);
     world.AddSystem<engine::PhysicsSystem>();
     world.AddSystem<engine::InputSystem>().SetColliderQuery(&engine::Physics2D::OverlapPointAll);
@@ -148,7 +153,7 @@ int RunHeadless(const Options& options, engine::SdlBackend::Settings settings) {
         if (options.frames < 0) frames = std::max(frames, shot.frame);
 
     engine::World world;
-    AddSystems(world);
+    AddSystems(world, options);
     if (backend) backend->Attach(world);
     KelvoGame::DemoScene::Register(world.scenes());
     world.scenes().LoadSceneAsync(std::string(KelvoGame::DemoScene::kName));
@@ -165,7 +170,7 @@ int RunHeadless(const Options& options, engine::SdlBackend::Settings settings) {
 // Real frame times, clamped, until the window is closed or the frame limit is reached.
 int RunWindow(const Options& options, engine::SdlBackend& backend) {
     engine::World world;
-    AddSystems(world);
+    AddSystems(world, options);
     backend.Attach(world);
     KelvoGame::DemoScene::Register(world.scenes());
     world.scenes().LoadSceneAsync(std::string(KelvoGame::DemoScene::kName));

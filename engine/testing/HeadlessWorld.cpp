@@ -13,6 +13,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/runtime/Random.h"
+#include "engine/runtime/WallClock.h"
 #include "engine/skeleton/SkeletonSystem.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/FileReadSystem.h"
@@ -35,6 +36,7 @@ std::filesystem::path MakeTemporaryFolder() {
 HeadlessWorld::HeadlessWorld() : m_dataFolder(MakeTemporaryFolder()) {
     DataFolder::Set(m_dataFolder);
     Random::InitState(kSeed);
+    WallClock::FixLocal(kLocalStart);
     Screen::Reset();
     m_world = std::make_unique<World>();
     m_world->clock().fixedDeltaTime = kFrameTime;
@@ -54,6 +56,7 @@ HeadlessWorld::HeadlessWorld() : m_dataFolder(MakeTemporaryFolder()) {
 HeadlessWorld::~HeadlessWorld() {
     Shutdown();
     DataFolder::Set({});
+    WallClock::Release();
     std::error_code ignored;
     if (!m_dataFolder.empty()) std::filesystem::remove_all(m_dataFolder, ignored);
 }

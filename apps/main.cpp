@@ -11,6 +11,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/ui/UiSystem.h"
 
 namespace {
 
@@ -92,6 +93,7 @@ int RunHeadlessDemo(int frames) {
     engine::World world;
     world.AddSystem<engine::InputSystem>();
     world.AddSystem<engine::PoolSystem>();
+    world.AddSystem<engine::UiSystem>();
     world.scenes().Register("Demo", BuildDemoScene);
     world.scenes().LoadSceneAsync("Demo");
     for (int i = 0; i < frames; ++i)

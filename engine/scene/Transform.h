@@ -73,6 +73,14 @@ public:
     // parent. Physics keeps the value it last synced a body at and pushes the pose when it differs.
     std::uint64_t version() const;
 
+protected:
+    // For a derived transform (the UI's rect transform keeps its anchored place through these):
+    // before SetParent moves it away; after it joined its parent or the roots, at creation or by
+    // SetParent; and, on a parent, after a child joined or left it or moved among its siblings.
+    virtual void OnBeforeTransformParentChanged() {}
+    virtual void OnTransformParentChanged(bool /*worldPositionStays*/) {}
+    virtual void OnTransformChildrenChanged() {}
+
 private:
     friend class GameObject;
     friend class ObjectRegistry;

@@ -7,6 +7,7 @@
 #include "engine/render/Screen.h"
 #include "engine/runtime/Random.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine::testing {
 namespace {
@@ -30,6 +31,7 @@ HeadlessWorld::HeadlessWorld() : m_dataFolder(MakeTemporaryFolder()) {
     m_world->clock().fixedDeltaTime = kFrameTime;
     m_world->AddSystem<InputSystem>();
     m_world->AddSystem<PoolSystem>();
+    m_world->AddSystem<UiSystem>();
 }
 
 HeadlessWorld::~HeadlessWorld() {

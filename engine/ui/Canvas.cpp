@@ -5,6 +5,7 @@
 #include "engine/runtime/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiComponents.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine {
@@ -22,7 +23,8 @@ int Canvas::sortingLayerID() const {
 void Canvas::SetSortingLayerName(std::string_view name) {
     int id = SortingLayer::NameToID(name);
     if (id < 0) {
-        Log::Warning("Canvas: '", this->name(), "' cannot go on the sorting layer '", name, "', which does not exist");
+        Log::Warning("Canvas: '", this->name(), "' cannot go on the sorting layer '", name,
+                     "', which does not exist");
         return;
     }
     m_sortingLayerID = id;
@@ -48,7 +50,8 @@ float Canvas::referencePixelsPerUnit() const {
 
 void Canvas::SetReferencePixelsPerUnit(float pixelsPerUnit) {
     if (!(pixelsPerUnit > 0.0f)) {
-        Log::Error("Canvas: the reference pixels per unit of '", name(), "' must be above 0, not ", pixelsPerUnit);
+        Log::Error("Canvas: the reference pixels per unit of '", name(), "' must be above 0, not ",
+                   pixelsPerUnit);
         return;
     }
     m_referencePixelsPerUnit = pixelsPerUnit;
@@ -90,7 +93,8 @@ void Canvas::ForceUpdateCanvases() {
 
 void Canvas::Awake() {
     if (!dynamic_cast<RectTransform*>(transform()))
-        Log::Warning("Canvas: '", name(), "' has a plain transform; make its object with GameObject::Create<RectTransform>");
+        Log::Warning("Canvas: '", name(),
+                     "' has a plain transform; make its object with GameObject::Create<RectTransform>");
 }
 
 void Canvas::OnEnable() {
@@ -128,9 +132,12 @@ Canvas* Canvas::ParentCanvas() const {
     for (Transform* t = transform()->parent(); t; t = t->parent()) {
         GameObject* object = t->gameObject();
         if (!object->activeInHierarchy()) continue;
-        for (std::size_t i = 0; i < object->componentCount(); ++i)
-            if (auto* canvas = dynamic_cast<Canvas*>(object->GetComponentAt(i)); canvas && canvas->enabled())
-                return canvas;
+        Canvas* found = nullptr;
+        ForEachComponent<Canvas>(*object, [&](Canvas& canvas) {
+            if (canvas.enabled()) found = &canvas;
+            return !found;
+        });
+        if (found) return found;
     }
     return nullptr;
 }

@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/UIBehaviour.h"
+#include "engine/ui/UiComponents.h"
 
 namespace engine {
 namespace {
@@ -15,15 +16,15 @@ namespace {
 template <typename Visit>
 void EachGroupUp(const GameObject& object, Visit visit) {
     for (const Transform* t = object.transform(); t; t = t->parent()) {
-        const GameObject* at = t->gameObject();
+        bool stop = false;
         bool last = false;
-        for (std::size_t i = 0; i < at->componentCount(); ++i) {
-            auto* group = dynamic_cast<const CanvasGroup*>(at->GetComponentAt(i));
-            if (!group || !group->enabled()) continue;
-            if (!visit(*group)) return;
-            last = last || group->ignoreParentGroups();
-        }
-        if (last) return;
+        ForEachComponent<const CanvasGroup>(*t->gameObject(), [&](const CanvasGroup& group) {
+            if (!group.enabled()) return true;
+            stop = !visit(group);
+            last = last || group.ignoreParentGroups();
+            return !stop;
+        });
+        if (stop || last) return;
     }
 }
 
@@ -51,15 +52,6 @@ void CanvasGroup::SetIgnoreParentGroups(bool ignore) {
 
 bool CanvasGroup::IsRaycastLocationValid(Vector2, const Camera*) const {
     return m_blocksRaycasts;
-}
-
-float CanvasGroup::GroupAlpha(const GameObject& object) {
-    float alpha = 1.0f;
-    EachGroupUp(object, [&](const CanvasGroup& group) {
-        alpha *= group.alpha();
-        return true;
-    });
-    return alpha;
 }
 
 bool CanvasGroup::GroupsAllowInteraction(const GameObject& object) {

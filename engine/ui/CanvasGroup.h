@@ -23,8 +23,6 @@ public:
 
     bool IsRaycastLocationValid(Vector2 screenPoint, const Camera* eventCamera) const override;
 
-    // The combined alpha of the groups at and above `object`.
-    static float GroupAlpha(const GameObject& object);
     // Whether the groups at and above `object` let its controls be used.
     static bool GroupsAllowInteraction(const GameObject& object);
 

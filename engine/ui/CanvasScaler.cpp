@@ -19,8 +19,8 @@ void CanvasScaler::SetScaleFactor(float factor) {
 
 void CanvasScaler::SetReferenceResolution(Vector2 resolution) {
     if (!(resolution.x > 0.0f && resolution.y > 0.0f)) {
-        Log::Error("CanvasScaler: the reference resolution of '", name(), "' must be above 0 on both sides, not ",
-                   resolution);
+        Log::Error("CanvasScaler: the reference resolution of '", name(),
+                   "' must be above 0 on both sides, not ", resolution);
         return;
     }
     m_referenceResolution = resolution;
@@ -32,7 +32,8 @@ void CanvasScaler::SetMatchWidthOrHeight(float match) {
 
 void CanvasScaler::SetReferencePixelsPerUnit(float pixelsPerUnit) {
     if (!(pixelsPerUnit > 0.0f)) {
-        Log::Error("CanvasScaler: the reference pixels per unit of '", name(), "' must be above 0, not ", pixelsPerUnit);
+        Log::Error("CanvasScaler: the reference pixels per unit of '", name(), "' must be above 0, not ",
+                   pixelsPerUnit);
         return;
     }
     m_referencePixelsPerUnit = pixelsPerUnit;
@@ -41,7 +42,8 @@ void CanvasScaler::SetReferencePixelsPerUnit(float pixelsPerUnit) {
 void CanvasScaler::Handle() {
     Canvas* canvas = GetComponent<Canvas>();
     if (!canvas || !canvas->isRootCanvas() || canvas->renderMode() == RenderMode::WorldSpace) return;
-    float scale = m_uiScaleMode == ScaleMode::ConstantPixelSize ? m_scaleFactor : ScreenScale(canvas->pixelRect().size());
+    float scale = m_uiScaleMode == ScaleMode::ConstantPixelSize ? m_scaleFactor
+                                                                : ScreenScale(canvas->pixelRect().size());
     if (scale > 0.0f) canvas->SetScaleFactor(scale);
     canvas->SetReferencePixelsPerUnit(m_referencePixelsPerUnit);
 }
@@ -58,7 +60,8 @@ float CanvasScaler::ScreenScale(Vector2 screen) const {
     float heightRatio = screen.y / m_referenceResolution.y;
     switch (m_screenMatchMode) {
         case ScreenMatchMode::MatchWidthOrHeight:
-            return std::exp2(Mathf::LerpUnclamped(std::log2(widthRatio), std::log2(heightRatio), m_matchWidthOrHeight));
+            return std::exp2(
+                Mathf::LerpUnclamped(std::log2(widthRatio), std::log2(heightRatio), m_matchWidthOrHeight));
         case ScreenMatchMode::Expand:
             return std::min(widthRatio, heightRatio);
         case ScreenMatchMode::Shrink:

@@ -38,7 +38,8 @@ bool CanvasUpdateRegistry::IsRebuildingLayout() {
 
 bool CanvasUpdateRegistry::Register(ICanvasElement& element, Component* owner, const Transform* place) {
     auto holds = [&](const std::vector<Entry>& entries) {
-        return std::any_of(entries.begin(), entries.end(), [&](const Entry& e) { return e.element == &element; });
+        return std::any_of(entries.begin(), entries.end(),
+                           [&](const Entry& e) { return e.element == &element; });
     };
     std::vector<Entry>& target = m_performing ? m_next : m_queue;
     if (holds(target)) return false;
@@ -61,7 +62,8 @@ void CanvasUpdateRegistry::Unregister(const ICanvasElement& element) {
 void CanvasUpdateRegistry::PerformUpdate() {
     if (m_performing) return;
     m_performing = true;
-    std::stable_sort(m_queue.begin(), m_queue.end(), [](const Entry& a, const Entry& b) { return a.depth < b.depth; });
+    std::stable_sort(m_queue.begin(), m_queue.end(),
+                     [](const Entry& a, const Entry& b) { return a.depth < b.depth; });
     for (CanvasUpdate pass : {CanvasUpdate::Prelayout, CanvasUpdate::Layout, CanvasUpdate::PostLayout})
         for (const Entry& entry : m_queue)
             if (entry.Valid()) entry.element->Rebuild(pass);

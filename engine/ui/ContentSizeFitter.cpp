@@ -32,9 +32,12 @@ void ContentSizeFitter::FitAlongAxis(int axis) {
     RectTransform* rect = rectTransform();
     FitMode fit = axis == 0 ? m_horizontalFit : m_verticalFit;
     if (!rect || fit == FitMode::Unconstrained) return;
-    m_tracker.Add(rect, axis == 0 ? DrivenTransformProperties::SizeDeltaX : DrivenTransformProperties::SizeDeltaY);
-    float size = fit == FitMode::MinSize ? LayoutUtility::GetMinSize(rect, axis) : LayoutUtility::GetPreferredSize(rect, axis);
-    rect->SetSizeWithCurrentAnchors(axis == 0 ? RectTransform::Axis::Horizontal : RectTransform::Axis::Vertical, size);
+    m_tracker.Add(rect,
+                  axis == 0 ? DrivenTransformProperties::SizeDeltaX : DrivenTransformProperties::SizeDeltaY);
+    float size = fit == FitMode::MinSize ? LayoutUtility::GetMinSize(rect, axis)
+                                         : LayoutUtility::GetPreferredSize(rect, axis);
+    rect->SetSizeWithCurrentAnchors(
+        axis == 0 ? RectTransform::Axis::Horizontal : RectTransform::Axis::Vertical, size);
 }
 
 void ContentSizeFitter::SetDirty() {

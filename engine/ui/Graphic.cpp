@@ -10,6 +10,7 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/UiComponents.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine {
@@ -22,9 +23,12 @@ void Graphic::SetColor(Color color) {
 
 Canvas* Graphic::canvas() const {
     for (Transform* t = transform(); t; t = t->parent()) {
-        GameObject* object = t->gameObject();
-        for (std::size_t i = 0; i < object->componentCount(); ++i)
-            if (auto* found = dynamic_cast<Canvas*>(object->GetComponentAt(i)); found && found->enabled()) return found;
+        Canvas* found = nullptr;
+        ForEachComponent<Canvas>(*t->gameObject(), [&](Canvas& canvas) {
+            if (canvas.enabled()) found = &canvas;
+            return !found;
+        });
+        if (found) return found;
     }
     return nullptr;
 }
@@ -72,24 +76,25 @@ void Graphic::SetLayoutDirty() {
 bool Graphic::Raycast(Vector2 screenPoint, const Camera* eventCamera) const {
     if (!isActiveAndEnabled()) return false;
     bool ignoreParentGroups = false;
-    for (const Transform* t = transform(); t; t = t->parent()) {
-        const GameObject* object = t->gameObject();
-        bool stop = false;
-        for (std::size_t i = 0; i < object->componentCount(); ++i) {
-            Component* component = object->GetComponentAt(i);
-            if (auto* found = dynamic_cast<Canvas*>(component); found && found->overrideSorting()) stop = true;
-            auto* filter = dynamic_cast<ICanvasRaycastFilter*>(component);
-            if (!filter) continue;
-            if (auto* group = dynamic_cast<CanvasGroup*>(component)) {
+    bool valid = true;
+    for (const Transform* t = transform(); t && valid; t = t->parent()) {
+        const GameObject& object = *t->gameObject();
+        ForEachComponent<const ICanvasRaycastFilter>(object, [&](const ICanvasRaycastFilter& filter) {
+            if (auto* group = dynamic_cast<const CanvasGroup*>(&filter)) {
                 // The groups above one that ignores its parents have no say.
-                if (!group->enabled() || ignoreParentGroups) continue;
+                if (!group->enabled() || ignoreParentGroups) return true;
                 ignoreParentGroups = group->ignoreParentGroups();
             }
-            if (!filter->IsRaycastLocationValid(screenPoint, eventCamera)) return false;
-        }
-        if (stop) break;
+            valid = filter.IsRaycastLocationValid(screenPoint, eventCamera);
+            return valid;
+        });
+        // A canvas that sorts on its own is where the filters above stop counting.
+        bool sortsOnItsOwn = false;
+        ForEachComponent<const Canvas>(
+            object, [&](const Canvas& canvas) { sortsOnItsOwn = sortsOnItsOwn || canvas.overrideSorting(); });
+        if (sortsOnItsOwn) break;
     }
-    return true;
+    return valid;
 }
 
 void Graphic::AppendTo(UiDrawList& list, const UiDrawList::Context& context) const {
@@ -100,11 +105,13 @@ void Graphic::AppendTo(UiDrawList& list, const UiDrawList::Context& context) con
     std::uint32_t first = list.BeginTriangles(mainTexture(), m_material.get(), context.clip);
     const Transform* place = transform();
     for (const UIVertex& v : local.vertices())
-        list.AddVertex({RectTransformUtility::WorldToScreenPoint(context.camera, place->TransformPoint(v.position)), v.uv0,
-                        v.color * multiplier});
+        list.AddVertex(
+            {RectTransformUtility::WorldToScreenPoint(context.camera, place->TransformPoint(v.position)),
+             v.uv0, v.color * multiplier});
     const std::vector<int>& indices = local.indices();
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3)
-        list.AddTriangle(first + static_cast<std::uint32_t>(indices[i]), first + static_cast<std::uint32_t>(indices[i + 1]),
+        list.AddTriangle(first + static_cast<std::uint32_t>(indices[i]),
+                         first + static_cast<std::uint32_t>(indices[i + 1]),
                          first + static_cast<std::uint32_t>(indices[i + 2]));
 }
 
@@ -127,11 +134,18 @@ const VertexHelper& Graphic::localMesh() const {
 
 void Graphic::Awake() {
     if (!rectTransform())
-        Log::Warning("Graphic: '", name(), "' has a plain transform and draws nothing; make its object with "
+        Log::Warning("Graphic: '", name(),
+                     "' has a plain transform and draws nothing; make its object with "
                      "GameObject::Create<RectTransform>");
 }
 
+void Graphic::OnEnable() {
+    UiSystem::Current().MarkHierarchyChanged();
+    SetAllDirty();
+}
+
 void Graphic::OnDisable() {
+    UiSystem::Current().MarkHierarchyChanged();
     LayoutRebuilder::MarkLayoutForRebuild(rectTransform());
 }
 

@@ -38,7 +38,8 @@ public:
     Color tint() const { return m_tint; }
     // Fades the tint to `target` over `duration` seconds (game or real time); its colour channels only,
     // its alpha only, or both. A duration of 0, or an inactive graphic, takes it at once.
-    void CrossFadeColor(Color target, float duration, bool ignoreTimeScale, bool useAlpha, bool useRGB = true);
+    void CrossFadeColor(Color target, float duration, bool ignoreTimeScale, bool useAlpha,
+                        bool useRGB = true);
     void CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale);
 
     // The mesh is made again before the next draw; the layout around it is rebuilt at the next update.
@@ -60,7 +61,7 @@ protected:
     const VertexHelper& localMesh() const;
 
     void Awake() override;
-    void OnEnable() override { SetAllDirty(); }
+    void OnEnable() override;
     void OnDisable() override;
     void OnRectTransformDimensionsChange() override;
     void OnBeforeTransformParentChanged() override;

@@ -11,6 +11,8 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/UiComponents.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 
@@ -32,28 +34,37 @@ int GraphicRaycaster::renderOrderPriority() const {
     return IsOverlay() ? GetComponent<Canvas>()->renderOrder() : INT_MIN;
 }
 
-void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& resultAppendList) {
+void GraphicRaycaster::Raycast(const PointerEventData& eventData,
+                               std::vector<RaycastResult>& resultAppendList) {
     Canvas* canvas = GetComponent<Canvas>();
     if (!canvas || !canvas->isActiveAndEnabled()) return;
     const Camera* camera = eventCamera();
     Vector2 point = eventData.position;
-    Rect view = camera ? camera->pixelRect()
-                       : Rect{0.0f, 0.0f, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+    Rect view =
+        camera ? camera->pixelRect()
+               : Rect{0.0f, 0.0f, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
     if (!view.Contains(point)) return;
 
-    m_graphics.clear();
-    CollectGraphics(*gameObject(), *canvas);
+    std::uint64_t version = UiSystem::Current().hierarchyVersion();
+    if (version != m_graphicsVersion) {
+        m_graphics.clear();
+        if (auto* root = dynamic_cast<RectTransform*>(transform())) CollectGraphics(*root, *canvas);
+        m_graphicsVersion = version;
+    }
     m_hits.clear();
     for (std::size_t depth = 0; depth < m_graphics.size(); ++depth) {
         Graphic* graphic = m_graphics[depth];
         if (!graphic->raycastTarget() || !graphic->rectTransform()) continue;
-        if (!RectTransformUtility::RectangleContainsScreenPoint(graphic->rectTransform(), point, camera)) continue;
+        if (!RectTransformUtility::RectangleContainsScreenPoint(graphic->rectTransform(), point, camera))
+            continue;
         if (graphic->Raycast(point, camera)) m_hits.emplace_back(static_cast<int>(depth), graphic);
     }
-    std::stable_sort(m_hits.begin(), m_hits.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::stable_sort(m_hits.begin(), m_hits.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
 
     Vector3 forward = camera ? camera->transform()->forward() : Vector3::forward();
-    Vector3 origin = camera ? camera->ScreenToWorldPoint({point.x, point.y, 0.0f}) : Vector3{point.x, point.y, 0.0f};
+    Vector3 origin =
+        camera ? camera->ScreenToWorldPoint({point.x, point.y, 0.0f}) : Vector3{point.x, point.y, 0.0f};
     for (const auto& [depth, graphic] : m_hits) {
         const Transform* place = graphic->transform();
         Vector3 facing = place->forward();
@@ -72,25 +83,26 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
         result.depth = depth;
         result.sortingLayer = SortingLayer::GetLayerValueFromID(canvas->sortingLayerID());
         result.sortingOrder = canvas->sortingOrder();
-        result.worldPosition = camera ? origin + forward * distance : Vector3{point.x, point.y, place->position().z};
+        result.worldPosition =
+            camera ? origin + forward * distance : Vector3{point.x, point.y, place->position().z};
         result.worldNormal = -facing;
         result.screenPosition = point;
         resultAppendList.push_back(std::move(result));
     }
 }
 
-void GraphicRaycaster::CollectGraphics(const GameObject& object, const Canvas& canvas) {
+void GraphicRaycaster::CollectGraphics(const RectTransform& rect, const Canvas& canvas) {
+    const GameObject& object = *rect.gameObject();
     if (!object.activeInHierarchy()) return;
-    for (std::size_t i = 0; i < object.componentCount(); ++i) {
-        Component* component = object.GetComponentAt(i);
-        if (auto* nested = dynamic_cast<Canvas*>(component); nested && nested != &canvas && nested->enabled()) return;
-    }
-    for (std::size_t i = 0; i < object.componentCount(); ++i)
-        if (auto* graphic = dynamic_cast<Graphic*>(object.GetComponentAt(i)); graphic && graphic->isActiveAndEnabled())
-            m_graphics.push_back(graphic);
-    const Transform* place = object.transform();
-    for (int i = 0; i < place->childCount(); ++i)
-        CollectGraphics(*place->GetChild(i)->gameObject(), canvas);
+    bool nested = false;
+    ForEachComponent<const Canvas>(
+        object, [&](const Canvas& other) { nested = nested || (&other != &canvas && other.enabled()); });
+    if (nested) return;
+    ForEachComponent<Graphic>(object, [&](Graphic& graphic) {
+        if (graphic.isActiveAndEnabled()) m_graphics.push_back(&graphic);
+    });
+    for (const RectTransform* child : rect.childRects())
+        CollectGraphics(*child, canvas);
 }
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -8,6 +9,7 @@ namespace engine {
 
 class Canvas;
 class Graphic;
+class RectTransform;
 
 // The event system's raycaster for the canvas on its object: it finds the graphics of that canvas
 // (not those of canvases nested in it, which need raycasters of their own) that take the pointer at
@@ -27,10 +29,12 @@ public:
 private:
     bool IsOverlay() const;
     // The canvas's graphics in draw order: depth first, children in order, nested canvases left out.
-    void CollectGraphics(const GameObject& object, const Canvas& canvas);
+    void CollectGraphics(const RectTransform& rect, const Canvas& canvas);
 
     bool m_ignoreReversedGraphics = true;
-    std::vector<Graphic*> m_graphics;            // scratch: this raycast's graphics in draw order
+    // The enabled graphics of the canvas in draw order, while the UI hierarchy is as it was.
+    std::vector<Graphic*> m_graphics;
+    std::uint64_t m_graphicsVersion = UINT64_MAX;
     std::vector<std::pair<int, Graphic*>> m_hits;  // scratch: depth and graphic
 };
 

@@ -35,8 +35,8 @@ void GridLayoutGroup::CalculateLayoutInputHorizontal() {
         minColumns = preferredColumns = LinesFor(count, m_constraintCount);
     }
     auto width = [&](int columns) {
-        return static_cast<float>(padding().horizontal()) + (m_cellSize.x + m_spacing.x) * static_cast<float>(columns) -
-               m_spacing.x;
+        return static_cast<float>(padding().horizontal()) +
+               (m_cellSize.x + m_spacing.x) * static_cast<float>(columns) - m_spacing.x;
     };
     SetLayoutInputForAxis(width(minColumns), width(preferredColumns), -1.0f, 0);
 }
@@ -47,11 +47,11 @@ void GridLayoutGroup::CalculateLayoutInputVertical() {
     if (m_constraint == Constraint::FixedColumnCount) {
         rows = LinesFor(count, m_constraintCount);
     } else if (m_constraint == Constraint::Flexible) {
-        rows = LinesFor(count, CellsThatFit(rectTransform()->rect().width, padding().horizontal(), m_cellSize.x,
-                                            m_spacing.x));
+        rows = LinesFor(count, CellsThatFit(rectTransform()->rect().width, padding().horizontal(),
+                                            m_cellSize.x, m_spacing.x));
     }
-    float height =
-        static_cast<float>(padding().vertical()) + (m_cellSize.y + m_spacing.y) * static_cast<float>(rows) - m_spacing.y;
+    float height = static_cast<float>(padding().vertical()) +
+                   (m_cellSize.y + m_spacing.y) * static_cast<float>(rows) - m_spacing.y;
     SetLayoutInputForAxis(height, height, -1.0f, 1);
 }
 
@@ -61,7 +61,8 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
     // group's own size is known.
     if (axis == 0) {
         for (RectTransform* child : children) {
-            tracker().Add(child, DrivenTransformProperties::Anchors | DrivenTransformProperties::AnchoredPosition |
+            tracker().Add(child, DrivenTransformProperties::Anchors |
+                                     DrivenTransformProperties::AnchoredPosition |
                                      DrivenTransformProperties::SizeDelta);
             child->SetAnchorMin(Vector2::up());
             child->SetAnchorMax(Vector2::up());
@@ -100,8 +101,10 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
         if (cornerX == 1) x = usedX - 1 - x;
         if (cornerY == 1) y = usedY - 1 - y;
         RectTransform* child = children[static_cast<std::size_t>(i)];
-        SetChildAlongAxis(child, 0, start.x + (m_cellSize.x + m_spacing.x) * static_cast<float>(x), m_cellSize.x, 1.0f);
-        SetChildAlongAxis(child, 1, start.y + (m_cellSize.y + m_spacing.y) * static_cast<float>(y), m_cellSize.y, 1.0f);
+        SetChildAlongAxis(child, 0, start.x + (m_cellSize.x + m_spacing.x) * static_cast<float>(x),
+                          m_cellSize.x, 1.0f);
+        SetChildAlongAxis(child, 1, start.y + (m_cellSize.y + m_spacing.y) * static_cast<float>(y),
+                          m_cellSize.y, 1.0f);
     }
 }
 

@@ -16,8 +16,8 @@ float ClampToRange(float value, float low, float high) {
 
 }  // namespace
 
-HorizontalOrVerticalLayoutGroup::ChildSizes HorizontalOrVerticalLayoutGroup::GetChildSizes(const RectTransform* child,
-                                                                                           int axis) const {
+HorizontalOrVerticalLayoutGroup::ChildSizes HorizontalOrVerticalLayoutGroup::GetChildSizes(
+    const RectTransform* child, int axis) const {
     ChildSizes sizes;
     if (ControlsSize(axis)) {
         sizes.min = LayoutUtility::GetMinSize(child, axis);
@@ -85,7 +85,8 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
             RectTransform* rect = child(i);
             ChildSizes sizes = GetChildSizes(rect, axis);
             float scale = UsesScale(axis) ? AxisOf(Vector2(rect->localScale()), axis) : 1.0f;
-            float required = ClampToRange(innerSize, sizes.min, sizes.flexible > 0.0f ? size : sizes.preferred);
+            float required =
+                ClampToRange(innerSize, sizes.min, sizes.flexible > 0.0f ? size : sizes.preferred);
             place(rect, GetStartOffset(axis, required * scale), required, scale);
         }
         return;
@@ -104,13 +105,15 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     // Short of room, every child shrinks alike from preferred towards minimum.
     float minToPreferred = 0.0f;
     if (GetTotalMinSize(axis) != GetTotalPreferredSize(axis))
-        minToPreferred = std::clamp((size - GetTotalMinSize(axis)) / (GetTotalPreferredSize(axis) - GetTotalMinSize(axis)),
-                                    0.0f, 1.0f);
+        minToPreferred =
+            std::clamp((size - GetTotalMinSize(axis)) / (GetTotalPreferredSize(axis) - GetTotalMinSize(axis)),
+                       0.0f, 1.0f);
     for (std::size_t i = 0; i < children.size(); ++i) {
         RectTransform* rect = child(i);
         ChildSizes sizes = GetChildSizes(rect, axis);
         float scale = UsesScale(axis) ? AxisOf(Vector2(rect->localScale()), axis) : 1.0f;
-        float childSize = sizes.min + (sizes.preferred - sizes.min) * minToPreferred + sizes.flexible * flexibleShare;
+        float childSize =
+            sizes.min + (sizes.preferred - sizes.min) * minToPreferred + sizes.flexible * flexibleShare;
         place(rect, pos, childSize, scale);
         pos += childSize * scale + m_spacing;
     }

@@ -45,7 +45,9 @@ private:
     ChildSizes GetChildSizes(const RectTransform* child, int axis) const;
     bool ControlsSize(int axis) const { return axis == 0 ? m_childControlWidth : m_childControlHeight; }
     bool UsesScale(int axis) const { return axis == 0 ? m_childScaleWidth : m_childScaleHeight; }
-    bool ForcesExpand(int axis) const { return axis == 0 ? m_childForceExpandWidth : m_childForceExpandHeight; }
+    bool ForcesExpand(int axis) const {
+        return axis == 0 ? m_childForceExpandWidth : m_childForceExpandHeight;
+    }
 
     float m_spacing = 0.0f;
     bool m_childForceExpandWidth = true;

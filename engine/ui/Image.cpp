@@ -133,7 +133,8 @@ void Image::AddSliced(VertexHelper& mesh, const Rect& area) const {
     }
     const Sprite::Border& border = m_sprite->border();
     float scale = pixelsPerUnit();
-    std::array<float, 4> edges{border.left / scale, border.bottom / scale, border.right / scale, border.top / scale};
+    std::array<float, 4> edges{border.left / scale, border.bottom / scale, border.right / scale,
+                               border.top / scale};
     // Borders wider than the rect shrink alike to meet in the middle.
     for (int axis = 0; axis < 2; ++axis) {
         float size = axis == 0 ? area.width : area.height;
@@ -216,20 +217,19 @@ void Image::AddRadial(VertexHelper& mesh, const Rect& area) const {
     }
     float turn = (m_fillClockwise ? -1.0f : 1.0f) * span * m_fillAmount;
 
-    std::vector<Vector2> outline{ExitPoint(area, centre, start)};
-    std::array<std::pair<float, Vector2>, 4> passed;
-    std::size_t passedCount = 0;
-    for (Vector2 corner : {area.min(), Vector2{area.xMin(), area.yMax()}, area.max(), Vector2{area.xMax(), area.yMin()}}) {
+    std::vector<std::pair<float, Vector2>> passed;  // the corners the hand went by, and how far it had turned
+    for (Vector2 corner :
+         {area.min(), Vector2{area.xMin(), area.yMax()}, area.max(), Vector2{area.xMax(), area.yMin()}}) {
         if ((corner - centre).sqrMagnitude() < 1e-12f) continue;
         float angle = std::atan2(corner.y - centre.y, corner.x - centre.x);
         float along = std::fmod((angle - start) * (turn < 0.0f ? -1.0f : 1.0f), 2.0f * Mathf::PI);
         if (along < 0.0f) along += 2.0f * Mathf::PI;
-        if (along > 1e-5f && along < std::fabs(turn) - 1e-5f) passed[passedCount++] = {along, corner};
+        if (along > 1e-5f && along < std::fabs(turn) - 1e-5f) passed.emplace_back(along, corner);
     }
-    std::sort(passed.begin(), passed.begin() + static_cast<std::ptrdiff_t>(passedCount),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (std::size_t i = 0; i < passedCount; ++i)
-        outline.push_back(passed[i].second);
+    std::sort(passed.begin(), passed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<Vector2> outline{ExitPoint(area, centre, start)};
+    for (const auto& [along, corner] : passed)
+        outline.push_back(corner);
     outline.push_back(ExitPoint(area, centre, start + turn));
 
     Rect uv = UvRect();

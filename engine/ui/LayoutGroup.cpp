@@ -5,31 +5,29 @@
 #include "engine/ui/ILayoutIgnorer.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiComponents.h"
 #include "engine/ui/VectorAxis.h"
 
 namespace engine {
 namespace {
 
 bool IgnoresLayout(const GameObject& object) {
-    for (std::size_t i = 0; i < object.componentCount(); ++i) {
-        Component* component = object.GetComponentAt(i);
-        auto* ignorer = dynamic_cast<ILayoutIgnorer*>(component);
-        if (!ignorer) continue;
-        auto* behaviour = dynamic_cast<Behaviour*>(component);
-        if ((!behaviour || behaviour->enabled()) && ignorer->ignoreLayout()) return true;
-    }
-    return false;
+    bool ignores = false;
+    ForEachActiveComponent<const ILayoutIgnorer>(object, [&](const ILayoutIgnorer& ignorer) {
+        ignores = ignorer.ignoreLayout();
+        return !ignores;
+    });
+    return ignores;
 }
 
 }  // namespace
 
 void LayoutGroup::CalculateLayoutInputHorizontal() {
     m_rectChildren.clear();
-    RectTransform* self = rectTransform();
-    for (int i = 0; self && i < self->childCount(); ++i) {
-        auto* child = dynamic_cast<RectTransform*>(self->GetChild(i));
-        if (child && child->gameObject()->activeInHierarchy() && !IgnoresLayout(*child->gameObject()))
-            m_rectChildren.push_back(child);
+    if (RectTransform* self = rectTransform()) {
+        for (RectTransform* child : self->childRects())
+            if (child->gameObject()->activeInHierarchy() && !IgnoresLayout(*child->gameObject()))
+                m_rectChildren.push_back(child);
     }
     m_tracker.Clear();
 }
@@ -61,15 +59,17 @@ float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding) c
     float padding = static_cast<float>(axis == 0 ? m_padding.horizontal() : m_padding.vertical());
     float available = AxisOf(rectTransform()->rect().size(), axis);
     float surplus = available - (requiredSpaceWithoutPadding + padding);
-    return static_cast<float>(axis == 0 ? m_padding.left : m_padding.top) + surplus * GetAlignmentOnAxis(axis);
+    return static_cast<float>(axis == 0 ? m_padding.left : m_padding.top) +
+           surplus * GetAlignmentOnAxis(axis);
 }
 
 void LayoutGroup::Anchor(RectTransform* rect, int axis) {
     // Counted from the top-left corner of the parent: x from its left edge, y down from its top.
-    m_tracker.Add(rect, axis == 0 ? DrivenTransformProperties::AnchorMinX | DrivenTransformProperties::AnchorMaxX |
-                                        DrivenTransformProperties::AnchoredPositionX
-                                  : DrivenTransformProperties::AnchorMinY | DrivenTransformProperties::AnchorMaxY |
-                                        DrivenTransformProperties::AnchoredPositionY);
+    m_tracker.Add(rect, axis == 0
+                            ? DrivenTransformProperties::AnchorMinX | DrivenTransformProperties::AnchorMaxX |
+                                  DrivenTransformProperties::AnchoredPositionX
+                            : DrivenTransformProperties::AnchorMinY | DrivenTransformProperties::AnchorMaxY |
+                                  DrivenTransformProperties::AnchoredPositionY);
     rect->SetAnchorMin(Vector2::up());
     rect->SetAnchorMax(Vector2::up());
 }
@@ -80,14 +80,16 @@ void LayoutGroup::SetChildAlongAxis(RectTransform* rect, int axis, float pos, fl
     Vector2 anchored = rect->anchoredPosition();
     float size = AxisOf(rect->sizeDelta(), axis);
     float pivot = AxisOf(rect->pivot(), axis);
-    SetAxis(anchored, axis, axis == 0 ? pos + size * pivot * scaleFactor : -pos - size * (1.0f - pivot) * scaleFactor);
+    SetAxis(anchored, axis,
+            axis == 0 ? pos + size * pivot * scaleFactor : -pos - size * (1.0f - pivot) * scaleFactor);
     rect->SetAnchoredPosition(anchored);
 }
 
 void LayoutGroup::SetChildAlongAxis(RectTransform* rect, int axis, float pos, float size, float scaleFactor) {
     if (!rect) return;
     Anchor(rect, axis);
-    m_tracker.Add(rect, axis == 0 ? DrivenTransformProperties::SizeDeltaX : DrivenTransformProperties::SizeDeltaY);
+    m_tracker.Add(rect,
+                  axis == 0 ? DrivenTransformProperties::SizeDeltaX : DrivenTransformProperties::SizeDeltaY);
     Vector2 sizeDelta = rect->sizeDelta();
     SetAxis(sizeDelta, axis, size);
     rect->SetSizeDelta(sizeDelta);

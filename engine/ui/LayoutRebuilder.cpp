@@ -1,40 +1,22 @@
 #include "engine/ui/LayoutRebuilder.h"
 
-#include "engine/scene/Behaviour.h"
-#include "engine/scene/GameObject.h"
 #include "engine/ui/ILayoutElement.h"
 #include "engine/ui/ILayoutGroup.h"
 #include "engine/ui/ILayoutSelfController.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiComponents.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine {
-namespace {
-
-bool Takes(Component* component) {
-    auto* behaviour = dynamic_cast<Behaviour*>(component);
-    return !behaviour || behaviour->isActiveAndEnabled();
-}
-
-template <typename Interface>
-bool HasActive(const RectTransform& rect) {
-    const GameObject* object = rect.gameObject();
-    for (std::size_t i = 0; i < object->componentCount(); ++i) {
-        Component* component = object->GetComponentAt(i);
-        if (dynamic_cast<Interface*>(component) && Takes(component)) return true;
-    }
-    return false;
-}
-
-}  // namespace
 
 void LayoutRebuilder::MarkLayoutForRebuild(RectTransform* rect) {
     if (!rect) return;
     RectTransform* root = rect;
-    for (RectTransform* parent = rect->parentRectTransform(); parent && HasActive<ILayoutGroup>(*parent);
+    for (RectTransform* parent = rect->parentRectTransform();
+         parent && HasActiveComponent<ILayoutGroup>(*parent->gameObject());
          parent = parent->parentRectTransform())
         root = parent;
-    if (root == rect && !HasActive<ILayoutController>(*rect)) return;
+    if (root == rect && !HasActiveComponent<ILayoutController>(*rect->gameObject())) return;
     UiSystem::Current().MarkLayoutRootForRebuild(*root);
 }
 
@@ -67,34 +49,29 @@ void LayoutRebuilder::PerformLayoutCalculation(RectTransform* rect, void (ILayou
     if (!rect) return;
     // A rect without layout elements or a group ends the walk: what lies below it is laid out by
     // roots of its own.
-    if (!HasActive<ILayoutElement>(*rect) && !rect->GetComponent<ILayoutGroup>()) return;
-    // Children first: a parent's sizes are made of its children's.
-    for (int i = 0; i < rect->childCount(); ++i)
-        PerformLayoutCalculation(dynamic_cast<RectTransform*>(rect->GetChild(i)), calculate);
-    const GameObject* object = rect->gameObject();
-    for (std::size_t i = 0; i < object->componentCount(); ++i) {
-        Component* component = object->GetComponentAt(i);
-        if (auto* element = dynamic_cast<ILayoutElement*>(component); element && Takes(component))
-            (element->*calculate)();
-    }
+    const GameObject& object = *rect->gameObject();
+    bool hasGroup = false;
+    ForEachComponent<ILayoutGroup>(object, [&](ILayoutGroup&) { hasGroup = true; });
+    if (!hasGroup && !HasActiveComponent<ILayoutElement>(object)) return;
+    // Children first: a parent's sizes are made of its children's. By index, in case a layout
+    // component changes the children.
+    for (std::size_t i = 0; i < rect->childRects().size(); ++i)
+        PerformLayoutCalculation(rect->childRects()[i], calculate);
+    ForEachActiveComponent<ILayoutElement>(object, [&](ILayoutElement& element) { (element.*calculate)(); });
 }
 
 void LayoutRebuilder::PerformLayoutControl(RectTransform* rect, void (ILayoutController::*control)()) {
-    if (!rect || !HasActive<ILayoutController>(*rect)) return;
-    const GameObject* object = rect->gameObject();
+    if (!rect || !HasActiveComponent<ILayoutController>(*rect->gameObject())) return;
     // Parents first, as children are sized by them; on one object the controllers that size their own
     // rect come before those that place the children in it.
     for (bool selfControllers : {true, false}) {
-        for (std::size_t i = 0; i < object->componentCount(); ++i) {
-            Component* component = object->GetComponentAt(i);
-            auto* controller = dynamic_cast<ILayoutController*>(component);
-            if (!controller || !Takes(component)) continue;
-            if ((dynamic_cast<ILayoutSelfController*>(component) != nullptr) == selfControllers)
-                (controller->*control)();
-        }
+        ForEachActiveComponent<ILayoutController>(*rect->gameObject(), [&](ILayoutController& controller) {
+            if ((dynamic_cast<ILayoutSelfController*>(&controller) != nullptr) == selfControllers)
+                (controller.*control)();
+        });
     }
-    for (int i = 0; i < rect->childCount(); ++i)
-        PerformLayoutControl(dynamic_cast<RectTransform*>(rect->GetChild(i)), control);
+    for (std::size_t i = 0; i < rect->childRects().size(); ++i)
+        PerformLayoutControl(rect->childRects()[i], control);
 }
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIBehaviour.h"
+#include "engine/ui/UiComponents.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/ui/VectorAxis.h"
 
 namespace engine {
@@ -90,7 +92,8 @@ void RectTransform::GetWorldCorners(std::array<Vector3, 4>& corners) const {
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     int a = axis == Axis::Horizontal ? 0 : 1;
     Vector2 sizeDelta = m_sizeDelta;
-    SetAxis(sizeDelta, a, size - AxisOf(ParentRect().size(), a) * (AxisOf(m_anchorMax, a) - AxisOf(m_anchorMin, a)));
+    SetAxis(sizeDelta, a,
+            size - AxisOf(ParentRect().size(), a) * (AxisOf(m_anchorMax, a) - AxisOf(m_anchorMin, a)));
     SetSizeDelta(sizeDelta);
 }
 
@@ -114,8 +117,14 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
     SetAnchoredPosition(anchored);
 }
 
-RectTransform* RectTransform::parentRectTransform() const {
-    return dynamic_cast<RectTransform*>(parent());
+const std::vector<RectTransform*>& RectTransform::childRects() const {
+    if (!m_childRectsKnown) {
+        m_childRects.clear();
+        for (int i = 0; i < childCount(); ++i)
+            if (auto* child = dynamic_cast<RectTransform*>(GetChild(i))) m_childRects.push_back(child);
+        m_childRectsKnown = true;
+    }
+    return m_childRects;
 }
 
 void RectTransform::OnBeforeTransformParentChanged() {
@@ -124,11 +133,15 @@ void RectTransform::OnBeforeTransformParentChanged() {
 }
 
 void RectTransform::OnTransformParentChanged(bool worldPositionStays) {
+    m_parentRect = dynamic_cast<RectTransform*>(parent());
     EndRectChange(m_parentChangeBegin, !worldPositionStays);
+    UiSystem::Current().MarkHierarchyChanged();
     NotifyUi(&UIBehaviour::OnTransformParentChanged);
 }
 
 void RectTransform::OnTransformChildrenChanged() {
+    m_childRectsKnown = false;
+    UiSystem::Current().MarkHierarchyChanged();
     NotifyUi(&UIBehaviour::OnTransformChildrenChanged);
 }
 
@@ -172,14 +185,12 @@ void RectTransform::Collect(std::vector<Placed>& placed, bool childrenDepend) {
     placed.push_back({this, anchoredPosition(), rect()});
     if (!childrenDepend) return;
     // A child's place hangs on this rect; its own children's only when its size does too.
-    for (int i = 0; i < childCount(); ++i)
-        if (auto* child = dynamic_cast<RectTransform*>(GetChild(i))) child->Collect(placed, child->Stretches());
+    for (RectTransform* child : childRects())
+        child->Collect(placed, child->Stretches());
 }
 
 void RectTransform::NotifyUi(void (UIBehaviour::*hook)()) {
-    GameObject* object = gameObject();
-    for (std::size_t i = 0; i < object->componentCount(); ++i)
-        if (auto* ui = dynamic_cast<UIBehaviour*>(object->GetComponentAt(i))) (ui->*hook)();
+    ForEachComponent<UIBehaviour>(*gameObject(), [&](UIBehaviour& ui) { (ui.*hook)(); });
 }
 
 }  // namespace engine

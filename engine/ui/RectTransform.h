@@ -57,7 +57,9 @@ public:
     void SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size);
 
     // The parent, when it is a rect transform.
-    RectTransform* parentRectTransform() const;
+    RectTransform* parentRectTransform() const { return m_parentRect; }
+    // The children that are rect transforms, in sibling order.
+    const std::vector<RectTransform*>& childRects() const;
 
 private:
     // A rect transform as it was before a change, to put back and compare after it.
@@ -97,6 +99,9 @@ private:
     Vector2 m_pivot{0.5f, 0.5f};
     Vector2 m_sizeDelta{100.0f, 100.0f};
     std::size_t m_parentChangeBegin = 0;
+    RectTransform* m_parentRect = nullptr;
+    mutable std::vector<RectTransform*> m_childRects;
+    mutable bool m_childRectsKnown = false;  // the list is made again after a change of the children
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/ui/RectTransformUtility.h"
 
+#include <array>
 #include <cmath>
 
 #include "engine/render/Camera.h"
@@ -36,11 +37,26 @@ bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransfor
 bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform* rect, Vector2 screenPoint,
                                                         const Camera* camera) {
     Vector2 local;
-    return ScreenPointToLocalPointInRectangle(rect, screenPoint, camera, local) && rect->rect().Contains(local);
+    return ScreenPointToLocalPointInRectangle(rect, screenPoint, camera, local) &&
+           rect->rect().Contains(local);
 }
 
 Vector2 RectTransformUtility::WorldToScreenPoint(const Camera* camera, Vector3 worldPoint) {
     return camera ? Vector2(camera->WorldToScreenPoint(worldPoint)) : Vector2(worldPoint);
+}
+
+Rect RectTransformUtility::ScreenRectOf(const RectTransform* rect, const Camera* camera) {
+    if (!rect) return {};
+    std::array<Vector3, 4> corners;
+    rect->GetWorldCorners(corners);
+    Vector2 low = WorldToScreenPoint(camera, corners[0]);
+    Vector2 high = low;
+    for (const Vector3& corner : corners) {
+        Vector2 p = WorldToScreenPoint(camera, corner);
+        low = Vector2::Min(low, p);
+        high = Vector2::Max(high, p);
+    }
+    return Rect::MinMaxRect(low.x, low.y, high.x, high.y);
 }
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
@@ -19,8 +20,11 @@ public:
     // The same point in the rect's local space (the pivot is the origin).
     static bool ScreenPointToLocalPointInRectangle(const RectTransform* rect, Vector2 screenPoint,
                                                    const Camera* camera, Vector2& localPoint);
-    static bool RectangleContainsScreenPoint(const RectTransform* rect, Vector2 screenPoint, const Camera* camera);
+    static bool RectangleContainsScreenPoint(const RectTransform* rect, Vector2 screenPoint,
+                                             const Camera* camera);
     static Vector2 WorldToScreenPoint(const Camera* camera, Vector3 worldPoint);
+    // The smallest screen rect holding the rect's corners; empty for none.
+    static Rect ScreenRectOf(const RectTransform* rect, const Camera* camera);
 };
 
 }  // namespace engine

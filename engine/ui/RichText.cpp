@@ -91,7 +91,8 @@ bool ApplyTag(std::string_view inside, std::vector<OpenTag>& open) {
     if (equals == std::string_view::npos) return false;
     std::string_view name = inside.substr(0, equals);
     std::string_view value = inside.substr(equals + 1);
-    if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+    if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+        value = value.substr(1, value.size() - 2);
     if (name == "size") {
         if (std::optional<int> size = ParseSize(value)) {
             open.push_back({Tag::Size, *size, {}});

@@ -68,7 +68,8 @@ void Scrollbar::UpdateVisuals() {
 }
 
 bool Scrollbar::MayDrag(const PointerEventData& eventData) const {
-    return IsActive() && IsInteractable() && eventData.button == PointerEventData::InputButton::Left && Track();
+    return IsActive() && IsInteractable() && eventData.button == PointerEventData::InputButton::Left &&
+           Track();
 }
 
 void Scrollbar::OnBeginDrag(const PointerEventData& eventData) {
@@ -77,9 +78,10 @@ void Scrollbar::OnBeginDrag(const PointerEventData& eventData) {
     // A drag that began on the handle keeps the handle where it was taken; one on the track centres it.
     Vector2 pressed = eventData.pointerPressRaycast.screenPosition;
     Vector2 local;
-    if (RectTransformUtility::RectangleContainsScreenPoint(m_handleRect.get(), pressed, eventData.pressEventCamera()) &&
-        RectTransformUtility::ScreenPointToLocalPointInRectangle(m_handleRect.get(), pressed, eventData.pressEventCamera(),
-                                                                 local))
+    if (RectTransformUtility::RectangleContainsScreenPoint(m_handleRect.get(), pressed,
+                                                           eventData.pressEventCamera()) &&
+        RectTransformUtility::ScreenPointToLocalPointInRectangle(m_handleRect.get(), pressed,
+                                                                 eventData.pressEventCamera(), local))
         m_grabOffset = local - m_handleRect->rect().center();
 }
 
@@ -87,8 +89,8 @@ void Scrollbar::OnDrag(const PointerEventData& eventData) {
     if (!MayDrag(eventData)) return;
     RectTransform* track = Track();
     Vector2 cursor;
-    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(track, eventData.position, eventData.pressEventCamera(),
-                                                                  cursor))
+    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(track, eventData.position,
+                                                                  eventData.pressEventCamera(), cursor))
         return;
     int axis = Axis();
     Rect trackRect = track->rect();

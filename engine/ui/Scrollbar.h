@@ -43,8 +43,12 @@ private:
     void Set(float value, bool notify);
     void UpdateVisuals();
     RectTransform* Track() const;
-    int Axis() const { return m_direction == Direction::LeftToRight || m_direction == Direction::RightToLeft ? 0 : 1; }
-    bool Reversed() const { return m_direction == Direction::RightToLeft || m_direction == Direction::TopToBottom; }
+    int Axis() const {
+        return m_direction == Direction::LeftToRight || m_direction == Direction::RightToLeft ? 0 : 1;
+    }
+    bool Reversed() const {
+        return m_direction == Direction::RightToLeft || m_direction == Direction::TopToBottom;
+    }
     bool MayDrag(const PointerEventData& eventData) const;
 
     Ref<RectTransform> m_handleRect;

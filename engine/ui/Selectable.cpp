@@ -55,7 +55,8 @@ void Selectable::DoStateTransition(SelectionState state, bool instant) {
     Color tint = state == SelectionState::Pressed    ? m_colors.pressedColor
                  : state == SelectionState::Disabled ? m_colors.disabledColor
                                                      : m_colors.normalColor;
-    m_targetGraphic->CrossFadeColor(tint * m_colors.colorMultiplier, instant ? 0.0f : m_colors.fadeDuration, true, true);
+    m_targetGraphic->CrossFadeColor(tint * m_colors.colorMultiplier, instant ? 0.0f : m_colors.fadeDuration,
+                                    true, true);
 }
 
 void Selectable::Awake() {

@@ -1,10 +1,17 @@
 #include "engine/ui/Text.h"
 
+#include <limits>
+
 #include "engine/ui/FontMetrics.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 
 namespace engine {
+namespace {
+
+constexpr float kUnbounded = std::numeric_limits<float>::infinity();
+
+}  // namespace
 
 void Text::SetText(std::string text) {
     if (text == m_text) return;
@@ -61,8 +68,7 @@ const TextLayout& Text::layout() const {
 
 float Text::preferredWidth() const {
     TextLayout unwrapped;
-    unwrapped.Lay(Glyphs(), SettingsFor(TextLayout::Settings{}.width, TextLayout::Settings{}.height, false, false),
-                  FontMetrics::Current());
+    unwrapped.Lay(Glyphs(), SettingsFor(kUnbounded, kUnbounded, false, false), FontMetrics::Current());
     return unwrapped.width();
 }
 
@@ -70,7 +76,7 @@ float Text::preferredHeight() const {
     RectTransform* rect = rectTransform();
     TextLayout wrapped;
     wrapped.Lay(Glyphs(),
-                SettingsFor(rect ? rect->rect().width : 0.0f, TextLayout::Settings{}.height,
+                SettingsFor(rect ? rect->rect().width : 0.0f, kUnbounded,
                             m_horizontalOverflow == HorizontalWrapMode::Wrap, false),
                 FontMetrics::Current());
     return wrapped.height();
@@ -82,10 +88,15 @@ void Text::AppendTo(UiDrawList& list, const UiDrawList::Context& context) const 
     multiplier.a *= context.alpha;
     if (!rect || multiplier.a <= 0.0f) return;
     Rect box = rect->rect();
-    Vector2 corner = RectTransformUtility::WorldToScreenPoint(context.camera, rect->TransformPoint({box.xMin(), box.yMax()}));
+    Vector2 corner = RectTransformUtility::WorldToScreenPoint(context.camera,
+                                                              rect->TransformPoint({box.xMin(), box.yMax()}));
     // One canvas unit across and up, in screen pixels: the canvas's scale and the rect's turn.
-    Vector2 right = RectTransformUtility::WorldToScreenPoint(context.camera, rect->TransformPoint({box.xMin() + 1.0f, box.yMax()})) - corner;
-    Vector2 up = RectTransformUtility::WorldToScreenPoint(context.camera, rect->TransformPoint({box.xMin(), box.yMax() + 1.0f})) - corner;
+    Vector2 right = RectTransformUtility::WorldToScreenPoint(
+                        context.camera, rect->TransformPoint({box.xMin() + 1.0f, box.yMax()})) -
+                    corner;
+    Vector2 up = RectTransformUtility::WorldToScreenPoint(
+                     context.camera, rect->TransformPoint({box.xMin(), box.yMax() + 1.0f})) -
+                 corner;
     for (const TextLayout::Run& run : layout().runs()) {
         UiDrawList::TextRun drawn;
         drawn.text = run.text;
@@ -96,7 +107,8 @@ void Text::AppendTo(UiDrawList& list, const UiDrawList::Context& context) const 
         drawn.bold = run.bold;
         // A colour tag keeps the text's alpha, so fading the text fades its coloured words too.
         Color base = color();
-        Color runColor = run.color ? Color{run.color->r, run.color->g, run.color->b, run.color->a * base.a} : base;
+        Color runColor =
+            run.color ? Color{run.color->r, run.color->g, run.color->b, run.color->a * base.a} : base;
         drawn.color = runColor * multiplier;
         list.AddText(std::move(drawn), context.clip);
     }

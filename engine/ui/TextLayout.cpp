@@ -80,7 +80,8 @@ void TextLayout::Lay(const std::vector<RichText::Glyph>& glyphs, const TextLayou
     std::size_t shown = lines.size();
     if (settings.truncate) {
         float total = 0.0f;
-        for (shown = 0; shown < lines.size() && total + lines[shown].height <= settings.height + 1e-4f; ++shown)
+        for (shown = 0; shown < lines.size() && total + lines[shown].height <= settings.height + 1e-4f;
+             ++shown)
             total += lines[shown].height;
     }
     m_lineCount = static_cast<int>(shown);

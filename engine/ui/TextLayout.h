@@ -39,7 +39,8 @@ public:
         std::optional<Color> color;
     };
 
-    void Lay(const std::vector<RichText::Glyph>& glyphs, const Settings& settings, const FontMetrics& metrics);
+    void Lay(const std::vector<RichText::Glyph>& glyphs, const Settings& settings,
+             const FontMetrics& metrics);
 
     const std::vector<Run>& runs() const { return m_runs; }
     // The widest line, and all the lines' heights (those truncated away left out).

@@ -7,7 +7,8 @@
 namespace engine {
 
 bool ToggleGroup::AnyTogglesOn() const {
-    return std::any_of(m_toggles.begin(), m_toggles.end(), [](const Ref<Toggle>& t) { return t && t->isOn(); });
+    return std::any_of(m_toggles.begin(), m_toggles.end(),
+                       [](const Ref<Toggle>& t) { return t && t->isOn(); });
 }
 
 std::vector<Toggle*> ToggleGroup::ActiveToggles() const {

@@ -31,7 +31,8 @@ void UiDrawList::EndBatch() {
 
 bool UiDrawList::Continues(Command::Kind kind, const Texture* texture, const Material* material,
                            const std::optional<Rect>& clip) const {
-    if (m_commands.empty() || (!m_batches.empty() && m_commands.size() <= m_batches.back().firstCommand)) return false;
+    if (m_commands.empty() || (!m_batches.empty() && m_commands.size() <= m_batches.back().firstCommand))
+        return false;
     const Command& last = m_commands.back();
     return last.kind == kind && last.texture == texture && last.material == material && last.clip == clip;
 }

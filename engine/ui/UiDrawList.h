@@ -72,7 +72,8 @@ public:
     void EndBatch();
     // Triangles that follow, until the next Begin, use these; returns the index the next vertex gets.
     // Follows on from the last command when it draws the same way, so that one command draws many graphics.
-    std::uint32_t BeginTriangles(const Texture* texture, const Material* material, const std::optional<Rect>& clip);
+    std::uint32_t BeginTriangles(const Texture* texture, const Material* material,
+                                 const std::optional<Rect>& clip);
     void AddVertex(const Vertex& vertex) { m_vertices.push_back(vertex); }
     void AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c);
     void AddText(TextRun run, const std::optional<Rect>& clip);

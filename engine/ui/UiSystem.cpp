@@ -62,11 +62,14 @@ void UiSystem::OnAnimate() {
 }
 
 void UiSystem::AddCanvas(Canvas& canvas) {
+    MarkHierarchyChanged();
     canvas.m_enableSerial = ++m_lastEnableSerial;
-    if (std::find(m_canvases.begin(), m_canvases.end(), &canvas) == m_canvases.end()) m_canvases.push_back(&canvas);
+    if (std::find(m_canvases.begin(), m_canvases.end(), &canvas) == m_canvases.end())
+        m_canvases.push_back(&canvas);
 }
 
 void UiSystem::RemoveCanvas(Canvas& canvas) {
+    MarkHierarchyChanged();
     std::erase(m_canvases, &canvas);
 }
 

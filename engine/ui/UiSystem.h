@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -41,6 +42,12 @@ public:
     // its sorting), in RootCanvasesInDrawOrder order.
     void BuildDrawList(UiDrawList& list) const;
 
+    // Counts the changes that can change which graphics a canvas draws and in what order: graphics
+    // and canvases enabled or disabled, rect transforms that changed parent or children. What is
+    // worked out from the hierarchy keeps while it stays the same.
+    std::uint64_t hierarchyVersion() const { return m_hierarchyVersion; }
+    void MarkHierarchyChanged() { ++m_hierarchyVersion; }
+
     void OnAnimate() override;
     void OnLayout() override { UpdateCanvases(); }
 
@@ -61,6 +68,7 @@ private:
     std::vector<std::unique_ptr<LayoutRebuilder>> m_rebuilders;  // queued ones and spares
     std::vector<Ref<Graphic>> m_fading;
     std::uint64_t m_lastEnableSerial = 0;
+    std::uint64_t m_hierarchyVersion = 0;
 };
 
 }  // namespace engine

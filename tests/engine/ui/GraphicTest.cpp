@@ -43,7 +43,9 @@ struct Triangles {
     }
 
 private:
-    static float Cross(Vector2 a, Vector2 b, Vector2 c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); }
+    static float Cross(Vector2 a, Vector2 b, Vector2 c) {
+        return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+    }
     template <typename F>
     void Each(F f) const {
         const auto& v = list.vertices();
@@ -60,8 +62,8 @@ struct FillCase {
     int origin;
     bool clockwise;
     float amount;
-    float area;       // of the 100 x 100 image
-    Vector2 inside;   // image points from its bottom-left corner
+    float area;      // of the 100 x 100 image
+    Vector2 inside;  // image points from its bottom-left corner
     Vector2 outside;
 };
 
@@ -97,22 +99,79 @@ constexpr int kBottomLeft90 = static_cast<int>(Image::Origin90::BottomLeft);
 INSTANTIATE_TEST_SUITE_P(
     Cases, Filling,
     testing::Values(
-        FillCase{"horizontal from the left", Image::FillMethod::Horizontal, kLeft, true, 0.25f, 2500, {20, 50}, {30, 50}},
-        FillCase{"horizontal from the right", Image::FillMethod::Horizontal, kRight, true, 0.25f, 2500, {80, 50}, {70, 50}},
-        FillCase{"vertical from the top", Image::FillMethod::Vertical, kTop, true, 0.5f, 5000, {50, 60}, {50, 40}},
-        FillCase{"half a turn clockwise from the bottom", Image::FillMethod::Radial360, kBottom360, true, 0.5f, 5000,
-                 {20, 80}, {80, 20}},
-        FillCase{"half a turn the other way", Image::FillMethod::Radial360, kBottom360, false, 0.5f, 5000, {80, 20},
+        FillCase{"horizontal from the left",
+                 Image::FillMethod::Horizontal,
+                 kLeft,
+                 true,
+                 0.25f,
+                 2500,
+                 {20, 50},
+                 {30, 50}},
+        FillCase{"horizontal from the right",
+                 Image::FillMethod::Horizontal,
+                 kRight,
+                 true,
+                 0.25f,
+                 2500,
+                 {80, 50},
+                 {70, 50}},
+        FillCase{
+            "vertical from the top", Image::FillMethod::Vertical, kTop, true, 0.5f, 5000, {50, 60}, {50, 40}},
+        FillCase{"half a turn clockwise from the bottom",
+                 Image::FillMethod::Radial360,
+                 kBottom360,
+                 true,
+                 0.5f,
+                 5000,
+                 {20, 80},
+                 {80, 20}},
+        FillCase{"half a turn the other way",
+                 Image::FillMethod::Radial360,
+                 kBottom360,
+                 false,
+                 0.5f,
+                 5000,
+                 {80, 20},
                  {20, 80}},
-        FillCase{"a quarter clockwise from the top", Image::FillMethod::Radial360, kTop360, true, 0.25f, 2500,
-                 {75, 75}, {25, 75}},
-        FillCase{"an eighth clockwise from the bottom", Image::FillMethod::Radial360, kBottom360, true, 0.125f, 1250,
-                 {30, 5}, {5, 30}},
-        FillCase{"a half fan about the bottom edge", Image::FillMethod::Radial180, kBottom180, true, 0.5f, 5000,
-                 {10, 90}, {90, 90}},
-        FillCase{"a corner fan, clockwise from the left edge", Image::FillMethod::Radial90, kBottomLeft90, true, 0.5f,
-                 5000, {10, 90}, {90, 10}},
-        FillCase{"a corner fan the other way", Image::FillMethod::Radial90, kBottomLeft90, false, 0.5f, 5000, {90, 10},
+        FillCase{"a quarter clockwise from the top",
+                 Image::FillMethod::Radial360,
+                 kTop360,
+                 true,
+                 0.25f,
+                 2500,
+                 {75, 75},
+                 {25, 75}},
+        FillCase{"an eighth clockwise from the bottom",
+                 Image::FillMethod::Radial360,
+                 kBottom360,
+                 true,
+                 0.125f,
+                 1250,
+                 {30, 5},
+                 {5, 30}},
+        FillCase{"a half fan about the bottom edge",
+                 Image::FillMethod::Radial180,
+                 kBottom180,
+                 true,
+                 0.5f,
+                 5000,
+                 {10, 90},
+                 {90, 90}},
+        FillCase{"a corner fan, clockwise from the left edge",
+                 Image::FillMethod::Radial90,
+                 kBottomLeft90,
+                 true,
+                 0.5f,
+                 5000,
+                 {10, 90},
+                 {90, 10}},
+        FillCase{"a corner fan the other way",
+                 Image::FillMethod::Radial90,
+                 kBottomLeft90,
+                 false,
+                 0.5f,
+                 5000,
+                 {90, 10},
                  {10, 90}},
         FillCase{"nothing", Image::FillMethod::Radial360, kBottom360, true, 0.0f, 0, {50, 50}, {50, 50}},
         FillCase{"all", Image::FillMethod::Radial90, kBottomLeft90, true, 1.0f, 10000, {99, 99}, {101, 50}}));
@@ -173,7 +232,8 @@ TEST_F(Images, ASlicedImageKeepsItsBorders) {
     Vector2 corner = Screen({-100, -50});
     bool foundInnerEdge = false;
     for (const UiDrawList::Vertex& v : list.vertices())
-        if (std::fabs(v.position.x - (corner.x + 8)) < 1e-3f) foundInnerEdge = foundInnerEdge || std::fabs(v.uv.x - 40.0f / 64.0f) < 1e-5f;
+        if (std::fabs(v.position.x - (corner.x + 8)) < 1e-3f)
+            foundInnerEdge = foundInnerEdge || std::fabs(v.uv.x - 40.0f / 64.0f) < 1e-5f;
     EXPECT_TRUE(foundInnerEdge);
 
     // Smaller than its borders, the borders shrink alike to meet in the middle.
@@ -229,11 +289,13 @@ TEST_F(Images, TogglesInAGroupTakeTurns) {
     std::vector<engine::Toggle*> tabs;
     std::vector<int> changes(3, 0);
     for (int i = 0; i < 3; ++i) {
-        auto* tab = ImagePanel("Tab", {-100.0f + 100.0f * static_cast<float>(i), 0}, {90, 40}, group->transform())
-                        ->gameObject()
-                        ->AddComponent<engine::Toggle>();
+        auto* tab =
+            ImagePanel("Tab", {-100.0f + 100.0f * static_cast<float>(i), 0}, {90, 40}, group->transform())
+                ->gameObject()
+                ->AddComponent<engine::Toggle>();
         tab->SetGroup(group);
-        tab->onValueChanged().Subscribe(engine::Delegate<void(bool)>::FromCallable([&changes, i](bool) { ++changes[i]; }));
+        tab->onValueChanged().Subscribe(
+            engine::Delegate<void(bool)>::FromCallable([&changes, i](bool) { ++changes[i]; }));
         tabs.push_back(tab);
     }
     tabs[0]->SetIsOn(true);

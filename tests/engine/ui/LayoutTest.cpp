@@ -98,19 +98,38 @@ constexpr float kThird = 200.0f / 3.0f;  // a share of the 200 units left over i
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Placing,
-    testing::Values(
-        LayoutCase{"row at preferred sizes", Group::Horizontal, TextAnchor::UpperLeft, false,
-                   {{10, 5, 50, 40}, {65, 5, 80, 40}, {150, 5, 30, 60}}},
-        LayoutCase{"row whose children share the room left", Group::Horizontal, TextAnchor::UpperLeft, true,
-                   {{10, 5, 50 + kThird, 280}, {65 + kThird, 5, 80 + kThird, 280}, {150 + 2 * kThird, 5, 30 + kThird, 280}}},
-        LayoutCase{"row in the middle", Group::Horizontal, TextAnchor::MiddleCenter, false,
-                   {{110, 125, 50, 40}, {165, 125, 80, 40}, {250, 115, 30, 60}}},
-        LayoutCase{"column to the right", Group::Vertical, TextAnchor::UpperRight, false,
-                   {{330, 5, 50, 40}, {300, 50, 80, 40}, {350, 95, 30, 60}}},
-        LayoutCase{"grid of two columns", Group::Grid, TextAnchor::UpperLeft, false,
-                   {{10, 5, 100, 50}, {120, 5, 100, 50}, {10, 60, 100, 50}}},
-        LayoutCase{"grid in the lower right", Group::Grid, TextAnchor::LowerRight, false,
-                   {{170, 180, 100, 50}, {280, 180, 100, 50}, {170, 235, 100, 50}}}));
+    testing::Values(LayoutCase{"row at preferred sizes",
+                               Group::Horizontal,
+                               TextAnchor::UpperLeft,
+                               false,
+                               {{10, 5, 50, 40}, {65, 5, 80, 40}, {150, 5, 30, 60}}},
+                    LayoutCase{"row whose children share the room left",
+                               Group::Horizontal,
+                               TextAnchor::UpperLeft,
+                               true,
+                               {{10, 5, 50 + kThird, 280},
+                                {65 + kThird, 5, 80 + kThird, 280},
+                                {150 + 2 * kThird, 5, 30 + kThird, 280}}},
+                    LayoutCase{"row in the middle",
+                               Group::Horizontal,
+                               TextAnchor::MiddleCenter,
+                               false,
+                               {{110, 125, 50, 40}, {165, 125, 80, 40}, {250, 115, 30, 60}}},
+                    LayoutCase{"column to the right",
+                               Group::Vertical,
+                               TextAnchor::UpperRight,
+                               false,
+                               {{330, 5, 50, 40}, {300, 50, 80, 40}, {350, 95, 30, 60}}},
+                    LayoutCase{"grid of two columns",
+                               Group::Grid,
+                               TextAnchor::UpperLeft,
+                               false,
+                               {{10, 5, 100, 50}, {120, 5, 100, 50}, {10, 60, 100, 50}}},
+                    LayoutCase{"grid in the lower right",
+                               Group::Grid,
+                               TextAnchor::LowerRight,
+                               false,
+                               {{170, 180, 100, 50}, {280, 180, 100, 50}, {170, 235, 100, 50}}}));
 
 class Rebuilding : public UiFixture {
 protected:
@@ -170,7 +189,8 @@ TEST_F(Rebuilding, TheHighestPriorityWithAnOpinionDecidesASize) {
     GameObject* row = rows[0]->gameObject();
     auto* strong = row->AddComponent<LayoutElement>();
     strong->SetLayoutPriority(2);
-    EXPECT_FLOAT_EQ(engine::LayoutUtility::GetPreferredHeight(Rt(row)), 20.0f);  // no opinion: the other speaks
+    EXPECT_FLOAT_EQ(engine::LayoutUtility::GetPreferredHeight(Rt(row)),
+                    20.0f);  // no opinion: the other speaks
     strong->SetPreferredHeight(12);
     EXPECT_FLOAT_EQ(engine::LayoutUtility::GetPreferredHeight(Rt(row)), 12.0f);
     strong->SetMinHeight(16);  // preferred is never below minimum

@@ -20,7 +20,8 @@ using Names = std::vector<std::string>;
 class Pointer : public UiFixture {
 protected:
     // A button of `size` at `centre` whose clicks are written down under its name.
-    Button* MakeButton(const std::string& name, Vector2 centre, Vector2 size, engine::Transform* parent = nullptr) {
+    Button* MakeButton(const std::string& name, Vector2 centre, Vector2 size,
+                       engine::Transform* parent = nullptr) {
         engine::Image* image = ImagePanel(name, centre, size, parent);
         auto* button = image->gameObject()->AddComponent<Button>();
         button->onClick().Subscribe(
@@ -36,7 +37,7 @@ TEST_F(Pointer, AClickOnOverlappingButtonsReachesTheTopOneOnly) {
     MakeButton("Below", {0, 0}, {200, 100});
     Button* above = MakeButton("Above", {50, 0}, {200, 100});
 
-    TapCanvasPoint({40, 0});  // where both are
+    TapCanvasPoint({40, 0});   // where both are
     TapCanvasPoint({-80, 0});  // the lower one alone
     EXPECT_EQ(clicks, (Names{"Above", "Below"}));
 
@@ -124,7 +125,7 @@ TEST_F(Pointer, ButtonTintFollowsThePressInRealTime) {
     input().PointerDown(Screen({0, 0}));
     StepFrames(1);
     EXPECT_NE(target->tint(), button->colors().pressedColor);  // on its way
-    StepFrames(6);  // 0.1 s
+    StepFrames(6);                                             // 0.1 s
     EXPECT_EQ(target->tint(), button->colors().pressedColor);
 
     input().PointerUp(Screen({0, 0}));

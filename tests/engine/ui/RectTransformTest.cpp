@@ -58,19 +58,42 @@ TEST_P(Placement, AnchorsAndPivotGiveTheScreenRectUnderTheScaler) {
     EXPECT_EQ(rect->anchoredPosition(), c.anchoredPosition) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, Placement,
-    testing::Values(
-        PlacementCase{"centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 50}, {0, 0},
-                      Rect::MinMaxRect(465.0f, 922.5f, 615.0f, 997.5f)},
-        PlacementCase{"top-left corner, pivot on it", {0, 1}, {0, 1}, {0, 1}, {200, 100}, {20, -30},
-                      Rect::MinMaxRect(30.0f, 1725.0f, 330.0f, 1875.0f)},
-        PlacementCase{"stretched both ways with margins", {0, 0}, {1, 1}, {0.5f, 0.5f}, {-40, -60}, {-10, -10},
-                      Rect::MinMaxRect(15.0f, 30.0f, 1035.0f, 1860.0f)},
-        PlacementCase{"bottom bar stretched across", {0, 0}, {1, 0}, {0.5f, 0}, {-40, 150}, {0, 25},
-                      Rect::MinMaxRect(30.0f, 37.5f, 1050.0f, 262.5f)},
-        PlacementCase{"bottom-right, pivot on the far corner", {1, 0}, {1, 0}, {1, 0}, {100, 100}, {0, 0},
-                      Rect::MinMaxRect(930.0f, 0.0f, 1080.0f, 150.0f)}));
+INSTANTIATE_TEST_SUITE_P(Cases, Placement,
+                         testing::Values(PlacementCase{"centred",
+                                                       {0.5f, 0.5f},
+                                                       {0.5f, 0.5f},
+                                                       {0.5f, 0.5f},
+                                                       {100, 50},
+                                                       {0, 0},
+                                                       Rect::MinMaxRect(465.0f, 922.5f, 615.0f, 997.5f)},
+                                         PlacementCase{"top-left corner, pivot on it",
+                                                       {0, 1},
+                                                       {0, 1},
+                                                       {0, 1},
+                                                       {200, 100},
+                                                       {20, -30},
+                                                       Rect::MinMaxRect(30.0f, 1725.0f, 330.0f, 1875.0f)},
+                                         PlacementCase{"stretched both ways with margins",
+                                                       {0, 0},
+                                                       {1, 1},
+                                                       {0.5f, 0.5f},
+                                                       {-40, -60},
+                                                       {-10, -10},
+                                                       Rect::MinMaxRect(15.0f, 30.0f, 1035.0f, 1860.0f)},
+                                         PlacementCase{"bottom bar stretched across",
+                                                       {0, 0},
+                                                       {1, 0},
+                                                       {0.5f, 0},
+                                                       {-40, 150},
+                                                       {0, 25},
+                                                       Rect::MinMaxRect(30.0f, 37.5f, 1050.0f, 262.5f)},
+                                         PlacementCase{"bottom-right, pivot on the far corner",
+                                                       {1, 0},
+                                                       {1, 0},
+                                                       {1, 0},
+                                                       {100, 100},
+                                                       {0, 0},
+                                                       Rect::MinMaxRect(930.0f, 0.0f, 1080.0f, 150.0f)}));
 
 struct ScalerCase {
     int width;
@@ -99,9 +122,11 @@ TEST_F(ScalerTest, ScaleFollowsTheScreenByTheMatchMode) {
         scaler->SetScreenMatchMode(c.mode);
         scaler->SetMatchWidthOrHeight(c.match);
         StepFrames(1);
-        EXPECT_NEAR(canvas->scaleFactor(), c.scale, 1e-4f) << c.width << "x" << c.height << " match " << c.match;
+        EXPECT_NEAR(canvas->scaleFactor(), c.scale, 1e-4f)
+            << c.width << "x" << c.height << " match " << c.match;
         // The canvas covers the screen exactly, whatever the scale.
-        ExpectRectNear(WorldRectOf(*CanvasRect()), Rect{0.0f, 0.0f, static_cast<float>(c.width), static_cast<float>(c.height)},
+        ExpectRectNear(WorldRectOf(*CanvasRect()),
+                       Rect{0.0f, 0.0f, static_cast<float>(c.width), static_cast<float>(c.height)},
                        "canvas on screen");
     }
 }
@@ -170,10 +195,13 @@ TEST_P(ScreenPoints, ScreenPointToLocalPointInRectangleUndoesLocalToScreen) {
     rect->SetLocalScale({1.5f, 0.5f, 1});
     StepFrames(1);
 
-    for (Vector2 local : {Vector2{0, 0}, Vector2{-30, -60}, Vector2{55.5f, 12.25f}, Vector2{89, 19}, Vector2{95, 0}}) {
-        Vector2 screen = engine::RectTransformUtility::WorldToScreenPoint(camera, rect->TransformPoint(local));
+    for (Vector2 local :
+         {Vector2{0, 0}, Vector2{-30, -60}, Vector2{55.5f, 12.25f}, Vector2{89, 19}, Vector2{95, 0}}) {
+        Vector2 screen =
+            engine::RectTransformUtility::WorldToScreenPoint(camera, rect->TransformPoint(local));
         Vector2 back;
-        ASSERT_TRUE(engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(rect, screen, camera, back));
+        ASSERT_TRUE(
+            engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(rect, screen, camera, back));
         EXPECT_NEAR(back.x, local.x, 1e-2f) << GetParam().name;
         EXPECT_NEAR(back.y, local.y, 1e-2f) << GetParam().name;
         EXPECT_EQ(engine::RectTransformUtility::RectangleContainsScreenPoint(rect, screen, camera),

@@ -59,14 +59,19 @@ TEST_P(RichTextParsing, TagsStyleWhatTheyEncloseAndOtherTextShows) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, RichTextParsing,
     testing::Values(
-        RichCase{"bold", "a<b>b</b>c", {{"a", 14, false, false}, {"b", 14, true, false}, {"c", 14, false, false}}},
-        RichCase{"nested size in colour", "<color=#FF8000>x<size=30>y</size></color>z",
+        RichCase{
+            "bold", "a<b>b</b>c", {{"a", 14, false, false}, {"b", 14, true, false}, {"c", 14, false, false}}},
+        RichCase{"nested size in colour",
+                 "<color=#FF8000>x<size=30>y</size></color>z",
                  {{"x", 14, false, true}, {"y", 30, false, true}, {"z", 14, false, false}}},
         RichCase{"an open tag lasts to the end", "<b>on and on", {{"on and on", 14, true, false}}},
-        RichCase{"unknown tags and bad values show", "<i>x</i><size=big>",
+        RichCase{"unknown tags and bad values show",
+                 "<i>x</i><size=big>",
                  {{"<i>x</i><size=big>", 14, false, false}}},
         RichCase{"a closing tag with nothing open shows", "a</b>", {{"a</b>", 14, false, false}}},
-        RichCase{"code points, and a broken byte", "d\xC3\xA9j\xC3\xA0 \xFF", {{"d\xC3\xA9j\xC3\xA0 \xEF\xBF\xBD", 14, false, false}}}));
+        RichCase{"code points, and a broken byte",
+                 "d\xC3\xA9j\xC3\xA0 \xFF",
+                 {{"d\xC3\xA9j\xC3\xA0 \xEF\xBF\xBD", 14, false, false}}}));
 
 TEST(RichTextColour, AColourTagGivesItsColour) {
     std::vector<RichText::Glyph> glyphs;

@@ -36,8 +36,8 @@ protected:
     // A rect of `size` centred on `centre` (canvas units from the canvas centre) under `parent`.
     engine::GameObject* Panel(const std::string& name, engine::Vector2 centre, engine::Vector2 size,
                               engine::Transform* parent = nullptr) {
-        engine::GameObject* object =
-            engine::GameObject::Create<engine::RectTransform>(name, parent ? parent : canvasObject->transform());
+        engine::GameObject* object = engine::GameObject::Create<engine::RectTransform>(
+            name, parent ? parent : canvasObject->transform());
         Rt(object)->SetSizeDelta(size);
         Rt(object)->SetAnchoredPosition(centre);
         return object;

@@ -38,6 +38,7 @@ public:
     bool fillCenter() const { return m_fillCenter; }
     void SetFillCenter(bool fill) { SetMeshValue(m_fillCenter, fill); }
     FillMethod fillMethod() const { return m_fillMethod; }
+    // The fill origin goes back to the method's first.
     void SetFillMethod(FillMethod method);
     float fillAmount() const { return m_fillAmount; }
     void SetFillAmount(float amount);

@@ -21,7 +21,8 @@ class UIBehaviour;
 // sits at anchoredPosition from the point between the anchors that the pivot divides alike. The rect
 // is in local space with the pivot at the origin. When the parent's rect changes, or the object moves
 // to another parent without keeping its world place, the anchored values stay and the local position
-// follows. A parent without a rect counts as an empty rect at its origin.
+// follows; a move that keeps its world place keeps its position, and its sizeDelta. A parent without a
+// rect counts as an empty rect at its origin.
 class RectTransform : public Transform {
 public:
     enum class Axis { Horizontal, Vertical };

@@ -54,8 +54,4 @@ void Toggle::OnDisable() {
     Selectable::OnDisable();
 }
 
-void Toggle::OnDestroy() {
-    m_onValueChanged.Clear();
-}
-
 }  // namespace engine

@@ -10,8 +10,9 @@
 namespace engine::testing {
 
 // A world for tests and benchmarks: frames of exactly 1/60 s with a 1/60 s fixed step (one
-// physics step a frame), the log captured, a fresh temporary data folder and a fixed random seed,
-// all undone at destruction; the screen starts as a 720 x 1280 portrait phone's.
+// physics step a frame), the engine's systems (input, pools, tweens), the log captured, a fresh
+// temporary data folder and a fixed random seed, all undone at destruction; the screen starts as a
+// 720 x 1280 portrait phone's.
 class HeadlessWorld {
 public:
     static constexpr float kFrameTime = 1.0f / 60.0f;

@@ -3,9 +3,9 @@
 namespace engine {
 
 // How wide glyphs and how tall lines come out at a font size, in font pixels, for laying out UI
-// text. The window backend installs metrics from its font; the default stands in headless, with
-// every glyph half the font size wide and lines as tall as the font size, so layouts that depend
-// on text sizes stay the same in every test.
+// text. The default asks the installed TextMeasure (the window backend's font; headless, every glyph
+// half the font size wide and lines as tall as the font size, so layouts stay the same in every
+// test), a glyph at a time and bold as regular; a backend may install metrics of its own.
 class FontMetrics {
 public:
     virtual ~FontMetrics() = default;

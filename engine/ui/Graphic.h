@@ -3,6 +3,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
+#include "engine/render/IColorTarget.h"
 #include "engine/ui/UIBehaviour.h"
 #include "engine/ui/UiDrawList.h"
 #include "engine/ui/VertexHelper.h"
@@ -18,10 +19,11 @@ class Texture;
 // nearest canvas above. Its draw colour is `color` times a tint that fades (the canvas renderer's
 // colour: button states, toggle marks) times the alpha of its canvas groups. With raycastTarget
 // it takes the pointer where its rect is, unless a filter above refuses (a mask, a canvas group).
-class Graphic : public UIBehaviour {
+// Its colour is what clip animations and colour tweens drive.
+class Graphic : public UIBehaviour, public IColorTarget {
 public:
-    Color color() const { return m_color; }
-    void SetColor(Color color);
+    Color color() const override { return m_color; }
+    void SetColor(Color color) override;
     bool raycastTarget() const { return m_raycastTarget; }
     void SetRaycastTarget(bool target) { m_raycastTarget = target; }
     // Null draws with the renderer's default material.

@@ -1,0 +1,61 @@
+#include "board/LevelAssets.h"
+
+#include <vector>
+
+#include "board/LevelItemFullDefinitionAsset.h"
+#include "board/LevelValidator.h"
+#include "engine/runtime/Log.h"
+#include "engine/storage/Resources.h"
+
+namespace KelvoGame::Bubble {
+
+namespace {
+
+// True when there is nothing to report.
+bool LogProblems(const std::vector<LevelProblem>& problems) {
+    for (const LevelProblem& problem : problems)
+        engine::Log::Error(problem.ToString());
+    return problems.empty();
+}
+
+}  // namespace
+
+std::string LevelAssets::LevelPath(int levelName) {
+    return "LevelData/Level_" + std::to_string(levelName);
+}
+
+std::optional<LevelHeaderAsset> LevelAssets::ReadHeader() {
+    return engine::Resources::LoadRecord<LevelHeaderAsset>(HeaderPath);
+}
+
+std::optional<LevelItemFullDefinition> LevelAssets::ReadLevel(int levelName) {
+    std::optional<LevelItemFullDefinitionAsset> asset =
+        engine::Resources::LoadRecord<LevelItemFullDefinitionAsset>(LevelPath(levelName));
+    if (!asset) return std::nullopt;
+    return std::move(asset->m_level);
+}
+
+std::optional<LevelHeaderAsset> LevelAssets::LoadHeader() {
+    std::optional<LevelHeaderAsset> header = ReadHeader();
+    if (header && header->m_levels.empty()) {
+        engine::Log::Error("No level in level header");
+        return std::nullopt;
+    }
+    if (!header || !LogProblems(LevelValidator::ValidateHeaderLayout(*header))) {
+        engine::Log::Error("Cannot load level header");
+        return std::nullopt;
+    }
+    return header;
+}
+
+std::shared_ptr<LevelItemFullDefinition> LevelAssets::LoadLevel(int levelName) {
+    std::optional<LevelItemFullDefinition> level = ReadLevel(levelName);
+    if (!level) return nullptr;
+    if (!LogProblems(LevelValidator::ValidateLevel(levelName, *level))) {
+        engine::Log::Error("level ", levelName, " is refused: it fails its checks");
+        return nullptr;
+    }
+    return std::make_shared<LevelItemFullDefinition>(std::move(*level));
+}
+
+}  // namespace KelvoGame::Bubble

@@ -41,6 +41,7 @@ void Canvas::SetScaleFactor(float factor) {
         return;
     }
     m_scaleFactor = factor;
+    if (isActiveAndEnabled() && isRootCanvas()) UpdateRootRect();
 }
 
 float Canvas::referencePixelsPerUnit() const {
@@ -99,6 +100,7 @@ void Canvas::Awake() {
 
 void Canvas::OnEnable() {
     UiSystem::Current().AddCanvas(*this);
+    if (isRootCanvas()) UpdateRootRect();
 }
 
 void Canvas::OnDisable() {

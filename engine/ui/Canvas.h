@@ -15,11 +15,12 @@ namespace engine {
 class RectTransform;
 
 // The root of a piece of UI: the graphics below it draw and take the pointer as part of it. A root
-// canvas in a screen mode has its rect transform driven every frame: as large as the screen (or its
-// camera's part of it) divided by the scale factor, scaled back up by it, and placed over the screen
-// (overlay: world units are screen pixels) or `planeDistance` in front of its camera. A camera canvas
-// without a camera behaves as an overlay. A canvas below another is nested: it draws with its root,
-// in the root's order unless it overrides the sorting.
+// canvas in a screen mode has its rect transform driven: as large as the screen (or its camera's part
+// of it) divided by the scale factor, scaled back up by it, and placed over the screen (overlay: world
+// units are screen pixels) or `planeDistance` in front of its camera. That happens when it is enabled,
+// when its scale factor changes, and at every canvas update (after LateUpdate, or ForceUpdateCanvases).
+// A camera canvas without a camera behaves as an overlay. A canvas below another is nested: it draws
+// with its root, in the root's order unless it overrides the sorting.
 class Canvas : public Behaviour {
 public:
     static constexpr float kDefaultReferencePixelsPerUnit = 100.0f;

@@ -25,7 +25,6 @@ protected:
         canvas = canvasObject->AddComponent<engine::Canvas>();
         canvasObject->AddComponent<engine::GraphicRaycaster>();
         engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
-        engine::Canvas::ForceUpdateCanvases();
     }
 
     engine::RectTransform* CanvasRect() const { return Rt(canvasObject); }

@@ -453,9 +453,9 @@ TEST_F(LevelManagerTest, HeaderWithWrongNumbersOrRangesIsRefusedAtLoad) {
 TEST_F(LevelManagerTest, LoadTakesAFrameMorePerFiftyLevels) {
     const struct {
         int levels;
-        int frames;  // the frame of the load's end, counting the one the manager starts in: header and
-                     // episodes in the first, levels in the second, the opening rules in the third
-    } cases[] = {{1, 3}, {49, 3}, {50, 4}, {99, 4}, {100, 5}};
+        int frames;  // the frame of the load's end, counting the one the manager starts in: a frame's
+                     // wait, then header and episodes, levels, and the opening rules a frame each
+    } cases[] = {{1, 4}, {49, 4}, {50, 5}, {99, 5}, {100, 6}};
     for (const auto& c : cases) {
         FreshRun();
         UseHeader(MakeHeader({{c.levels}}));

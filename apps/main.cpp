@@ -26,6 +26,7 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/FileReadSystem.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/UiSystem.h"
 #include "scenes/DemoScene.h"
 
 namespace {
@@ -112,6 +113,7 @@ void AddSystems(engine::World& world, const Options& options) {
     world.AddSystem<engine::AnimationSystem>();
     world.AddSystem<engine::SkeletonSystem>();
     world.AddSystem<engine::AudioSystem>();
+    world.AddSystem<engine::UiSystem>();
     world.AddSystem<engine::RenderSystem>();
     world.AddSystem<engine::DebugGuiSystem>();
 }

@@ -18,6 +18,7 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/FileReadSystem.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine::testing {
 namespace {
@@ -49,6 +50,7 @@ HeadlessWorld::HeadlessWorld() : m_dataFolder(MakeTemporaryFolder()) {
     m_world->AddSystem<AnimationSystem>();
     m_world->AddSystem<SkeletonSystem>();
     m_world->AddSystem<AudioSystem>();
+    m_world->AddSystem<UiSystem>();
     m_world->AddSystem<RenderSystem>();
     m_world->AddSystem<DebugGuiSystem>();
 }

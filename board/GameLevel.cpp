@@ -45,17 +45,10 @@ HexPoint GameLevel::WorldPositionToCubic(engine::Vector3 world) const {
     return m_hexMap.RawWorldToGrid({local.x, local.y});
 }
 
-float GameLevel::RowHeightWorld(int row) const {
+float GameLevel::BottomBubbleHeightWorld() const {
+    const int row = m_levelData().m_bottomRowHeight();
     if (row == LevelData::INVALID_HEIGHT) return static_cast<float>(LevelData::INVALID_HEIGHT);
     return CubicToWorldPosition({0, row}).y;
-}
-
-float GameLevel::TopHeightWorld() const {
-    return RowHeightWorld(m_levelData().m_topRowHeight());
-}
-
-float GameLevel::BottomBubbleHeightWorld() const {
-    return RowHeightWorld(m_levelData().m_bottomRowHeight());
 }
 
 float GameLevel::GetLevelHeight() const {

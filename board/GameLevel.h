@@ -39,15 +39,12 @@ public:
     engine::Vector3 CubicToWorldPosition(HexPoint p) const;
     HexPoint WorldPositionToCubic(engine::Vector3 world) const;
 
-    // World y of the store's highest and lowest rows; the smallest int as a float when it is empty.
-    float TopHeightWorld() const;
+    // World y of the store's lowest row; the smallest int as a float when it is empty.
     float BottomBubbleHeightWorld() const;
     // The roof point's world y above the lowest row; 0 for an empty store.
     float GetLevelHeight() const;
 
 private:
-    float RowHeightWorld(int row) const;
-
     engine::Rect _playArea;
     float _cellRadius = 0.0f;
     float _cellRowHeight = 0.0f;

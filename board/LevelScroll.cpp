@@ -81,13 +81,20 @@ void LevelScroll::ScrollLevelOnGameStart(float delay) {
     const float delta = GetCurBottomDelta();
     _isScrolling = true;
     engine::Transform* translate = m_translateTransform.get();
-    const engine::Vector3 end =
-        translate ? translate->localPosition() + engine::Vector3{0.0f, delta, 0.0f} : engine::Vector3{};
-    engine::DOLocalMove(translate, end, GameInMoveSpeed)
+    if (!translate) {
+        // Without a board to move the start sequence would wait for this scroll for ever.
+        engine::Log::Error("ScrollLevelOnGameStart no translate object");
+        OnWelcomeScrollFinished();
+        return;
+    }
+    engine::DOLocalMove(translate, translate->localPosition() + engine::Vector3{0.0f, delta, 0.0f},
+                        GameInMoveSpeed)
         .SetSpeedBased()
         .SetEase(engine::Ease::Linear)
         .SetDelay(delay)
-        .OnComplete([this] { OnWelcomeScrollFinished(); });
+        .OnComplete([self = engine::Ref<LevelScroll>(this)] {
+            if (self) self->OnWelcomeScrollFinished();
+        });
 }
 
 void LevelScroll::OnWelcomeScrollFinished() {

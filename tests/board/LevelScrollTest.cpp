@@ -88,6 +88,16 @@ TEST_F(BoardScroll, ASecondWelcomeIsRefused) {
     EXPECT_TRUE(logs().Contains("ScrollLevelOnGameStart invalid state"));
 }
 
+TEST_F(BoardScroll, AWelcomeWithoutABoardToMoveEndsAtOnce) {
+    Column(3);
+    board->env->_translateObject = nullptr;
+    CurrentEventManager::Publish(Play::Event::OnGameStartEvent{});
+    board->scroll->ScrollLevelOnGameStart(1.0f);
+    EXPECT_FALSE(board->scroll->m_isScrolling());
+    EXPECT_EQ(board->scroll->m_state(), LevelScroll::State::Normal);
+    EXPECT_TRUE(logs().Contains("ScrollLevelOnGameStart no translate object"));
+}
+
 TEST_F(BoardScroll, AnEmptyBoardHasNoTarget) {
     EXPECT_FALSE(board->scroll->GetBottomTargetHeight().has_value());
     EXPECT_EQ(board->scroll->GetCurBottomDelta(), 0.0f);

@@ -36,6 +36,16 @@ void NullRenderer::DrawText(const TextItem& text) {
     Record(Kind::Text, text.source);
 }
 
+void NullRenderer::DrawUiTriangles(std::span<const UiDrawList::Vertex>,
+                                   std::span<const std::uint32_t> indices, const Texture*, const Material*) {
+    const int triangles = static_cast<int>(indices.size() / 3);
+    ++m_lastFrame.uiTriangleCalls;
+    ++m_totals.uiTriangleCalls;
+    m_lastFrame.uiTriangles += triangles;
+    m_totals.uiTriangles += triangles;
+    Record(Kind::UiTriangles, nullptr);
+}
+
 void NullRenderer::Record(Kind kind, const Renderer* source) {
     m_items.push_back(
         {static_cast<int>(m_views.size()) - 1, kind, source, source ? source->GetInstanceID() : 0});

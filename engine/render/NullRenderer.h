@@ -9,11 +9,11 @@ namespace engine {
 // item came from in drawing order, so tests can read the draw order.
 class NullRenderer : public IRenderer {
 public:
-    enum class Kind { Quad, Mesh, Text };
+    enum class Kind { Quad, Mesh, Text, UiTriangles };
     struct Drawn {
         int view;  // index of the view in the frame, in drawing order
         Kind kind;
-        const Renderer* source;  // gone once the frame has destroyed it
+        const Renderer* source;  // gone once the frame has destroyed it; null for UI
         int sourceId;            // the source's instance id, which outlives it
     };
     struct Counts {
@@ -22,6 +22,8 @@ public:
         int quads = 0;
         int meshes = 0;
         int texts = 0;
+        int uiTriangleCalls = 0;
+        int uiTriangles = 0;
     };
 
     void BeginFrame() override;
@@ -29,6 +31,8 @@ public:
     void DrawQuad(const QuadItem& quad) override;
     void DrawMesh(const MeshItem& mesh) override;
     void DrawText(const TextItem& text) override;
+    void DrawUiTriangles(std::span<const UiDrawList::Vertex> vertices, std::span<const std::uint32_t> indices,
+                         const Texture* texture, const Material* material) override;
     void SetClipRect(const std::optional<Rect>&) override {}
     void EndView() override {}
     void EndFrame() override {}

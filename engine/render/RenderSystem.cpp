@@ -8,6 +8,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/runtime/World.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 
@@ -16,6 +17,37 @@ namespace {
 void CameraViews(std::vector<RenderView>& views) {
     for (const Camera* camera : Camera::allCameras())
         views.push_back(RenderSystem::ViewOf(*camera));
+}
+
+// A screen pixel of a canvas drawn through `camera`, on its plane in front of the camera.
+Vector2 WorldOf(const Camera& camera, float planeDistance, Vector2 screen) {
+    const Vector3 world = camera.ScreenToWorldPoint({screen.x, screen.y, planeDistance});
+    return {world.x, world.y};
+}
+
+std::optional<Rect> WorldClip(const Camera* camera, float planeDistance, const std::optional<Rect>& clip) {
+    if (!camera || !clip) return clip;
+    const Vector2 low = WorldOf(*camera, planeDistance, clip->min());
+    const Vector2 high = WorldOf(*camera, planeDistance, clip->max());
+    return Rect::MinMaxRect(low.x, low.y, high.x, high.y);
+}
+
+TextItem TextOf(const UiDrawList::TextRun& run, const Camera* camera, float planeDistance) {
+    TextItem item;
+    item.text = run.text;
+    item.position = run.origin;
+    item.pixelRight = run.right;
+    item.pixelUp = run.up;
+    if (camera) {
+        item.position = WorldOf(*camera, planeDistance, run.origin);
+        item.pixelRight = WorldOf(*camera, planeDistance, run.origin + run.right) - item.position;
+        item.pixelUp = WorldOf(*camera, planeDistance, run.origin + run.up) - item.position;
+    }
+    item.fontSize = run.fontSize;
+    item.anchor = TextAnchor::UpperLeft;
+    item.color = run.color;
+    item.bold = run.bold;
+    return item;
 }
 
 }  // namespace
@@ -77,6 +109,12 @@ void RenderSystem::OnRender() {
         anyOverlay = anyOverlay || renderer.IsScreenOverlay();
     });
 
+    m_ui.Clear();
+    if (const UiSystem* ui = World::Current().GetSystem<UiSystem>()) ui->BuildDrawList(m_ui);
+    const auto& batches = m_ui.batches();
+    anyOverlay = anyOverlay || std::any_of(batches.begin(), batches.end(),
+                                           [](const UiDrawList::Batch& batch) { return !batch.camera; });
+
     m_renderer->BeginFrame();
     for (const RenderView& view : m_views)
         DrawView(view, false);
@@ -88,7 +126,44 @@ void RenderSystem::DrawView(const RenderView& view, bool overlay) {
     m_renderer->BeginView(view);
     for (const DrawList::Item* item : m_drawList.Order(view, overlay))
         item->renderer->Render(*m_renderer);
+    DrawUi(view, overlay);
     m_renderer->EndView();
+}
+
+void RenderSystem::DrawUi(const RenderView& view, bool overlay) {
+    for (const UiDrawList::Batch& batch : m_ui.batches()) {
+        const bool here =
+            overlay ? !batch.camera : batch.camera && batch.camera->GetInstanceID() == view.cameraId;
+        if (here) DrawUiBatch(batch);
+    }
+}
+
+void RenderSystem::DrawUiBatch(const UiDrawList::Batch& batch) {
+    const Camera* camera = batch.camera;
+    std::span<const UiDrawList::Vertex> vertices = m_ui.vertices();
+    if (camera) {
+        m_uiWorldVertices.assign(vertices.begin(), vertices.end());
+        for (UiDrawList::Vertex& vertex : m_uiWorldVertices)
+            vertex.position = WorldOf(*camera, batch.planeDistance, vertex.position);
+        vertices = m_uiWorldVertices;
+    }
+    const std::span<const std::uint32_t> indices = m_ui.indices();
+    const auto commands = std::span(m_ui.commands()).subspan(batch.firstCommand, batch.commandCount);
+    std::optional<Rect> clip;
+    for (const UiDrawList::Command& command : commands) {
+        if (command.clip != clip) {
+            clip = command.clip;
+            m_renderer->SetClipRect(WorldClip(camera, batch.planeDistance, clip));
+        }
+        if (command.kind == UiDrawList::Command::Kind::Triangles) {
+            m_renderer->DrawUiTriangles(vertices, indices.subspan(command.first, command.count),
+                                        command.texture, command.material);
+            continue;
+        }
+        for (std::size_t i = command.first; i < command.first + command.count; ++i)
+            m_renderer->DrawText(TextOf(m_ui.textRuns()[i], camera, batch.planeDistance));
+    }
+    if (clip) m_renderer->SetClipRect(std::nullopt);
 }
 
 }  // namespace engine

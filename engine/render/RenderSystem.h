@@ -8,6 +8,7 @@
 #include "engine/render/IRenderer.h"
 #include "engine/render/RenderView.h"
 #include "engine/runtime/WorldSystem.h"
+#include "engine/ui/UiDrawList.h"
 
 namespace engine {
 
@@ -17,7 +18,8 @@ class Renderer;
 // The render phase: each frame it takes the enabled cameras' views, builds every view's draw list
 // from the enabled renderers (culled by the view's mask, rectangle and clip planes, sorted back to
 // front) and hands the views, by camera depth, to the renderer; overlay renderers follow in a view of
-// the screen's pixels.
+// the screen's pixels. The UI canvases come after a view's items: those drawn through a camera in
+// that camera's view, the overlay canvases last in the view of the screen's pixels.
 class RenderSystem : public WorldSystem {
 public:
     // Fills `views` with this frame's views, in any order.
@@ -47,12 +49,16 @@ public:
 private:
     void OnRender() override;
     void DrawView(const RenderView& view, bool overlay);
+    void DrawUi(const RenderView& view, bool overlay);
+    void DrawUiBatch(const UiDrawList::Batch& batch);
 
     std::unique_ptr<IRenderer> m_renderer;
     ViewSource m_viewSource;
     ComponentList<Renderer> m_renderers;
     std::vector<RenderView> m_views;
     DrawList m_drawList;
+    UiDrawList m_ui;
+    std::vector<UiDrawList::Vertex> m_uiWorldVertices;  // a camera canvas's vertices in world units
 };
 
 }  // namespace engine

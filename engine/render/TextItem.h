@@ -21,6 +21,7 @@ struct TextItem {
     TextAnchor anchor = TextAnchor::UpperLeft;
     TextAlignment alignment = TextAlignment::Left;
     Color color = Color::white();
+    bool bold = false;
     const Renderer* source = nullptr;
 };
 

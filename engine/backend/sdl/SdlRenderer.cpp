@@ -277,7 +277,7 @@ void SdlRenderer::DrawText(const TextItem& item) {
     for (int line = 0;; ++line) {
         const std::size_t end = rest.find('\n');
         const std::string_view text = rest.substr(0, end);
-        const SdlTextCache::Line drawn = m_text.Get(text, drawnSize);
+        const SdlTextCache::Line drawn = m_text.Get(text, drawnSize, item.bold);
         if (drawn.texture) {
             const float left =
                 TextBlock::LineLeft(item.alignment, m_measure.MeasureLine(text, fontSize).x, block.x);
@@ -290,6 +290,38 @@ void SdlRenderer::DrawText(const TextItem& item) {
         }
         if (end == std::string_view::npos) break;
         rest.remove_prefix(end + 1);
+    }
+}
+
+void SdlRenderer::DrawUiTriangles(std::span<const UiDrawList::Vertex> vertices,
+                                  std::span<const std::uint32_t> indices, const Texture* texture,
+                                  const Material* material) {
+    if (m_clippedAway || indices.empty()) return;
+    const Color tint = material ? material->color() : Color::white();
+    const Look look = LookOf(texture, material, tint);
+    if (!look.visible) return;
+    if (std::any_of(indices.begin(), indices.end(),
+                    [&](std::uint32_t index) { return index >= vertices.size(); }))
+        return;
+    // Only the vertices the triangles use are converted: the list holds the whole frame's UI.
+    const auto [low, high] = std::minmax_element(indices.begin(), indices.end());
+    const std::uint32_t first = *low;
+    std::vector<SDL_Vertex>& converted = m_meshVertices;
+    converted.resize(*high - first + 1);
+    for (std::size_t i = 0; i < converted.size(); ++i) {
+        const UiDrawList::Vertex& v = vertices[first + i];
+        converted[i] = {ToPixels(v.position), ToSdl(v.color * look.tint), {v.uv.x, 1.0f - v.uv.y}};
+    }
+    m_uiIndices.resize(indices.size());
+    for (std::size_t i = 0; i < indices.size(); ++i)
+        m_uiIndices[i] = static_cast<int>(indices[i] - first);
+    const int vertexCount = static_cast<int>(converted.size());
+    const int indexCount = static_cast<int>(m_uiIndices.size());
+    Append(look.texture, look.blend, converted.data(), vertexCount, m_uiIndices.data(), indexCount);
+    if (look.overlay) {
+        for (SDL_Vertex& v : converted)
+            v.color.a = static_cast<Uint8>(std::lround(v.color.a * look.overlayAlpha));
+        Append(look.overlay, look.blend, converted.data(), vertexCount, m_uiIndices.data(), indexCount);
     }
 }
 

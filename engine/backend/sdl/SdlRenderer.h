@@ -30,6 +30,8 @@ public:
     void DrawQuad(const QuadItem& quad) override;
     void DrawMesh(const MeshItem& mesh) override;
     void DrawText(const TextItem& text) override;
+    void DrawUiTriangles(std::span<const UiDrawList::Vertex> vertices, std::span<const std::uint32_t> indices,
+                         const Texture* texture, const Material* material) override;
     void SetClipRect(const std::optional<Rect>& worldRect) override;
     void EndView() override;
     void EndFrame() override;
@@ -78,6 +80,7 @@ private:
     std::vector<SDL_Vertex> m_vertices;
     std::vector<int> m_indices;
     std::vector<SDL_Vertex> m_meshVertices;  // kept for its capacity
+    std::vector<int> m_uiIndices;            // likewise
 };
 
 }  // namespace engine

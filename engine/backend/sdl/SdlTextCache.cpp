@@ -13,13 +13,15 @@ SdlTextCache::~SdlTextCache() {
         if (entry.line.texture) SDL_DestroyTexture(entry.line.texture);
 }
 
-SdlTextCache::Line SdlTextCache::Get(std::string_view text, int pixelSize) {
+SdlTextCache::Line SdlTextCache::Get(std::string_view text, int pixelSize, bool bold) {
     if (text.empty()) return {};
     m_key.assign(reinterpret_cast<const char*>(&pixelSize), sizeof pixelSize);
+    m_key.push_back(bold ? 'b' : 'r');
     m_key.append(text);
     auto it = m_lines.find(m_key);
     if (it == m_lines.end())
-        it = m_lines.emplace(m_key, Entry{Render(m_key.substr(sizeof pixelSize), pixelSize), 0}).first;
+        it = m_lines.emplace(m_key, Entry{Render(m_key.substr(sizeof pixelSize + 1), pixelSize, bold), 0})
+                 .first;
     it->second.lastUsed = m_frame;
     return it->second.line;
 }
@@ -34,10 +36,13 @@ void SdlTextCache::EndFrame() {
     });
 }
 
-SdlTextCache::Line SdlTextCache::Render(const std::string& text, int pixelSize) const {
+SdlTextCache::Line SdlTextCache::Render(const std::string& text, int pixelSize, bool bold) const {
     TTF_Font* font = m_fonts->At(pixelSize);
     if (!font) return {};
+    // The fonts are shared by every size's lines, so the style is set only while this line is drawn.
+    TTF_SetFontStyle(font, bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
     SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+    TTF_SetFontStyle(font, TTF_STYLE_NORMAL);
     if (!glyphs) {
         Log::Warning("SDL_ttf: cannot draw the text \"", text, "\": ", TTF_GetError());
         return {};

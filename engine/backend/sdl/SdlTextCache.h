@@ -30,7 +30,7 @@ public:
     SdlTextCache& operator=(const SdlTextCache&) = delete;
     ~SdlTextCache();
 
-    Line Get(std::string_view text, int pixelSize);
+    Line Get(std::string_view text, int pixelSize, bool bold = false);
     // Drops the lines not drawn lately.
     void EndFrame();
 
@@ -40,11 +40,11 @@ private:
         std::uint64_t lastUsed = 0;
     };
 
-    Line Render(const std::string& text, int pixelSize) const;
+    Line Render(const std::string& text, int pixelSize, bool bold) const;
 
     SDL_Renderer* m_renderer;
     std::shared_ptr<SdlFonts> m_fonts;
-    std::unordered_map<std::string, Entry> m_lines;  // by pixel size and text
+    std::unordered_map<std::string, Entry> m_lines;  // by pixel size, weight and text
     std::string m_key;                               // reused, so a lookup allocates nothing
     std::uint64_t m_frame = 0;
 };

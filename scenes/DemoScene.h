@@ -1,6 +1,7 @@
 #pragma once
 #include <string_view>
 
+#include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 
 namespace engine {
@@ -12,7 +13,8 @@ namespace KelvoGame {
 
 // A showcase of what the engine draws, opened by the executable until the game's own scenes exist:
 // a row of the seven bubbles, a looping spark burst, a bubble sliding back and forth under a tween
-// and a title, seen by one portrait camera.
+// and a title, seen by one portrait camera; over them a canvas with a button, a text, a filled meter
+// and a scrolling list.
 class DemoScene {
 public:
     static constexpr std::string_view kName = "Demo";
@@ -26,6 +28,10 @@ public:
     static constexpr engine::Vector3 kSliderEnd{2.5f, -4.0f, 0.0f};
     static constexpr float kSlideSeconds = 2.0f;
     static constexpr engine::Vector3 kBurstPosition{0.0f, -1.0f, 0.0f};
+    // The canvas over it: a "Button", a "ScoreText", a "Meter" filled this far, a masked "ScrollList".
+    static constexpr engine::Color kButtonColor = engine::Color::FromHex(0x3CB371FF);
+    static constexpr engine::Color kMeterColor = engine::Color::FromHex(0xF2A03DFF);
+    static constexpr float kMeterFill = 0.6f;
 
     static void Register(engine::SceneRegistry& scenes);
     static void Build(engine::Scene& scene);

@@ -7,6 +7,8 @@
 #include "engine/backend/sdl/SdlImageDecoder.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/storage/FileReadOperation.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "scenes/DemoScene.h"
 
 namespace engine::testing {
@@ -34,6 +36,17 @@ protected:
     }
 
     Vector3 PositionOf(const char* name) { return GameObject::Find(name)->transform()->position(); }
+
+    // Where a piece of the overlay canvas lies on the screen, in pixels from the bottom-left.
+    static Rect ScreenRectOf(const char* name) {
+        const auto* rect = static_cast<const RectTransform*>(GameObject::Find(name)->transform());
+        return RectTransformUtility::ScreenRectOf(rect, nullptr);
+    }
+    // The screenshot's pixel at a point of `rect`, (0, 0) its bottom-left and (1, 1) its top-right.
+    static Color32 PixelIn(const Texture& shot, const Rect& rect, Vector2 normalized) {
+        return shot.GetPixel(Mathf::FloorToInt(rect.x + rect.width * normalized.x),
+                             Mathf::FloorToInt(rect.y + rect.height * normalized.y));
+    }
 
     Camera* camera = nullptr;
 };
@@ -98,6 +111,29 @@ TEST_F(DemoSceneTest, TitleAndSparksAreDrawn) {
     EXPECT_GT(inkIn(PositionOf("Title"), 1.5f, 0.3f), 50) << "glyphs of the title";
     EXPECT_GT(inkIn(DemoScene::kBurstPosition, 1.5f, 1.5f), 20) << "sparks of the burst";
     EXPECT_EQ(inkIn({0.0f, -2.5f, 0.0f}, 3.0f, 0.3f), 0) << "an empty stretch of the scene";
+}
+
+TEST_F(DemoSceneTest, CanvasIsDrawnOverTheWorld) {
+    StepFrames(20);
+    const std::shared_ptr<Texture> shot = Screenshot("canvas");
+    ASSERT_NE(shot, nullptr);
+    const Color background = camera->backgroundColor();
+
+    const Rect button = ScreenRectOf("Button");
+    EXPECT_TRUE(Near(PixelIn(*shot, button, {0.1f, 0.5f}), DemoScene::kButtonColor)) << "beside its label";
+    EXPECT_TRUE(Near(PixelIn(*shot, button, {-0.1f, 0.5f}), background)) << "only within its rect";
+
+    const Rect meter = ScreenRectOf("Meter");
+    EXPECT_TRUE(Near(PixelIn(*shot, meter, {0.5f * DemoScene::kMeterFill, 0.5f}), DemoScene::kMeterColor));
+    EXPECT_TRUE(Near(PixelIn(*shot, meter, {0.5f + 0.5f * DemoScene::kMeterFill, 0.5f}), background))
+        << "the fill stops at its amount";
+
+    const Rect text = ScreenRectOf("ScoreText");
+    int inked = 0;
+    for (float y = 0.0f; y < 1.0f; y += 0.05f)
+        for (float x = 0.0f; x < 1.0f; x += 0.01f)
+            if (!Near(PixelIn(*shot, text, {x, y}), background, 30)) ++inked;
+    EXPECT_GT(inked, 50) << "glyphs of the score text";
 }
 
 }  // namespace

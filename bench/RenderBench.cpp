@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "bench/ButtonPage.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -14,6 +15,7 @@
 
 namespace {
 
+using bench::ButtonPage;
 using engine::GameObject;
 
 // A portrait camera over the board, 7.2 units across.
@@ -25,10 +27,9 @@ void AddCamera(engine::World& world) {
     world.GetSystem<engine::RenderSystem>()->SetViewSource([view](auto& views) { views.push_back(view); });
 }
 
-int QuadsDrawn(engine::World& world) {
+const engine::NullRenderer::Counts& LastFrame(engine::World& world) {
     return static_cast<engine::NullRenderer&>(world.GetSystem<engine::RenderSystem>()->renderer())
-        .lastFrame()
-        .quads;
+        .lastFrame();
 }
 
 // A board of `count` bubble sprites: rows under a few parents the benchmark moves, two sorting
@@ -61,21 +62,25 @@ struct Board {
     }
 };
 
-// One frame of the board culled, sorted and drawn through the null renderer.
+// One frame of the board culled, sorted and drawn through the null renderer, under an overlay page of
+// range(1) UI elements (buttons of an image and a label each).
 void BM_FrameWithSprites(benchmark::State& state) {
-    engine::testing::HeadlessWorld host;
-    AddCamera(host.world());
+    ButtonPage page(static_cast<int>(state.range(1)) / 2);
+    AddCamera(page.host.world());
     Board board;
     board.Build(static_cast<int>(state.range(0)));
-    host.StepFrames(1);
+    page.host.StepFrames(1);
     for (auto _ : state) {
         board.Scroll();
-        host.StepFrames(1);
+        page.host.StepFrames(1);
     }
-    state.counters["quads"] = QuadsDrawn(host.world());
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    const engine::NullRenderer::Counts& drawn = LastFrame(page.host.world());
+    state.counters["quads"] = drawn.quads;
+    state.counters["ui triangles"] = drawn.uiTriangles;
+    state.counters["texts"] = drawn.texts;
+    state.SetItemsProcessed(state.iterations() * (state.range(0) + state.range(1)));
 }
-BENCHMARK(BM_FrameWithSprites)->Arg(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameWithSprites)->Args({2000, 0})->Args({2000, 200})->Unit(benchmark::kMicrosecond);
 
 // The same frame drawn for real by SDL's software renderer into a 720 x 1280 offscreen picture, as the
 // headless screenshots are: what a frame costs on a machine without a GPU.
@@ -88,19 +93,19 @@ void BM_FrameWithSpritesOffscreen(benchmark::State& state) {
         state.SkipWithError("SDL cannot draw offscreen");
         return;
     }
-    engine::testing::HeadlessWorld host;
-    backend->Attach(host.world());
-    AddCamera(host.world());
+    ButtonPage page(static_cast<int>(state.range(1)) / 2);
+    backend->Attach(page.host.world());
+    AddCamera(page.host.world());
     Board board;
     board.Build(static_cast<int>(state.range(0)));
-    host.StepFrames(1);
+    page.host.StepFrames(1);
     for (auto _ : state) {
         board.Scroll();
-        host.StepFrames(1);
+        page.host.StepFrames(1);
     }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.SetItemsProcessed(state.iterations() * (state.range(0) + state.range(1)));
 }
-BENCHMARK(BM_FrameWithSpritesOffscreen)->Arg(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameWithSpritesOffscreen)->Args({2000, 0})->Args({2000, 200})->Unit(benchmark::kMicrosecond);
 
 // One frame of 50 looping particle systems of about 40 live particles each: simulation and drawing.
 void BM_FrameWithParticles(benchmark::State& state) {
@@ -119,7 +124,7 @@ void BM_FrameWithParticles(benchmark::State& state) {
     host.StepFrames(120);
     for (auto _ : state)
         host.StepFrames(1);
-    state.counters["quads"] = QuadsDrawn(host.world());
+    state.counters["quads"] = LastFrame(host.world()).quads;
 }
 BENCHMARK(BM_FrameWithParticles)->Unit(benchmark::kMicrosecond);
 

@@ -2,65 +2,14 @@
 
 #include <vector>
 
-#include "engine/input/EventSystem.h"
-#include "engine/testing/HeadlessWorld.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
-#include "engine/ui/GraphicRaycaster.h"
-#include "engine/ui/GridLayoutGroup.h"
-#include "engine/ui/Image.h"
+#include "bench/ButtonPage.h"
 #include "engine/ui/LayoutRebuilder.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/UiDrawList.h"
 #include "engine/ui/UiSystem.h"
 
 namespace {
 
-using engine::GameObject;
-using engine::RectTransform;
-
-// A level-select page of 200 buttons, each an image with a label, in a 10-column grid on a scaled
-// overlay canvas.
-class ButtonPage {
-public:
-    static constexpr int kButtons = 200;
-
-    ButtonPage() {
-        GameObject* root = GameObject::Create<RectTransform>("Canvas");
-        root->AddComponent<engine::Canvas>();
-        auto* scaler = root->AddComponent<engine::CanvasScaler>();
-        scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-        scaler->SetReferenceResolution({720.0f, 1280.0f});
-        root->AddComponent<engine::GraphicRaycaster>();
-        GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
-        GameObject* page = GameObject::Create<RectTransform>("Page", root->transform());
-        pageRect = static_cast<RectTransform*>(page->transform());
-        pageRect->SetAnchorMin({0.0f, 0.0f});
-        pageRect->SetAnchorMax({1.0f, 1.0f});
-        pageRect->SetSizeDelta({-40.0f, -40.0f});
-        grid = page->AddComponent<engine::GridLayoutGroup>();
-        grid->SetCellSize({64.0f, 56.0f});
-        grid->SetSpacing({4.0f, 4.0f});
-        grid->SetConstraint(engine::GridLayoutGroup::Constraint::FixedColumnCount);
-        grid->SetConstraintCount(10);
-        for (int i = 0; i < kButtons; ++i) {
-            GameObject* button = GameObject::Create<RectTransform>("Level", page->transform());
-            button->AddComponent<engine::Image>();
-            button->AddComponent<engine::Button>();
-            GameObject* label = GameObject::Create<RectTransform>("Number", button->transform());
-            auto* text = label->AddComponent<engine::Text>();
-            text->SetText(std::to_string(i + 1));
-            text->SetRaycastTarget(false);
-        }
-        host.StepFrames(1);
-    }
-
-    engine::testing::HeadlessWorld host;
-    RectTransform* pageRect = nullptr;
-    engine::GridLayoutGroup* grid = nullptr;
-};
+using bench::ButtonPage;
 
 // The page laid out again from scratch, as after a change of its cell size.
 void BM_UiLayoutOf200Buttons(benchmark::State& state) {

@@ -11,19 +11,6 @@
 namespace engine {
 namespace {
 
-std::string BigEndian(std::uint32_t value, int bytes) {
-    std::string out;
-    for (int i = bytes - 1; i >= 0; --i)
-        out += static_cast<char>((value >> (8 * i)) & 0xFF);
-    return out;
-}
-
-// The start of a PNG file: signature and header chunk, enough for the null decoder.
-std::string PngHeader(std::uint32_t width, std::uint32_t height) {
-    return std::string("\x89PNG\r\n\x1a\n", 8) + BigEndian(13, 4) + "IHDR" + BigEndian(width, 4) +
-           BigEndian(height, 4) + std::string("\x08\x06\0\0\0", 5);
-}
-
 // A JPEG start with an application segment before the frame header.
 std::string JpegHeader(std::uint32_t width, std::uint32_t height) {
     return std::string("\xFF\xD8", 2) + std::string("\xFF\xE0", 2) + BigEndian(16, 2) + std::string(14, 'j') +

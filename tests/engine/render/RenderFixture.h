@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,19 @@
 #include "engine/testing/WorldTest.h"
 
 namespace engine {
+
+inline std::string BigEndian(std::uint32_t value, int bytes) {
+    std::string out;
+    for (int i = bytes - 1; i >= 0; --i)
+        out += static_cast<char>((value >> (8 * i)) & 0xFF);
+    return out;
+}
+
+// The start of a PNG file: signature and header chunk, enough for the null decoder.
+inline std::string PngHeader(std::uint32_t width, std::uint32_t height) {
+    return std::string("\x89PNG\r\n\x1a\n", 8) + BigEndian(13, 4) + "IHDR" + BigEndian(width, 4) +
+           BigEndian(height, 4) + std::string("\x08\x06\0\0\0", 5);
+}
 
 // A headless world whose render system draws the views in `views` through its null renderer. One
 // camera by default: 10 x 10 units around the origin, every layer.

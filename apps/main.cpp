@@ -21,6 +21,7 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/FileReadSystem.h"
 #include "engine/tween/TweenManager.h"
+#include "scenes/GameScenes.h"
 
 namespace {
 
@@ -29,15 +30,17 @@ struct Options {
     int frames = -1;  // run until the window closes
     unsigned seed = 0;
     std::string dataDir;
+    std::string scene = "KernelScene";  // the first scene the game opens
 };
 
 void PrintUsage() {
     std::puts(
-        "usage: kelvo-bubble [--headless] [--frames N] [--seed N] [--data-dir DIR]\n"
+        "usage: kelvo-bubble [--headless] [--frames N] [--seed N] [--data-dir DIR] [--scene NAME]\n"
         "  --headless      run without a window\n"
         "  --frames N      stop after N frames\n"
         "  --seed N        seed the random source (default: the clock)\n"
-        "  --data-dir DIR  where preferences and saved games live");
+        "  --data-dir DIR  where preferences and saved games live\n"
+        "  --scene NAME    the first scene (default KernelScene; Demo shows the engine alone)");
 }
 
 bool Parse(int argc, char** argv, Options& options) {
@@ -46,12 +49,13 @@ bool Parse(int argc, char** argv, Options& options) {
         auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
         if (arg == "--headless") {
             options.headless = true;
-        } else if (arg == "--frames" || arg == "--seed" || arg == "--data-dir") {
+        } else if (arg == "--frames" || arg == "--seed" || arg == "--data-dir" || arg == "--scene") {
             const char* v = value();
             if (!v) return false;
             if (arg == "--frames") options.frames = std::atoi(v);
             if (arg == "--seed") options.seed = static_cast<unsigned>(std::strtoul(v, nullptr, 10));
             if (arg == "--data-dir") options.dataDir = v;
+            if (arg == "--scene") options.scene = v;
         } else {
             return false;
         }
@@ -59,8 +63,8 @@ bool Parse(int argc, char** argv, Options& options) {
     return true;
 }
 
-// Until the game's own scenes exist, the headless run shows the engine at work on a small scene:
-// a frame counter and a beacon whose routine blinks it on and off.
+// "Demo" shows the engine at work on a small scene: a frame counter and a beacon whose routine
+// blinks it on and off.
 class FrameCounter : public engine::Behaviour {
 public:
     int frames = 0;
@@ -97,7 +101,22 @@ void BuildDemoScene(engine::Scene&) {
     blinker->light = engine::GameObject::Create("Light", beacon->transform());
 }
 
-int RunHeadlessDemo(int frames) {
+// Prints each scene switch as the frames go by.
+class SceneWatcher {
+public:
+    void Frame(engine::World& world) {
+        const std::string now = world.scenes().GetActiveScene().name();
+        if (now == m_last) return;
+        std::printf("frame %d (%.2f s): scene %s\n", engine::Time::frameCount(),
+                    static_cast<double>(engine::Time::time()), now.c_str());
+        m_last = now;
+    }
+
+private:
+    std::string m_last;
+};
+
+int RunHeadless(const std::string& scene, int frames) {
     constexpr float kFrameTime = 1.0f / 60.0f;
     engine::World world;
     world.AddSystem<engine::HostSystem>();
@@ -112,9 +131,17 @@ int RunHeadlessDemo(int frames) {
     world.AddSystem<engine::RenderSystem>();
     world.AddSystem<engine::DebugGuiSystem>();
     world.scenes().Register("Demo", BuildDemoScene);
-    world.scenes().LoadSceneAsync("Demo");
-    for (int i = 0; i < frames; ++i)
+    KelvoGame::Bubble::RegisterGameScenes(world.scenes());
+    if (!world.scenes().IsRegistered(scene)) {
+        std::fprintf(stderr, "kelvo-bubble: no scene named %s\n", scene.c_str());
+        return 2;
+    }
+    world.scenes().LoadSceneAsync(scene);
+    SceneWatcher watcher;
+    for (int i = 0; i < frames; ++i) {
         world.Frame(kFrameTime);
+        watcher.Frame(world);
+    }
 
     auto* counter = engine::Object::FindObjectOfType<FrameCounter>();
     auto* beacon = engine::Object::FindObjectOfType<Beacon>();
@@ -145,5 +172,5 @@ int main(int argc, char** argv) {
         std::puts("kelvo-bubble: no window yet; run with --headless");
         return 0;
     }
-    return RunHeadlessDemo(options.frames < 0 ? 600 : options.frames);
+    return RunHeadless(options.scene, options.frames < 0 ? 600 : options.frames);
 }

@@ -1,5 +1,6 @@
 #include "app/LoadingUI.h"
 
+#include "app/CoverFit.h"
 #include "app/LoadingBackground.h"
 
 namespace KelvoGame::Bubble {
@@ -23,6 +24,7 @@ void LoadingUI::Update() {
     m_backgroundImage->SetSprite(background->m_backgroundSprite);
     m_backgroundImage->SetColor(engine::Color::white());
     SetAlpha(alpha);
+    CoverMainCamera(*m_backgroundImage);
 }
 
 }  // namespace KelvoGame::Bubble

@@ -1,8 +1,8 @@
 #include "app/MainLogoUI.h"
 
+#include "app/CoverFit.h"
 #include "engine/render/Sprite.h"
 #include "engine/storage/AssetFolder.h"
-#include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
 
 namespace KelvoGame::Bubble {
@@ -30,7 +30,10 @@ engine::Routine MainLogoUI::ShowCoroutine() {
             m_backgroundRenderer->SetSprite(engine::Sprite::Create(request->texture()));
     }
     co_yield engine::Wait::EndOfFrame;
-    SetAlpha(1.0f);
+    if (m_backgroundRenderer) {
+        CoverMainCamera(*m_backgroundRenderer);
+        m_backgroundRenderer->SetColor(engine::Color::white());
+    }
 }
 
 void MainLogoUI::HideLogo() {

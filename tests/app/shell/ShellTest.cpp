@@ -8,6 +8,7 @@
 #include "app/GameApp.h"
 #include "app/LevelManager.h"
 #include "app/LevelScene.h"
+#include "app/LoadingUI.h"
 #include "app/LoadingUIManager.h"
 #include "app/MenuScene.h"
 #include "app/SceneManager.h"
@@ -72,7 +73,7 @@ protected:
     void Boot() {
         world().scenes().LoadSceneAsync("KernelScene");
         ASSERT_TRUE(Reach(Type::MainMenu));
-        StepFrames(1);
+        ASSERT_TRUE(StepUntil([] { return !LogoShows(); }, 30));  // the logo's fade-out
     }
     // A tap on a shell button through the input, the physics and the event system.
     void Tap(const std::string& name) {
@@ -222,6 +223,37 @@ TEST_F(ShellTest, ASceneThatAnnouncesTheWrongKindIsDroppedAndTheManagerLeavesIts
     Scenes()->LoadScene(Type::MainMenu, nullptr, 0.25f);
     EXPECT_TRUE(Reach(Type::MainMenu));
     EXPECT_FALSE(logs().Contains("scene is in transition"));
+}
+
+TEST_F(ShellTest, TheOverlayFadesInAndOutAndIgnoresAShowWhileItFadesOut) {
+    Boot();
+    LoadingUIManager* loading = LoadingUIManager::Instance();
+    LoadingUI* overlay = loading->m_loadingUI.get();
+    ASSERT_FALSE(overlay->gameObject()->activeSelf());
+
+    loading->ShowLoading(0.25f, false);
+    EXPECT_TRUE(loading->IsShowLoadingUI());
+    StepFrames(20);
+    EXPECT_FLOAT_EQ(overlay->Alpha(), 1.0f);
+    EXPECT_NE(overlay->m_backgroundImage->sprite(), nullptr);  // the loading picture, read meanwhile
+
+    loading->HideLoadingUI(0.5f);
+    StepFrames(10);
+    const float fading = overlay->Alpha();
+    loading->ShowLoading(0.25f, false);  // dropped: the overlay is still up, fading out
+    loading->HideLoadingUI(0.5f);        // dropped: the fade-out runs already
+    EXPECT_TRUE(loading->m_isHidingUI);
+    EXPECT_FALSE(loading->IsShowLoadingUI());
+    StepFrames(1);
+    EXPECT_LT(overlay->Alpha(), fading);
+    StepFrames(25);
+    EXPECT_FALSE(overlay->gameObject()->activeSelf());
+    EXPECT_FALSE(loading->m_isHidingUI);
+
+    loading->ShowLoading(0.25f, false);
+    loading->HideLoadingUI(0.0f);
+    StepFrames(2);
+    EXPECT_FALSE(overlay->gameObject()->activeSelf());
 }
 
 TEST_F(ShellTest, AMissingLevelHeaderStopsStartUpWithAnError) {

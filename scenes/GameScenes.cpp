@@ -27,6 +27,7 @@
 #include "scenes/LevelListShell.h"
 #include "scenes/PlaceholderPlayScene.h"
 #include "scenes/PlaceholderPlaySceneLoader.h"
+#include "scenes/ShellBackground.h"
 #include "scenes/ShellButton.h"
 
 namespace KelvoGame::Bubble {
@@ -103,6 +104,7 @@ void BuildKernelScene(engine::Scene&) {
 void BuildMainMenuScene(engine::Scene&) {
     engine::GameObject* root = engine::GameObject::Create("MainMenuScene");
     root->AddComponent<MenuScene>();
+    ShellBackground::Create("MainMenu/menu_scene.jpg", root->transform());
     ShellButton::Create(
         "Play", {0.0f, -2.0f, 0.0f},
         [] {
@@ -114,6 +116,7 @@ void BuildMainMenuScene(engine::Scene&) {
 void BuildLevelSceneGrid(engine::Scene&) {
     engine::GameObject* root = engine::GameObject::Create("LevelSceneGrid");
     root->AddComponent<LevelScene>();
+    ShellBackground::Create("LevelScene/Bg.jpg", root->transform());
     root->AddComponent<UIViewDecorService>();
     engine::GameObject::Create("LevelList", root->transform())->AddComponent<LevelListShell>();
     ShellButton::Create(
@@ -127,6 +130,7 @@ void BuildLevelSceneGrid(engine::Scene&) {
 void BuildGamePlayScene(engine::Scene&) {
     engine::GameObject* root = engine::GameObject::Create("GamePlayScene");
     auto* scene = root->AddComponent<PlaceholderPlayScene>();
+    ShellBackground::Create("GamePlay/BG/bg_day.jpg", root->transform());
     ShellButton::Create(
         "Back", {0.0f, -4.0f, 0.0f}, [scene] { scene->QuitToLevelSelect(); }, root->transform());
 }

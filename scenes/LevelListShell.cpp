@@ -23,7 +23,7 @@ void LevelListShell::Update() {
     for (const LevelItemInfo& level : levels->m_levelItemInfoList) {
         if (!level.m_status.m_isUnlocked || shown == MaxShownLevels) continue;
         const int name = level.m_levelName;
-        const engine::Vector3 position{0.0f, 4.0f - static_cast<float>(shown), 0.0f};
+        const engine::Vector3 position{0.0f, 4.0f - RowSpacing * static_cast<float>(shown), 0.0f};
         ShellButton::Create(
             "Level " + std::to_string(name), position, [this, name] { PlayLevel(name); }, transform());
         ++shown;

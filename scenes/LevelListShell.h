@@ -7,7 +7,8 @@ namespace KelvoGame::Bubble {
 // level; a tap reads the level and asks for the play scene.
 class LevelListShell : public engine::Behaviour {
 public:
-    static constexpr int MaxShownLevels = 12;
+    static constexpr int MaxShownLevels = 10;
+    static constexpr float RowSpacing = 0.8f;  // world units between two buttons
 
     // False for a level that is locked or does not read.
     bool PlayLevel(int levelName);

@@ -13,7 +13,8 @@ ShellButton* ShellButton::Create(const std::string& label, engine::Vector3 posit
     text->text = label;
     text->anchor = engine::TextAnchor::MiddleCenter;
     text->alignment = engine::TextAlignment::Center;
-    object->AddComponent<engine::BoxCollider2D>()->SetSize({4.0f, 0.8f});
+    text->characterSize = LabelSize;
+    object->AddComponent<engine::BoxCollider2D>()->SetSize({4.0f, 0.7f});
     auto* button = object->AddComponent<ShellButton>();
     button->onClick = std::move(onClick);
     return button;

@@ -13,6 +13,8 @@ namespace KelvoGame::Bubble {
 // before its real screen exists.
 class ShellButton : public engine::Behaviour, public engine::IPointerClickHandler {
 public:
+    static constexpr float LabelSize = 0.4f;  // a label about 0.64 world units tall
+
     std::function<void()> onClick;
 
     static ShellButton* Create(const std::string& label, engine::Vector3 position,

@@ -8,6 +8,7 @@
 #include "app/GameApp.h"
 #include "app/LevelManager.h"
 #include "app/LevelScene.h"
+#include "app/LevelSceneLoader.h"
 #include "app/LoadingUI.h"
 #include "app/LoadingUIManager.h"
 #include "app/MenuScene.h"
@@ -254,6 +255,64 @@ TEST_F(ShellTest, TheOverlayFadesInAndOutAndIgnoresAShowWhileItFadesOut) {
     loading->HideLoadingUI(0.0f);
     StepFrames(2);
     EXPECT_FALSE(overlay->gameObject()->activeSelf());
+}
+
+// A content scene's service whose set-up takes `frames` frames; it notes the frame it started in.
+class SlowService : public BaseGameService {
+public:
+    int priority = 0;
+    int frames = 0;
+    int startedFrame = -1;
+    int InitPriority() const override { return priority; }
+    engine::Routine SetupAsync() override {
+        startedFrame = engine::Time::frameCount();
+        for (int i = 0; i < frames; ++i)
+            co_yield engine::Wait::NextFrame;
+        OnFinishSetup();
+    }
+};
+
+// A scene root that stays out of the scene switching.
+class QuietScene : public BaseScene {
+public:
+    SceneInfo::Type SceneType() const override { return Type::Level; }
+
+private:
+    void Start() override {}
+};
+
+TEST_F(ShellTest, SceneServicesAreSetUpAGroupOfEqualPriorityAtATime) {
+    Boot();
+    auto* scene = engine::GameObject::Create("Quiet")->AddComponent<QuietScene>();
+    auto* loader = engine::Object::FindObjectOfType<LevelSceneLoader>();
+    struct Plan {
+        int priority;
+        int frames;
+    };
+    const Plan plans[] = {{5, 0}, {0, 2}, {5, 1}, {0, 0}};
+    std::vector<BaseGameService*> services;
+    std::vector<SlowService*> slow;
+    for (const Plan& plan : plans) {
+        auto* service = scene->gameObject()->AddComponent<SlowService>();
+        service->priority = plan.priority;
+        service->frames = plan.frames;
+        services.push_back(service);
+        slow.push_back(service);
+    }
+    StepFrames(1);
+    const int start = engine::Time::frameCount();
+    engine::RoutineHandle run = loader->StartRoutine(loader->SetupGameService(scene, services));
+    EXPECT_EQ(slow[1]->startedFrame, start);
+    EXPECT_EQ(slow[3]->startedFrame, start);
+    EXPECT_EQ(slow[0]->startedFrame, -1);  // held until both of priority 0 are done
+    ASSERT_TRUE(StepUntil([&] { return !run.IsRunning(); }, 10));
+    EXPECT_EQ(slow[0]->startedFrame, start + 2);
+    EXPECT_EQ(slow[2]->startedFrame, start + 2);
+    for (SlowService* service : slow)
+        EXPECT_TRUE(service->SetupIsComplete());
+
+    engine::RoutineHandle none = loader->StartRoutine(loader->SetupGameService(scene, {}));
+    EXPECT_FALSE(none.IsRunning());  // an empty list costs no frame
 }
 
 TEST_F(ShellTest, AMissingLevelHeaderStopsStartUpWithAnError) {

@@ -16,6 +16,7 @@
 #include "app/ResourceManager.h"
 #include "app/SceneInfo.h"
 #include "app/SceneManager.h"
+#include "app/SimpleLoadingProgress.h"
 #include "app/UIViewDecorService.h"
 #include "core/CachedComponent.h"
 #include "core/GameDataManager.h"
@@ -23,6 +24,7 @@
 #include "engine/input/EventSystem.h"
 #include "engine/input/Physics2DRaycaster.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ImageResources.h"
 #include "engine/render/SpriteRenderer.h"
 #include "scenes/LevelListShell.h"
 #include "scenes/PlaceholderPlayScene.h"
@@ -42,7 +44,7 @@ void BuildLoadingCovers() {
     engine::GameObject* logo = engine::GameObject::Create("MainLogo", root->transform());
     engine::GameObject* logoCanvas = engine::GameObject::Create("LogoCanvas", logo->transform());
     auto* logoImage = logoCanvas->AddComponent<engine::SpriteRenderer>();
-    logoImage->sortingOrder = kCoverSortingOrder + 1;
+    logoImage->sortingOrder = kCoverSortingOrder + 2;
     auto* logoUI = logo->AddComponent<MainLogoUI>();
     logoUI->m_canvas = logoCanvas;
     logoUI->m_backgroundRenderer = logoImage;
@@ -52,6 +54,12 @@ void BuildLoadingCovers() {
     overlayImage->sortingOrder = kCoverSortingOrder;
     auto* overlayUI = overlay->AddComponent<LoadingUI>();
     overlayUI->m_backgroundImage = overlayImage;
+    engine::GameObject* spinner = engine::GameObject::Create("Spinner", overlay->transform());
+    spinner->transform()->SetPosition({0.0f, -3.0f, 0.0f});
+    auto* spinnerImage = spinner->AddComponent<engine::SpriteRenderer>();
+    spinnerImage->SetSprite(engine::ImageResources::LoadSprite("Sprites/UI/spinner"));
+    spinnerImage->sortingOrder = kCoverSortingOrder + 1;
+    spinner->AddComponent<SimpleLoadingProgress>()->_loadingImage = spinnerImage;
     overlay->SetActive(false);
 
     auto* manager = root->AddComponent<LoadingUIManager>();

@@ -315,6 +315,19 @@ TEST_F(ShellTest, SceneServicesAreSetUpAGroupOfEqualPriorityAtATime) {
     EXPECT_FALSE(none.IsRunning());  // an empty list costs no frame
 }
 
+TEST_F(ShellTest, TheDebugUnlockOpensEveryLevelTheRulesAllowWithoutCoins) {
+    Boot();
+    GameApp::UnlockAllLevel();
+    LevelManager* levels = LevelManager::Instance();
+    ASSERT_FALSE(levels->m_levelItemInfoList.empty());
+    for (const LevelItemInfo& level : levels->m_levelItemInfoList) {
+        const EpisodeInfo* episode = levels->GetEpisodeInfo(level.m_definition.m_episodeName);
+        ASSERT_NE(episode, nullptr);
+        const bool open = level.m_definition.m_coinToUnlock == 0 && !episode->m_episodeDefinition.m_isTBC;
+        EXPECT_EQ(level.m_status.m_isUnlocked, open) << "level " << level.m_levelName;
+    }
+}
+
 TEST_F(ShellTest, AMissingLevelHeaderStopsStartUpWithAnError) {
     StartWithoutLevelHeader();
     world().scenes().LoadSceneAsync("KernelScene");

@@ -1,6 +1,15 @@
 #pragma once
+#include <string>
+
 #include "board/HexPoint.h"
 #include "board/Vector2Int.h"
+#include "engine/math/Rect.h"
+
+namespace engine {
+class Camera;
+class GameObject;
+class Transform;
+}  // namespace engine
 
 namespace KelvoGame {
 
@@ -23,6 +32,20 @@ public:
     // stored on its template, so that the next play scene makes its pools afresh. Pools of plain
     // templates stay.
     static void DestroyAllRecycleObjectPool();
+
+    // 1 for the levels played at night (numbers ending in 0, 4, 5 or 9), else 0: the index of the
+    // background picture. Negative numbers are day levels.
+    static int IsNightByLevelName(int level);
+    // The file `fileName` in `folder` of the read-only asset folder, as a plain path.
+    static std::string GetStreamAssetFullPath(const std::string& folder, const std::string& fileName);
+
+    // The object and all its descendants; every caller wants the whole tree, so `recursive` is not read.
+    static void SetObjectLayer(engine::GameObject* object, int layer, bool recursive);
+    static void SetLocalZ(engine::Transform* transform, float z);
+
+    // The screen rectangle in pixels, from the camera's screen points of the minimum and maximum corners.
+    // Without a camera (an overlay canvas has none) world units are already pixels.
+    static engine::Rect GetScreenRect(const engine::Rect& worldRect, const engine::Camera* camera);
 };
 
 }  // namespace KelvoGame

@@ -6,11 +6,14 @@
 
 #include "engine/input/InputSystem.h"
 #include "engine/pool/PoolSystem.h"
+#include "engine/render/AnimationSystem.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/runtime/Random.h"
 #include "engine/runtime/World.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/FileReadSystem.h"
 #include "engine/tween/TweenManager.h"
 
 namespace {
@@ -91,9 +94,12 @@ void BuildDemoScene(engine::Scene&) {
 int RunHeadlessDemo(int frames) {
     constexpr float kFrameTime = 1.0f / 60.0f;
     engine::World world;
+    world.AddSystem<engine::FileReadSystem>(/*waitForReads=*/true);
     world.AddSystem<engine::InputSystem>();
     world.AddSystem<engine::PoolSystem>();
     world.AddSystem<engine::TweenManager>();
+    world.AddSystem<engine::AnimationSystem>();
+    world.AddSystem<engine::RenderSystem>();
     world.scenes().Register("Demo", BuildDemoScene);
     world.scenes().LoadSceneAsync("Demo");
     for (int i = 0; i < frames; ++i)

@@ -8,6 +8,10 @@
 
 namespace engine {
 
+// What a camera does to its viewport before drawing: fill it with its background colour, or keep
+// what the cameras below it drew (a UI camera over the game camera).
+enum class CameraClearFlags { SolidColor, Depth, Nothing };
+
 // An orthographic camera: it looks along its transform's forward (+z unrotated) and shows a box
 // 2 x orthographicSize high and aspect times that wide, centred on its position, in the part of
 // the screen given by its normalised viewport rect.
@@ -57,6 +61,8 @@ public:
     void SetEventMask(int mask) { m_eventMask = mask; }
     Color backgroundColor() const { return m_backgroundColor; }
     void SetBackgroundColor(Color color) { m_backgroundColor = color; }
+    CameraClearFlags clearFlags() const { return m_clearFlags; }
+    void SetClearFlags(CameraClearFlags flags) { m_clearFlags = flags; }
 
     Vector3 WorldToViewportPoint(Vector3 world) const;
     Vector3 ViewportToWorldPoint(Vector3 viewport) const;
@@ -74,6 +80,7 @@ private:
     int m_cullingMask = -1;
     int m_eventMask = -1;
     Color m_backgroundColor{0.19f, 0.30f, 0.47f, 0.0f};
+    CameraClearFlags m_clearFlags = CameraClearFlags::SolidColor;
 };
 
 }  // namespace engine

@@ -4,9 +4,12 @@
 
 #include "engine/input/InputSystem.h"
 #include "engine/pool/PoolSystem.h"
+#include "engine/render/AnimationSystem.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/runtime/Random.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/FileReadSystem.h"
 #include "engine/tween/TweenManager.h"
 
 namespace engine::testing {
@@ -29,9 +32,12 @@ HeadlessWorld::HeadlessWorld() : m_dataFolder(MakeTemporaryFolder()) {
     Screen::Reset();
     m_world = std::make_unique<World>();
     m_world->clock().fixedDeltaTime = kFrameTime;
+    m_world->AddSystem<FileReadSystem>(/*waitForReads=*/true);
     m_world->AddSystem<InputSystem>();
     m_world->AddSystem<PoolSystem>();
     m_world->AddSystem<TweenManager>();
+    m_world->AddSystem<AnimationSystem>();
+    m_world->AddSystem<RenderSystem>();
 }
 
 HeadlessWorld::~HeadlessWorld() {

@@ -1,0 +1,12 @@
+#include "core/SyncPosition.h"
+
+namespace KelvoGame {
+
+void SyncPosition::Update() {
+    if (!m_targetTransform) return;
+    engine::Vector3 position = m_targetTransform->position();
+    if (m_ignoreZ) position.z = transform()->position().z;
+    transform()->SetPosition(position);
+}
+
+}  // namespace KelvoGame

@@ -1,0 +1,34 @@
+#pragma once
+#include <optional>
+
+#include "engine/math/Rect.h"
+#include "engine/render/MeshItem.h"
+#include "engine/render/QuadItem.h"
+#include "engine/render/RenderView.h"
+#include "engine/render/TextItem.h"
+
+namespace engine {
+
+// What draws a frame. The render system calls, each frame:
+//   BeginFrame; for every camera by depth (then the screen overlay): BeginView, the view's items
+//   back to front, EndView; then EndFrame.
+// Items come in world units of the current view; the backend maps the view's world rectangle onto
+// its viewport on the screen (of Screen's size, which the backend keeps up to date). The SDL backend
+// draws on a window or offscreen; the null renderer only counts.
+class IRenderer {
+public:
+    virtual ~IRenderer() = default;
+
+    virtual void BeginFrame() = 0;
+    virtual void BeginView(const RenderView& view) = 0;
+    virtual void DrawQuad(const QuadItem& quad) = 0;
+    virtual void DrawMesh(const MeshItem& mesh) = 0;
+    virtual void DrawText(const TextItem& text) = 0;
+    // Later items are cut to this world rectangle of the view (UI masks); none lifts the cut. EndView lifts
+    // it too.
+    virtual void SetClipRect(const std::optional<Rect>& worldRect) = 0;
+    virtual void EndView() = 0;
+    virtual void EndFrame() = 0;
+};
+
+}  // namespace engine

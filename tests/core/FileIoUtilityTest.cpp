@@ -1,0 +1,192 @@
+#include "core/FileIoUtility.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/storage/AtomicFile.h"
+#include "engine/testing/WorldTest.h"
+
+namespace KelvoGame {
+namespace {
+
+namespace fs = std::filesystem;
+using engine::AtomicFile;
+using engine::LogLevel;
+using SaveStep = FileIoUtility::SaveStep;
+
+// A saved record as the level and episode readers see it: JSON text.
+bool ParsesAsJson(std::string_view text) {
+    return nlohmann::json::accept(text);
+}
+
+class FileIo : public engine::testing::WorldTest {
+protected:
+    void TearDown() override {
+        FileIoUtility::SetCrashPoint({});
+        AtomicFile::SetCrashBeforeRename({});
+        WorldTest::TearDown();
+    }
+
+    fs::path File(const std::string& name) const { return dataFolder() / name; }
+    std::string Contents(const std::string& name) const {
+        std::ifstream in(File(name), std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    void Put(const std::string& name, const std::string& bytes) const {
+        std::ofstream(File(name), std::ios::binary) << bytes;
+    }
+    std::vector<std::string> Files() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::recursive_directory_iterator(dataFolder()))
+            if (entry.is_regular_file()) names.push_back(fs::relative(entry.path(), dataFolder()).string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+};
+
+using Names = std::vector<std::string>;
+
+TEST_F(FileIo, EverySaveKeepsThePreviousVersionAsTheBackup) {
+    ASSERT_TRUE(FileIoUtility::SaveFile("LevelStatus/LS_1.bin", "{\"v\": 1}"));
+    EXPECT_EQ(Files(), Names{"LevelStatus/LS_1.bin"}) << "the first save has nothing to keep";
+
+    ASSERT_TRUE(FileIoUtility::SaveFile("LevelStatus/LS_1.bin", "{\"v\": 2}"));
+    EXPECT_EQ(Contents("LevelStatus/LS_1.bin.old"), "{\"v\": 1}");
+
+    ASSERT_TRUE(FileIoUtility::SaveFile("LevelStatus/LS_1.bin", "{\"v\": 3}"));
+    EXPECT_EQ(Contents("LevelStatus/LS_1.bin"), "{\"v\": 3}");
+    EXPECT_EQ(Contents("LevelStatus/LS_1.bin.old"), "{\"v\": 2}");
+    EXPECT_EQ(Files(), (Names{"LevelStatus/LS_1.bin", "LevelStatus/LS_1.bin.old"}));
+    EXPECT_EQ(logs().lines().size(), 0u);
+}
+
+TEST_F(FileIo, ReadBringsTheBackupBackWhenTheMainFileIsMissing) {
+    ASSERT_TRUE(FileIoUtility::SaveFile("CombatInfo.bin", "first"));
+    ASSERT_TRUE(FileIoUtility::SaveFile("CombatInfo.bin", "second"));
+    fs::remove(File("CombatInfo.bin"));
+
+    EXPECT_EQ(FileIoUtility::ReadFileAsString("CombatInfo.bin"), "first");
+    EXPECT_TRUE(logs().Contains(LogLevel::Warning, "found old file " + File("CombatInfo.bin.old").string()));
+    EXPECT_EQ(Files(), Names{"CombatInfo.bin"});
+
+    logs().Clear();
+    EXPECT_EQ(FileIoUtility::ReadFileAsString("CombatInfo.bin"), "first");
+    EXPECT_EQ(logs().lines().size(), 0u);
+}
+
+TEST_F(FileIo, ReadOfANameWithNeitherFileGivesNoneWithAPlainLine) {
+    EXPECT_EQ(FileIoUtility::ReadFileAsByte("EpisodeStatus/ES_1.bin"), std::nullopt);
+    EXPECT_EQ(FileIoUtility::ReadFileAsString("EpisodeStatus/ES_1.bin", &ParsesAsJson), std::nullopt);
+    EXPECT_EQ(logs().Count(LogLevel::Info), 2);
+    EXPECT_EQ(logs().lines().size(), 2u);
+}
+
+TEST_F(FileIo, ReadFallsBackToTheBackupWhenTheMainFileDoesNotParse) {
+    const struct {
+        const char* name;
+        std::optional<std::string> main;
+        std::optional<std::string> backup;
+        std::optional<std::string> read;
+    } cases[] = {
+        {"cut short, good backup", "{\"v\": 2", "{\"v\": 1}", "{\"v\": 1}"},
+        {"empty, good backup", "", "{\"v\": 1}", "{\"v\": 1}"},
+        {"good main: the backup is not looked at", "{\"v\": 2}", "garbage", "{\"v\": 2}"},
+        {"cut short, no backup", "{\"v\": 2", std::nullopt, std::nullopt},
+        {"both broken", "{\"v\": 2", "{\"v\"", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(File("LS_4.bin"));
+        fs::remove(File("LS_4.bin.old"));
+        if (c.main) Put("LS_4.bin", *c.main);
+        if (c.backup) Put("LS_4.bin.old", *c.backup);
+        logs().Clear();
+
+        EXPECT_EQ(FileIoUtility::ReadFileAsString("LS_4.bin", &ParsesAsJson), c.read);
+        EXPECT_EQ(logs().ErrorCount(), 0);
+        EXPECT_EQ(logs().Count(LogLevel::Warning) > 0, c.main != c.read);
+    }
+}
+
+TEST_F(FileIo, TextIsStoredAndReadAsAscii) {
+    ASSERT_TRUE(FileIoUtility::SaveFile("name.bin", "caf\xC3\xA9 \xE2\x82\xAC!"));  // "café €!"
+    EXPECT_EQ(Contents("name.bin"), "caf? ?!");
+
+    Put("raw.bin", "a\xE9z");
+    EXPECT_EQ(FileIoUtility::ReadFileAsString("raw.bin"), "a?z");
+    EXPECT_EQ(FileIoUtility::ReadFileAsByte("raw.bin"), (std::vector<std::uint8_t>{'a', 0xE9, 'z'}));
+}
+
+TEST_F(FileIo, SaveThatCannotFinishKeepsThePreviousVersionAndNoTemporaryFile) {
+    ASSERT_TRUE(FileIoUtility::SaveFile("LS_2.bin", "{\"v\": 1}"));
+    fs::create_directory(File("LS_2.bin.tmp.tmp"));  // the temporary file cannot be written
+
+    EXPECT_FALSE(FileIoUtility::SaveFile("LS_2.bin", "{\"v\": 2}"));
+    EXPECT_TRUE(logs().Contains(LogLevel::Error, "cannot save"));
+    EXPECT_EQ(FileIoUtility::ReadFileAsString("LS_2.bin"), "{\"v\": 1}");
+    EXPECT_FALSE(fs::exists(File("LS_2.bin.tmp")));
+}
+
+// The process dies at each step of a save of the third version; whatever the step, the next start
+// reads a whole record, the second version or the third, and the following save tidies up.
+struct CrashCase {
+    const char* name;
+    std::function<void(const fs::path& file)> arm;
+};
+
+TEST_F(FileIo, SaveKilledAtAnyStepLeavesTheOldOrTheNewRecord) {
+    const auto atomicWriteOf = [](const char* suffix) {
+        return [suffix](const fs::path& file) {
+            AtomicFile::SetCrashBeforeRename([target = file.string() + suffix](const fs::path& written) {
+                return written.string() == target;
+            });
+        };
+    };
+    const auto after = [](SaveStep step) {
+        return [step](const fs::path&) {
+            FileIoUtility::SetCrashPoint(
+                [step](SaveStep reached, const fs::path&) { return reached == step; });
+        };
+    };
+    const CrashCase cases[] = {
+        {"while the temporary file is written", atomicWriteOf(".tmp")},
+        {"after the temporary write", after(SaveStep::TemporaryWritten)},
+        {"while the backup is written", atomicWriteOf(".old")},
+        {"after the backup, before the rename", after(SaveStep::BackupKept)},
+    };
+    for (const CrashCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(File("LevelStatus"));
+        const fs::path file = File("LevelStatus/LS_7.bin");
+        ASSERT_TRUE(FileIoUtility::SaveFile(file, "{\"v\": 1}"));
+        ASSERT_TRUE(FileIoUtility::SaveFile(file, "{\"v\": 2}"));
+
+        c.arm(file);
+        EXPECT_FALSE(FileIoUtility::SaveFile(file, "{\"v\": 3}"));
+        FileIoUtility::SetCrashPoint({});
+        AtomicFile::SetCrashBeforeRename({});
+
+        const std::string left = Contents("LevelStatus/LS_7.bin");
+        EXPECT_TRUE(left == "{\"v\": 2}" || left == "{\"v\": 3}") << "the main file is whole: " << left;
+
+        const std::optional<std::string> read = FileIoUtility::ReadFileAsString(file, &ParsesAsJson);
+        ASSERT_TRUE(read.has_value());
+        EXPECT_EQ(*read, left);
+
+        ASSERT_TRUE(FileIoUtility::SaveFile(file, "{\"v\": 4}"));
+        EXPECT_EQ(Files(), (Names{"LevelStatus/LS_7.bin", "LevelStatus/LS_7.bin.old"}));
+        EXPECT_EQ(Contents("LevelStatus/LS_7.bin.old"), *read);
+    }
+}
+
+}  // namespace
+}  // namespace KelvoGame

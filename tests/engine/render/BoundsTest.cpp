@@ -1,0 +1,92 @@
+#include "RenderFixture.h"
+#include "engine/render/TextMesh.h"
+
+namespace engine {
+namespace {
+
+struct BoundsCase {
+    const char* name;
+    Vector2 pivot;
+    bool flipX;
+    bool flipY;
+    Vector2 min;
+    Vector2 max;
+};
+
+class SpriteBounds : public RenderTest, public ::testing::WithParamInterface<BoundsCase> {};
+
+// A 200 x 100 pixel sprite at 100 pixels a unit (2 x 1 units) on an object at (10, 20, 3).
+TEST_P(SpriteBounds, FollowPivotAndFlips) {
+    const BoundsCase& c = GetParam();
+    SpriteRenderer* renderer = AddSprite("Sprite", {10.0f, 20.0f, 3.0f});
+    renderer->SetSprite(Sprite::Create(std::make_shared<Texture>(200, 100), {0, 0, 200, 100}, c.pivot));
+    renderer->flipX = c.flipX;
+    renderer->flipY = c.flipY;
+    const Bounds bounds = renderer->bounds();
+    EXPECT_EQ(Vector2(bounds.min()), c.min) << c.name;
+    EXPECT_EQ(Vector2(bounds.max()), c.max) << c.name;
+    EXPECT_FLOAT_EQ(bounds.center.z, 3.0f) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SpriteBounds,
+    ::testing::Values(
+        BoundsCase{"centred pivot", {0.5f, 0.5f}, false, false, {9, 19.5f}, {11, 20.5f}},
+        BoundsCase{"bottom-left pivot", {0, 0}, false, false, {10, 20}, {12, 21}},
+        BoundsCase{"flipX mirrors about the pivot", {0, 0}, true, false, {8, 20}, {10, 21}},
+        BoundsCase{"flipY mirrors about the pivot", {1, 0.25f}, false, true, {8, 19.25f}, {10, 20.25f}},
+        BoundsCase{"both flips", {0, 0}, true, true, {8, 19}, {10, 20}},
+        BoundsCase{"flips leave a centred pivot's box", {0.5f, 0.5f}, true, true, {9, 19.5f}, {11, 20.5f}}));
+
+TEST_F(RenderTest, SpriteBoundsTurnAndScaleWithTheParents) {
+    GameObject* parent = GameObject::Create("Parent");
+    parent->transform()->SetPosition({10.0f, 20.0f, 0.0f});
+    parent->transform()->SetLocalScale({2.0f, 2.0f, 1.0f});
+    parent->transform()->SetLocalEulerAngles({0.0f, 0.0f, 90.0f});
+    SpriteRenderer* renderer = AddSprite("Child");
+    renderer->transform()->SetParent(parent->transform(), false);
+    renderer->SetSprite(Sprite::Create(std::make_shared<Texture>(200, 100), {0, 0, 200, 100}, {0, 0}));
+    // 2 x 1 units from the pivot, doubled, then turned a quarter counter-clockwise.
+    EXPECT_EQ(Vector2(renderer->bounds().min()), Vector2(8, 20));
+    EXPECT_EQ(Vector2(renderer->bounds().max()), Vector2(10, 24));
+}
+
+TEST_F(RenderTest, SpriteOfPartOfATextureHasItsOwnSizeAndTextureCoordinates) {
+    auto sheet = std::make_shared<Texture>(400, 200);
+    const auto tile = Sprite::Create(sheet, {100, 50, 50, 100}, {0.5f, 0.5f}, 50.0f);
+    EXPECT_EQ(Vector3(tile->bounds().size()), Vector3(1, 2, 0));
+    EXPECT_EQ(tile->uvRect(), (Rect{0.25f, 0.25f, 0.125f, 0.5f}));
+
+    const auto clipped = Sprite::Create(sheet, {350, 0, 100, 100});
+    EXPECT_EQ(clipped->rect(), (Rect{350, 0, 50, 100}));
+    EXPECT_TRUE(logs().Contains(LogLevel::Error, "reaches outside the texture"));
+    EXPECT_EQ(Sprite::Create(nullptr), nullptr);
+}
+
+struct TextCase {
+    TextAnchor anchor;
+    Vector2 min;
+    Vector2 max;
+};
+
+// "Hi" at 10 pixels: 10 x 10 font pixels with the headless text estimate, 1 x 1 unit.
+TEST_F(RenderTest, TextMeshBoundsSitOnTheirAnchor) {
+    auto* text = GameObject::Create("Label")->AddComponent<TextMesh>();
+    text->text = "Hi";
+    text->fontSize = 10;
+    for (const TextCase& c : {TextCase{TextAnchor::UpperLeft, {0, -1}, {1, 0}},
+                              TextCase{TextAnchor::MiddleCenter, {-0.5f, -0.5f}, {0.5f, 0.5f}},
+                              TextCase{TextAnchor::LowerRight, {-1, 0}, {0, 1}}}) {
+        text->anchor = c.anchor;
+        EXPECT_EQ(Vector2(text->bounds().min()), c.min) << static_cast<int>(c.anchor);
+        EXPECT_EQ(Vector2(text->bounds().max()), c.max) << static_cast<int>(c.anchor);
+    }
+    text->text = "Hi\nthere";
+    text->characterSize = 2.0f;
+    text->anchor = TextAnchor::UpperLeft;
+    EXPECT_EQ(Vector2(text->bounds().min()), Vector2(0, -4));
+    EXPECT_EQ(Vector2(text->bounds().max()), Vector2(5, 0));
+}
+
+}  // namespace
+}  // namespace engine

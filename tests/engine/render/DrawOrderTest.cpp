@@ -1,0 +1,174 @@
+#include <string>
+#include <vector>
+
+#include "RenderFixture.h"
+#include "engine/render/Camera.h"
+
+namespace engine {
+namespace {
+
+using Names = std::vector<std::string>;
+
+struct Keys {
+    const char* layer;
+    int order;
+    float z;
+};
+
+struct OrderCase {
+    const char* name;
+    Keys a;  // made first
+    Keys b;
+    Names drawn;
+};
+
+class DrawOrder : public RenderTest, public ::testing::WithParamInterface<OrderCase> {};
+
+TEST_P(DrawOrder, BackToFrontByLayerOrderThenDistance) {
+    const OrderCase& c = GetParam();
+    for (auto [name, keys] : {std::pair{"A", c.a}, std::pair{"B", c.b}}) {
+        SpriteRenderer* sprite = AddSprite(name, {0.0f, 0.0f, keys.z});
+        sprite->SetSortingLayerName(keys.layer);
+        sprite->sortingOrder = keys.order;
+    }
+    StepFrames(1);
+    EXPECT_EQ(DrawnNames(), c.drawn) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DrawOrder,
+    ::testing::Values(
+        OrderCase{
+            "a later sorting layer beats a higher order", {"Front", 0, 0}, {"Default", 99, 0}, {"B", "A"}},
+        OrderCase{"a layer behind Default draws first", {"Default", 0, 0}, {"Background", 5, -3}, {"B", "A"}},
+        OrderCase{"order in layer beats distance", {"Default", 1, 5}, {"Default", 0, -5}, {"B", "A"}},
+        OrderCase{"the farther (higher z) draws first", {"Default", 0, -1}, {"Default", 0, 2}, {"B", "A"}},
+        OrderCase{"equal keys keep creation order", {"Default", 3, 1}, {"Default", 3, 1}, {"A", "B"}}));
+
+TEST_F(RenderTest, CamerasDrawByDepthEachWithItsOwnItems) {
+    AddSprite("Board");
+    AddSprite("Popup")->gameObject()->SetLayer(5);
+    views = {View(2.0f, 1 << 5), View(-1.0f, ~(1 << 5))};
+    StepFrames(1);
+
+    ASSERT_EQ(drawn().lastFrameViews().size(), 2u);
+    EXPECT_EQ(drawn().lastFrameViews()[0].depth, -1.0f);
+    ASSERT_EQ(drawn().lastFrameItems().size(), 2u);
+    EXPECT_EQ(drawn().lastFrameItems()[0].view, 0);
+    EXPECT_EQ(drawn().lastFrameItems()[0].source->name(), "Board");
+    EXPECT_EQ(drawn().lastFrameItems()[1].view, 1);
+    EXPECT_EQ(drawn().lastFrameItems()[1].source->name(), "Popup");
+}
+
+TEST_F(RenderTest, TheEnabledCamerasAreTheViews) {
+    world().GetSystem<RenderSystem>()->SetViewSource(nullptr);
+    auto makeCamera = [](const char* name, float depth, int mask) {
+        GameObject* object = GameObject::Create(name);
+        object->transform()->SetPosition({0.0f, 0.0f, -10.0f});
+        auto* camera = object->AddComponent<Camera>();
+        camera->SetDepth(depth);
+        camera->SetCullingMask(mask);
+        return camera;
+    };
+    Camera* ui = makeCamera("UICamera", 1.0f, 1 << 5);
+    ui->SetClearFlags(CameraClearFlags::Depth);
+    makeCamera("GameCamera", 0.0f, ~(1 << 5));
+    AddSprite("Board");
+    AddSprite("Popup")->gameObject()->SetLayer(5);
+    AddSprite("BehindTheCamera", {0.0f, 0.0f, -20.0f});
+    StepFrames(1);
+
+    ASSERT_EQ(drawn().lastFrameViews().size(), 2u);
+    EXPECT_TRUE(drawn().lastFrameViews()[0].clear);
+    EXPECT_FALSE(drawn().lastFrameViews()[1].clear);
+    EXPECT_EQ(drawn().lastFrameViews()[1].cameraId, ui->GetInstanceID());
+    EXPECT_EQ(DrawnNames(), (Names{"Board", "Popup"}));
+
+    ui->SetEnabled(false);
+    StepFrames(1);
+    EXPECT_EQ(DrawnNames(), Names{"Board"});
+}
+
+TEST_F(RenderTest, CullingMaskLeavesOutAnExcludedLayer) {
+    AddSprite("Bubble");
+    AddSprite("Hidden")->gameObject()->SetLayer(9);
+    views = {View(0.0f, ~(1 << 9))};
+    StepFrames(1);
+    EXPECT_EQ(DrawnNames(), Names{"Bubble"});
+}
+
+TEST_F(RenderTest, OnlyWhatTheViewSeesAndWhatIsOnIsDrawn) {
+    AddSprite("Inside", {4.0f, -4.0f, 0.0f});
+    AddSprite("Touching", {5.5f, 0.0f, 0.0f});  // its left edge on the view's right edge
+    AddSprite("Outside", {7.0f, 0.0f, 0.0f});
+    SpriteRenderer* disabled = AddSprite("Disabled");
+    disabled->SetEnabled(false);
+    SpriteRenderer* inactive = AddSprite("Inactive");
+    inactive->gameObject()->SetActive(false);
+    AddSprite("Blank")->SetSprite(nullptr);
+    StepFrames(1);
+    EXPECT_EQ(DrawnNames(), (Names{"Inside", "Touching"}));
+
+    disabled->SetEnabled(true);
+    inactive->gameObject()->SetActive(true);
+    StepFrames(1);
+    EXPECT_EQ(DrawnNames(), (Names{"Inside", "Touching", "Disabled", "Inactive"}));
+}
+
+TEST_F(RenderTest, DestroyedRenderersLeaveTheList) {
+    const int doomed = AddSprite("Doomed")->GetInstanceID();
+    const int kept = AddSprite("Kept")->GetInstanceID();
+    Object::Destroy(GameObject::Find("Doomed"));
+    StepFrames(1);  // drawn once more: destruction comes at the end of the frame
+    EXPECT_EQ(DrawnIds(), (std::vector<int>{doomed, kept}));
+    StepFrames(1);
+    EXPECT_EQ(DrawnIds(), std::vector<int>{kept});
+    EXPECT_EQ(world().GetSystem<RenderSystem>()->renderers().size(), 1u);
+}
+
+// Stands for a screen-space UI canvas: drawn over every camera, in pixels.
+class OverlayPanel : public Renderer {
+public:
+    Bounds bounds() const override { return {}; }
+
+private:
+    bool IsScreenOverlay() const override { return true; }
+    void Render(IRenderer& target) const override {
+        QuadItem quad;
+        quad.source = this;
+        target.DrawQuad(quad);
+    }
+};
+
+TEST_F(RenderTest, ScreenOverlaysDrawAfterEveryCameraInPixels) {
+    GameObject::Create("Panel")->AddComponent<OverlayPanel>()->sortingOrder = -5;
+    AddSprite("Board");
+    views = {View(3.0f), View(1.0f)};
+    StepFrames(1);
+
+    EXPECT_EQ(DrawnNames(), (Names{"Board", "Board", "Panel"}));
+    ASSERT_EQ(drawn().lastFrameViews().size(), 3u);
+    const RenderView& overlay = drawn().lastFrameViews().back();
+    EXPECT_EQ(drawn().lastFrameItems().back().view, 2);
+    EXPECT_EQ(overlay.WorldRect(), (Rect{0.0f, 0.0f, 720.0f, 1280.0f}));
+    EXPECT_FALSE(overlay.clear);
+}
+
+TEST_F(RenderTest, UnknownSortingLayerFallsBackToDefault) {
+    SpriteRenderer* sprite = AddSprite("Lost");
+    sprite->SetSortingLayerName("Nowhere");
+    EXPECT_EQ(sprite->sortingLayerName(), "Default");
+    EXPECT_TRUE(logs().Contains(LogLevel::Warning, "no sorting layer 'Nowhere'"));
+}
+
+TEST_F(RenderTest, ReorderingLayersKeepsTheirIds) {
+    const int front = SortingLayer::NameToID("Front");
+    SortingLayer::SetLayers({"Front", "Default", "Background"});
+    EXPECT_EQ(SortingLayer::NameToID("Front"), front);
+    EXPECT_LT(SortingLayer::GetLayerValueFromID(front),
+              SortingLayer::GetLayerValueFromID(SortingLayer::kDefaultId));
+    EXPECT_EQ(SortingLayer::NameToID("Gone"), -1);
+}
+
+}  // namespace
+}  // namespace engine

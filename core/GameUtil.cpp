@@ -5,6 +5,7 @@
 #include "core/RecyclableObject.h"
 #include "engine/pool/PoolSystem.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/storage/AssetFolder.h"
 
@@ -80,6 +81,10 @@ int GameUtil::IsNightByLevelName(int level) {
 
 std::string GameUtil::GetStreamAssetFullPath(const std::string& folder, const std::string& fileName) {
     return (engine::AssetFolder::StreamingAssetsPath() / folder / fileName).string();
+}
+
+engine::Vector2 GameUtil::GetSpriteOriginalSize(const engine::Sprite& sprite) {
+    return sprite.rect().size() / sprite.pixelsPerUnit();
 }
 
 void GameUtil::SetObjectLayer(engine::GameObject* object, int layer, bool) {

@@ -4,10 +4,12 @@
 #include "board/HexPoint.h"
 #include "board/Vector2Int.h"
 #include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
 
 namespace engine {
 class Camera;
 class GameObject;
+class Sprite;
 class Transform;
 }  // namespace engine
 
@@ -38,6 +40,9 @@ public:
     static int IsNightByLevelName(int level);
     // The file `fileName` in `folder` of the read-only asset folder, as a plain path.
     static std::string GetStreamAssetFullPath(const std::string& folder, const std::string& fileName);
+
+    // The sprite's picture in world units at scale 1.
+    static engine::Vector2 GetSpriteOriginalSize(const engine::Sprite& sprite);
 
     // The object and all its descendants; every caller wants the whole tree, so `recursive` is not read.
     static void SetObjectLayer(engine::GameObject* object, int layer, bool recursive);

@@ -5,6 +5,7 @@
 
 #include "core/GameUtil.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
 #include "engine/storage/AssetFolder.h"
 #include "engine/testing/WorldTest.h"
 
@@ -110,6 +111,26 @@ TEST(GameUtil, StreamAssetPathsLieInTheReadOnlyAssetFolder) {
     EXPECT_EQ(path.filename(), "menu_scene.jpg");
     EXPECT_EQ(path.parent_path().filename(), "MainMenu");
     EXPECT_EQ(path.parent_path().parent_path(), engine::AssetFolder::StreamingAssetsPath());
+}
+
+TEST(GameUtil, SpriteSizeIsItsRectInWorldUnits) {
+    auto texture = std::make_shared<engine::Texture>(256, 128);
+    struct Case {
+        engine::Rect rect;
+        float pixelsPerUnit;
+        engine::Vector2 size;
+    };
+    const Case cases[] = {
+        {{0.0f, 0.0f, 256.0f, 128.0f}, 100.0f, {2.56f, 1.28f}},
+        {{0.0f, 0.0f, 256.0f, 128.0f}, 128.0f, {2.0f, 1.0f}},
+        {{32.0f, 0.0f, 64.0f, 100.0f}, 50.0f, {1.28f, 2.0f}},  // a part of the texture
+    };
+    for (const Case& c : cases) {
+        auto sprite = engine::Sprite::Create(texture, c.rect, {0.5f, 0.5f}, c.pixelsPerUnit);
+        const engine::Vector2 size = GameUtil::GetSpriteOriginalSize(*sprite);
+        EXPECT_FLOAT_EQ(size.x, c.size.x);
+        EXPECT_FLOAT_EQ(size.y, c.size.y);
+    }
 }
 
 class GameUtilInWorld : public engine::testing::WorldTest {};

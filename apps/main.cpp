@@ -4,7 +4,12 @@
 #include <string>
 #include <string_view>
 
+#include "engine/audio/AudioSystem.h"
+#include "engine/debug/DebugGuiSystem.h"
+#include "engine/host/HostSystem.h"
 #include "engine/input/InputSystem.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "engine/pool/PoolSystem.h"
 #include "engine/render/AnimationSystem.h"
 #include "engine/render/RenderSystem.h"
@@ -12,6 +17,7 @@
 #include "engine/runtime/World.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
+#include "engine/skeleton/SkeletonSystem.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/FileReadSystem.h"
 #include "engine/tween/TweenManager.h"
@@ -94,12 +100,17 @@ void BuildDemoScene(engine::Scene&) {
 int RunHeadlessDemo(int frames) {
     constexpr float kFrameTime = 1.0f / 60.0f;
     engine::World world;
+    world.AddSystem<engine::HostSystem>();
     world.AddSystem<engine::FileReadSystem>(/*waitForReads=*/true);
-    world.AddSystem<engine::InputSystem>();
+    world.AddSystem<engine::PhysicsSystem>();
+    world.AddSystem<engine::InputSystem>().SetColliderQuery(&engine::Physics2D::OverlapPointAll);
     world.AddSystem<engine::PoolSystem>();
     world.AddSystem<engine::TweenManager>();
     world.AddSystem<engine::AnimationSystem>();
+    world.AddSystem<engine::SkeletonSystem>();
+    world.AddSystem<engine::AudioSystem>();
     world.AddSystem<engine::RenderSystem>();
+    world.AddSystem<engine::DebugGuiSystem>();
     world.scenes().Register("Demo", BuildDemoScene);
     world.scenes().LoadSceneAsync("Demo");
     for (int i = 0; i < frames; ++i)

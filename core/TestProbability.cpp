@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/debug/DebugGui.h"
+
 namespace KelvoGame::Bubble {
 
 void TestProbability::Start() {
@@ -11,7 +13,7 @@ void TestProbability::Start() {
     m_resultList.fill(0);
 }
 
-void TestProbability::OnGUI(DebugScreen& screen) {
+void TestProbability::OnGUI(engine::DebugGui& screen) {
     if (screen.Button("Start")) {
         StopRoutine(m_counting);
         m_counting = StartRoutine(Count());

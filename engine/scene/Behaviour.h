@@ -6,13 +6,18 @@
 
 namespace engine {
 
+class Collider2D;
+class Collision2D;
+
 // A scripted component. The world calls its hooks at fixed moments:
 // - Awake once, inside AddComponent, or at the first activation when the object is inactive
 //   (inside a scene or template builder: once the builder has returned, so the values it sets are in place);
 // - OnEnable right after, when the object is active and the behaviour enabled; OnDisable when either stops;
 // - Start once, in the first Start phase after it was first enabled, before its first FixedUpdate or Update;
 // - FixedUpdate (0..n a frame), Update, LateUpdate while active and enabled;
-// - OnDestroy once, after OnDisable, when an awoken behaviour or its object is destroyed.
+// - OnDestroy once, after OnDisable, when an awoken behaviour or its object is destroyed;
+// - the 2D contact notices after each physics step, to every behaviour of an active object that
+//   carries one of the colliders or the body it belongs to, enabled or not (so a contact can enable it).
 // Within one phase behaviours run in creation order. Hooks are private: override them privately.
 class Behaviour : public Component {
 public:
@@ -32,6 +37,7 @@ protected:
 
 private:
     friend class BehaviourList;
+    friend class ContactTracker;
     friend class GameObject;
     friend class ObjectRegistry;
 
@@ -46,6 +52,11 @@ private:
     virtual void OnApplicationPause(bool) {}
     virtual void OnApplicationFocus(bool) {}
     virtual void OnApplicationQuit() {}
+    virtual void OnTriggerEnter2D(Collider2D*) {}
+    virtual void OnTriggerExit2D(Collider2D*) {}
+    virtual void OnCollisionEnter2D(const Collision2D&) {}
+    virtual void OnCollisionStay2D(const Collision2D&) {}
+    virtual void OnCollisionExit2D(const Collision2D&) {}
 
     // Brings the hooks up to the object's state: Awake once, then OnEnable when active and enabled.
     void Activate();

@@ -10,6 +10,7 @@ namespace {
 
 // One counter for every transform, so a version read through the parents compares across them.
 std::uint64_t g_lastVersion = 0;
+std::uint64_t g_hierarchyVersion = 0;
 
 // A zero scale flattens an axis; reading back through it gives 0 rather than infinities.
 Vector3 Unscale(Vector3 v, Vector3 scale) {
@@ -121,6 +122,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     int sceneHandle = gameObject()->scene().handle();
     Detach();
     AttachTo(parent, sceneHandle);
+    ++g_hierarchyVersion;
     if (worldPositionStays) {
         m_localPosition = parent ? parent->InverseTransformPoint(worldPosition) : worldPosition;
         m_localRotation = parent ? Quaternion::Inverse(parent->rotation()) * worldRotation : worldRotation;
@@ -183,6 +185,14 @@ Transform* Transform::Find(std::string_view path) const {
         at = it == at->m_children.end() ? nullptr : *it;
     }
     return const_cast<Transform*>(at);
+}
+
+std::uint64_t Transform::latestVersion() {
+    return g_lastVersion;
+}
+
+std::uint64_t Transform::hierarchyVersion() {
+    return g_hierarchyVersion;
 }
 
 std::uint64_t Transform::version() const {

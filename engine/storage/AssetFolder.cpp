@@ -10,8 +10,12 @@
 namespace engine {
 namespace {
 
+// The engine's build names the folder the art and sound generators write into.
+constexpr const char* kBuildGeneratedAssets = KELVO_GENERATED_ASSETS_DIR;
+
 std::filesystem::path g_setting;
 std::optional<std::filesystem::path> g_resolved;
+std::filesystem::path g_extraRoot = kBuildGeneratedAssets;
 
 bool HoldsResources(const std::filesystem::path& assets) {
     std::error_code error;
@@ -55,6 +59,15 @@ const std::filesystem::path& AssetFolder::Root() {
 void AssetFolder::SetRoot(std::filesystem::path assetsFolder) {
     g_setting = std::move(assetsFolder);
     g_resolved.reset();
+}
+
+const std::filesystem::path& AssetFolder::ExtraRoot() {
+    return g_extraRoot;
+}
+
+void AssetFolder::SetExtraRoot(std::filesystem::path assetsFolder) {
+    g_extraRoot =
+        assetsFolder.empty() ? std::filesystem::path(kBuildGeneratedAssets) : std::move(assetsFolder);
 }
 
 }  // namespace engine

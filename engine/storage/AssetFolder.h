@@ -14,6 +14,13 @@ public:
     static std::filesystem::path StreamingAssetsPath() { return Root() / "StreamingAssets"; }
     // An empty path goes back to the environment and the search, done again at the next Root().
     static void SetRoot(std::filesystem::path assetsFolder);
+
+    // A second assets folder, searched after Root() by Resources: the art and sounds the build
+    // generates. By default the build's generated folder (KELVO_GENERATED_ASSETS_DIR); it may not exist.
+    static const std::filesystem::path& ExtraRoot();
+    static std::filesystem::path ExtraResourcesPath() { return ExtraRoot() / "Resources"; }
+    // An empty path goes back to the build's folder.
+    static void SetExtraRoot(std::filesystem::path assetsFolder);
 };
 
 }  // namespace engine

@@ -8,8 +8,9 @@
 
 namespace engine {
 
-// Read-only assets by path under the asset folder's `Resources/`, named without extension
-// ("LevelData/Level_12"). A path that would leave that folder is logged as an error and finds nothing.
+// Read-only assets by path under the asset folder's `Resources/`, then under the generated assets'
+// (AssetFolder::ExtraRoot), named without extension ("LevelData/Level_12"). A path that would leave
+// that folder is logged as an error and finds nothing.
 class Resources {
 public:
     // `<path>.txt`, else `<path>.json`; a missing file is logged as an error.

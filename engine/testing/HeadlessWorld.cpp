@@ -2,12 +2,18 @@
 
 #include <stdlib.h>
 
+#include "engine/audio/AudioSystem.h"
+#include "engine/debug/DebugGuiSystem.h"
+#include "engine/host/HostSystem.h"
 #include "engine/input/InputSystem.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "engine/pool/PoolSystem.h"
 #include "engine/render/AnimationSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/runtime/Random.h"
+#include "engine/skeleton/SkeletonSystem.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/FileReadSystem.h"
 #include "engine/tween/TweenManager.h"
@@ -32,12 +38,17 @@ HeadlessWorld::HeadlessWorld() : m_dataFolder(MakeTemporaryFolder()) {
     Screen::Reset();
     m_world = std::make_unique<World>();
     m_world->clock().fixedDeltaTime = kFrameTime;
+    m_world->AddSystem<HostSystem>();
     m_world->AddSystem<FileReadSystem>(/*waitForReads=*/true);
-    m_world->AddSystem<InputSystem>();
+    m_world->AddSystem<PhysicsSystem>();
+    m_world->AddSystem<InputSystem>().SetColliderQuery(&Physics2D::OverlapPointAll);
     m_world->AddSystem<PoolSystem>();
     m_world->AddSystem<TweenManager>();
     m_world->AddSystem<AnimationSystem>();
+    m_world->AddSystem<SkeletonSystem>();
+    m_world->AddSystem<AudioSystem>();
     m_world->AddSystem<RenderSystem>();
+    m_world->AddSystem<DebugGuiSystem>();
 }
 
 HeadlessWorld::~HeadlessWorld() {

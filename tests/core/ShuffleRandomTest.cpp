@@ -4,10 +4,11 @@
 
 #include <numeric>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "core/TestProbability.h"
+#include "engine/debug/DebugGuiSystem.h"
+#include "engine/debug/NullDebugGui.h"
 #include "engine/testing/WorldTest.h"
 
 namespace KelvoGame::Bubble {
@@ -55,65 +56,55 @@ TEST_F(Picker, DrawFromAnEmptyPickerIsRefused) {
     EXPECT_TRUE(logs().Contains(engine::LogLevel::Error, "NextItem from an empty picker"));
 }
 
-// The debug screen as a test plays it: it presses "Start" when asked and keeps the last frame's lines.
-class ScriptedScreen : public TestProbability::DebugScreen {
-public:
-    bool press = false;
-    std::vector<std::string> labels;
-
-    bool Button(std::string_view label) override {
-        labels.clear();
-        return label == "Start" && std::exchange(press, false);
-    }
-    void Label(std::string_view text) override { labels.emplace_back(text); }
-
-    // The draws the screen shows, from its "item => count" lines.
-    int Total() const {
-        return std::accumulate(labels.begin(), labels.end(), 0, [](int sum, const std::string& line) {
-            return sum + std::stoi(line.substr(line.find(" => ") + 4));
-        });
-    }
-};
-
+// The probability screen as a player sees it, through the world's debug screen.
 class ProbabilityScreen : public engine::testing::WorldTest {
 protected:
     void SetUp() override { StepFrames(1); }  // started
 
-    // The screen's drawing of one frame, pressing "Start" when asked.
+    // One frame, pressing "Start" when asked.
     void Draw(bool pressStart = false) {
-        screen.press = pressStart;
-        test->OnGUI(screen);
+        if (pressStart) Gui().Click("Start");
+        StepFrames(1);
+    }
+    engine::NullDebugGui& Gui() {
+        return static_cast<engine::NullDebugGui&>(world().GetSystem<engine::DebugGuiSystem>()->gui());
+    }
+    std::vector<std::string> Labels() { return Gui().Labels(); }
+    // The draws the screen shows, from its "item => count" lines.
+    int Total() {
+        std::vector<std::string> labels = Labels();
+        return std::accumulate(labels.begin(), labels.end(), 0, [](int sum, const std::string& line) {
+            return sum + std::stoi(line.substr(line.find(" => ") + 4));
+        });
     }
 
     TestProbability* test = engine::GameObject::Create("Probability")->AddComponent<TestProbability>();
-    ScriptedScreen screen;
 };
 
 TEST_F(ProbabilityScreen, CountShowsItsDrawsPerItem) {
     Draw();
-    EXPECT_EQ(screen.labels, (std::vector<std::string>{"0 => 0", "1 => 0", "2 => 0", "3 => 0", "4 => 0"}));
+    EXPECT_EQ(Labels(), (std::vector<std::string>{"0 => 0", "1 => 0", "2 => 0", "3 => 0", "4 => 0"}));
 
     Draw(true);
-    ASSERT_EQ(screen.labels.size(), 5u);
-    EXPECT_EQ(screen.Total(), 20);
+    std::vector<std::string> labels = Labels();
+    ASSERT_EQ(labels.size(), 5u);
+    EXPECT_EQ(Total(), 20);
     for (int item = 0; item < 5; ++item)
-        EXPECT_EQ(screen.labels[static_cast<std::size_t>(item)].rfind(std::to_string(item) + " => ", 0), 0u);
+        EXPECT_EQ(labels[static_cast<std::size_t>(item)].rfind(std::to_string(item) + " => ", 0), 0u);
 }
 
 TEST_F(ProbabilityScreen, LongCountSpreadsOverFramesAndStartBeginsItAfresh) {
     test->m_randomCount = 250;
     Draw(true);
-    EXPECT_EQ(screen.Total(), 101) << "101 draws, then a frame";
-    StepFrames(1);
+    EXPECT_EQ(Total(), 101) << "101 draws, then a frame";
     Draw();
-    EXPECT_EQ(screen.Total(), 202);
+    EXPECT_EQ(Total(), 202);
 
     test->m_randomCount = 30;
     Draw(true);
-    EXPECT_EQ(screen.Total(), 30);
+    EXPECT_EQ(Total(), 30);
     StepFrames(3);
-    Draw();
-    EXPECT_EQ(screen.Total(), 30) << "the count that was running stopped";
+    EXPECT_EQ(Total(), 30) << "the count that was running stopped";
 }
 
 }  // namespace

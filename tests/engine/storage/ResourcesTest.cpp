@@ -14,9 +14,13 @@ protected:
     void SetUp() override {
         StorageTest::SetUp();
         AssetFolder::SetRoot(Folder() / "assets");
+        AssetFolder::SetExtraRoot(Folder() / "generated");
     }
     void Put(const std::string& relative, std::string_view bytes) const {
         WriteFile(Folder() / "assets" / "Resources" / relative, bytes);
+    }
+    void PutGenerated(const std::string& relative, std::string_view bytes) const {
+        WriteFile(Folder() / "generated" / "Resources" / relative, bytes);
     }
 };
 
@@ -66,6 +70,22 @@ TEST_F(ResourcesTest, FindFileGivesThePathOfAnExistingFileAndProbesQuietly) {
               Folder() / "assets" / "Resources" / "Sprites" / "Bubble_Red.png");
     EXPECT_EQ(Resources::FindFile("Sprites/Bubble_Blue", ".png"), std::nullopt);
     EXPECT_TRUE(Lines().empty());
+}
+
+TEST_F(ResourcesTest, GeneratedAssetsAreSearchedAfterTheShippedOnes) {
+    Put("Sprites/Logo.png", "shipped");
+    PutGenerated("Sprites/Logo.png", "generated");
+    PutGenerated("Sprites/Coin.png", "generated");
+    PutGenerated("Audio/SoundBank.json", "{\"sampleRate\": 44100}");
+    EXPECT_EQ(Resources::FindFile("Sprites/Logo", ".png"),
+              Folder() / "assets" / "Resources" / "Sprites" / "Logo.png");
+    EXPECT_EQ(Resources::FindFile("Sprites/Coin", ".png"),
+              Folder() / "generated" / "Resources" / "Sprites" / "Coin.png");
+    EXPECT_EQ(Resources::LoadText("Audio/SoundBank"), "{\"sampleRate\": 44100}");
+    EXPECT_TRUE(Lines().empty());
+
+    EXPECT_EQ(Resources::LoadText("Audio/Missing"), std::nullopt);
+    EXPECT_TRUE(Logged(LogLevel::Error, {"Audio/Missing", "assets", "generated"}));
 }
 
 }  // namespace

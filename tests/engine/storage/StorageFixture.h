@@ -40,6 +40,7 @@ protected:
         Preferences::Reload();
         DataFolder::Set({});
         AssetFolder::SetRoot({});
+        AssetFolder::SetExtraRoot({});
         std::filesystem::remove_all(m_folder);
     }
 

@@ -1,0 +1,57 @@
+#include "engine/audio/NullAudioBackend.h"
+
+#include <algorithm>
+
+namespace engine {
+
+AudioBackend::SoundId NullAudioBackend::LoadSound(const std::filesystem::path& file) {
+    m_sounds.push_back(file);
+    return static_cast<SoundId>(m_sounds.size());
+}
+
+AudioBackend::VoiceId NullAudioBackend::Play(SoundId sound, float volume) {
+    if (sound <= 0 || sound > static_cast<SoundId>(m_sounds.size())) return 0;
+    const VoiceId voice = ++m_lastVoice;
+    m_calls.push_back({Kind::Play, m_sounds[sound - 1], volume, false, voice});
+    if (!voicesEndAtOnce) m_playing.push_back(voice);
+    return voice;
+}
+
+bool NullAudioBackend::IsPlaying(VoiceId voice) const {
+    return std::find(m_playing.begin(), m_playing.end(), voice) != m_playing.end();
+}
+
+void NullAudioBackend::SetVolume(VoiceId voice, float volume) {
+    m_calls.push_back({Kind::SetVolume, {}, volume, false, voice});
+}
+
+void NullAudioBackend::Stop(VoiceId voice) {
+    m_calls.push_back({Kind::Stop, {}, 0.0f, false, voice});
+    std::erase(m_playing, voice);
+}
+
+bool NullAudioBackend::PlayMusic(const std::filesystem::path& file, float volume, bool loop) {
+    m_calls.push_back({Kind::PlayMusic, file, volume, loop, 0});
+    m_musicPlaying = true;
+    return true;
+}
+
+void NullAudioBackend::SetMusicVolume(float volume) {
+    m_calls.push_back({Kind::SetMusicVolume, {}, volume, false, 0});
+}
+
+void NullAudioBackend::StopMusic() {
+    m_calls.push_back({Kind::StopMusic, {}, 0.0f, false, 0});
+    m_musicPlaying = false;
+}
+
+std::vector<std::string> NullAudioBackend::PlayedSounds(const std::filesystem::path& folder) const {
+    std::vector<std::string> played;
+    for (const Call& call : m_calls)
+        if (call.kind == Kind::Play)
+            played.push_back(
+                (folder.empty() ? call.file : call.file.lexically_relative(folder)).generic_string());
+    return played;
+}
+
+}  // namespace engine

@@ -1,0 +1,258 @@
+#include "engine/physics/ContactTracker.h"
+
+#include <box2d/box2d.h>
+#include <algorithm>
+#include <optional>
+
+#include "engine/physics/Box2DConvert.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/FixtureQuery.h"
+#include "engine/physics/LayerCollisionMatrix.h"
+#include "engine/physics/Rigidbody2D.h"
+
+namespace engine {
+namespace {
+
+bool IsTrigger(const b2Contact& contact) {
+    return contact.GetFixtureA()->IsSensor() || contact.GetFixtureB()->IsSensor();
+}
+
+}  // namespace
+
+void ContactTracker::BeginContact(b2Contact* contact) {
+    Pair& pair = Touch(Collider2D::Of(*contact->GetFixtureA()), Collider2D::Of(*contact->GetFixtureB()),
+                       IsTrigger(*contact));
+    // The velocity of the impact: bodies have not been pushed apart yet.
+    if (!pair.trigger && !pair.entered) pair.relativeVelocity = RelativeVelocity(pair, *contact);
+}
+
+void ContactTracker::Collect(b2World& world, std::span<Collider2D* const> colliders,
+                             const LayerCollisionMatrix& layers) {
+    for (b2Contact* contact = world.GetContactList(); contact; contact = contact->GetNext()) {
+        if (!contact->IsTouching()) continue;
+        Pair& pair = Touch(Collider2D::Of(*contact->GetFixtureA()), Collider2D::Of(*contact->GetFixtureB()),
+                           IsTrigger(*contact));
+        if (!pair.trigger) Gather(pair, *contact);
+    }
+    for (Collider2D* collider : colliders)
+        if (collider->isTrigger()) CollectStillOverlaps(world, *collider, layers);
+}
+
+void ContactTracker::Deliver() {
+    m_notices.clear();
+    for (const auto& [key, pair] : m_pairs) {
+        // Every pair is seen in the step that makes it, so one not seen now was entered before.
+        if (pair.seenStep != m_step) {
+            m_notices.push_back({key, Kind::Exit});
+        } else if (!pair.entered) {
+            m_notices.push_back({key, Kind::Enter});
+        } else if (!pair.trigger) {
+            m_notices.push_back({key, Kind::Stay});
+        }
+    }
+    std::sort(m_notices.begin(), m_notices.end(),
+              [](const Notice& x, const Notice& y) { return x.key < y.key; });
+    for (const Notice& notice : m_notices) {
+        // A handler before this one may have ended the pair.
+        auto it = m_pairs.find(notice.key);
+        if (it == m_pairs.end()) continue;
+        if (notice.kind == Kind::Exit) {
+            Pair pair = std::move(it->second);
+            Release(pair);
+            m_pairs.erase(it);
+            Send(pair, Kind::Exit);
+            continue;
+        }
+        it->second.entered = true;
+        Pair pair = it->second;  // a handler may end it while it is being told
+        Send(pair, notice.kind);
+    }
+}
+
+void ContactTracker::Forget(Collider2D& collider) {
+    if (collider.m_pairCount == 0) return;
+    std::vector<Pair> ended;
+    for (auto it = m_pairs.begin(); it != m_pairs.end();) {
+        if (it->second.a.get() != &collider && it->second.b.get() != &collider) {
+            ++it;
+            continue;
+        }
+        Release(it->second);
+        if (it->second.entered) ended.push_back(std::move(it->second));
+        it = m_pairs.erase(it);
+    }
+    std::sort(ended.begin(), ended.end(), [](const Pair& x, const Pair& y) { return x.key < y.key; });
+    for (const Pair& pair : ended)
+        Send(pair, Kind::Exit);
+}
+
+ContactTracker::Pair& ContactTracker::Touch(Collider2D& x, Collider2D& y, bool trigger) {
+    Collider2D& a = x.serial() < y.serial() ? x : y;
+    Collider2D& b = &a == &x ? y : x;
+    std::uint64_t key =
+        std::uint64_t(a.serial()) << 33 | std::uint64_t(b.serial()) << 1 | std::uint64_t(trigger);
+    auto [it, inserted] = m_pairs.try_emplace(key);
+    Pair& pair = it->second;
+    if (inserted) {
+        pair.key = key;
+        pair.a = &a;
+        pair.b = &b;
+        pair.trigger = trigger;
+        ++a.m_pairCount;
+        ++b.m_pairCount;
+    }
+    pair.seenStep = m_step;
+    return pair;
+}
+
+void ContactTracker::Release(Pair& pair) {
+    if (pair.a) --pair.a->m_pairCount;
+    if (pair.b) --pair.b->m_pairCount;
+}
+
+void ContactTracker::Gather(Pair& pair, b2Contact& contact) {
+    if (pair.pointsStep != m_step) {
+        pair.pointsStep = m_step;
+        pair.pointCount = 0;
+    }
+    b2WorldManifold world;
+    contact.GetWorldManifold(&world);
+    const b2Manifold& manifold = *contact.GetManifold();
+    bool flipped = &Collider2D::Of(*contact.GetFixtureA()) != pair.a.get();
+    b2Vec2 normal = flipped ? -world.normal : world.normal;
+    for (int i = 0; i < manifold.pointCount && pair.pointCount < Collision2D::kMaxContacts; ++i) {
+        const b2ManifoldPoint& point = manifold.points[i];
+        pair.points[static_cast<std::size_t>(pair.pointCount++)] = {
+            world.points[i], normal, world.separations[i], point.normalImpulse, point.tangentImpulse};
+    }
+    if (pair.entered) pair.relativeVelocity = RelativeVelocity(pair, contact);
+}
+
+Vector2 ContactTracker::RelativeVelocity(const Pair& pair, b2Contact& contact) {
+    b2Body& bodyA = *contact.GetFixtureA()->GetBody();
+    b2Body& bodyB = *contact.GetFixtureB()->GetBody();
+    b2WorldManifold world;
+    contact.GetWorldManifold(&world);
+    b2Vec2 at = contact.GetManifold()->pointCount > 0 ? world.points[0] : bodyA.GetWorldCenter();
+    b2Vec2 velocity = bodyB.GetLinearVelocityFromWorldPoint(at) - bodyA.GetLinearVelocityFromWorldPoint(at);
+    bool flipped = &Collider2D::Of(*contact.GetFixtureA()) != pair.a.get();
+    return ToVector2(flipped ? -velocity : velocity);
+}
+
+void ContactTracker::CollectStillOverlaps(const b2World& world, Collider2D& trigger,
+                                          const LayerCollisionMatrix& layers) {
+    b2Body* body = trigger.body();
+    if (!body || !body->IsEnabled() || body->GetType() == b2_dynamicBody) return;
+    for (b2Fixture* fixture : trigger.m_fixtures) {
+        const b2Shape& shape = *fixture->GetShape();
+        for (int child = 0; child < shape.GetChildCount(); ++child) {
+            QueryFixtures(world, fixture->GetAABB(child), [&](b2Fixture& other) {
+                b2Body* otherBody = other.GetBody();
+                // Box2D itself tracks whatever touches a dynamic body.
+                if (otherBody == body || otherBody->GetType() == b2_dynamicBody) return;
+                Collider2D& collider = Collider2D::Of(other);
+                if (!layers.Collides(trigger.m_layer, collider.m_layer)) return;
+                for (int j = 0; j < other.GetShape()->GetChildCount(); ++j) {
+                    if (!b2TestOverlap(&shape, child, other.GetShape(), j, body->GetTransform(),
+                                       otherBody->GetTransform()))
+                        continue;
+                    Touch(trigger, collider, true);
+                    return;
+                }
+            });
+        }
+    }
+}
+
+void ContactTracker::Send(const Pair& pair, Kind kind) {
+    if (!pair.a || !pair.b) return;
+    SendTo(pair.a, pair.b, pair, kind, false);
+    SendTo(pair.b, pair.a, pair, kind, true);
+}
+
+void ContactTracker::SendTo(const Ref<Collider2D>& own, const Ref<Collider2D>& other, const Pair& pair,
+                            Kind kind, bool ownIsB) {
+    if (!own || !other) return;  // gone in an earlier handler
+    std::vector<Ref<Behaviour>> recipients = Recipients(*own);
+    if (recipients.empty()) return;
+    std::optional<Collision2D> collision;
+    if (!pair.trigger) collision = Describe(*own, *other, pair, kind, ownIsB);
+    for (const Ref<Behaviour>& recipient : recipients) {
+        // What a handler destroys or deactivates hears no more; without the other collider
+        // there is nothing left to tell.
+        if (!other) return;
+        if (!recipient || recipient->IsDestroyed() || !Receives(*recipient->gameObject())) continue;
+        switch (kind) {
+            case Kind::Enter:
+                if (collision) {
+                    recipient->OnCollisionEnter2D(*collision);
+                } else {
+                    recipient->OnTriggerEnter2D(other.get());
+                }
+                break;
+            case Kind::Stay:
+                recipient->OnCollisionStay2D(*collision);
+                break;
+            case Kind::Exit:
+                if (collision) {
+                    recipient->OnCollisionExit2D(*collision);
+                } else {
+                    recipient->OnTriggerExit2D(other.get());
+                }
+                break;
+        }
+    }
+}
+
+std::vector<Ref<Behaviour>> ContactTracker::Recipients(const Collider2D& own) {
+    std::vector<Ref<Behaviour>> recipients;
+    auto take = [&](GameObject* object) {
+        if (!Receives(*object)) return;
+        for (std::size_t i = 0; i < object->componentCount(); ++i)
+            if (auto* behaviour = dynamic_cast<Behaviour*>(object->GetComponentAt(i)))
+                recipients.emplace_back(behaviour);
+    };
+    take(own.gameObject());
+    if (Rigidbody2D* rigidbody = own.attachedRigidbody();
+        rigidbody && rigidbody->gameObject() != own.gameObject())
+        take(rigidbody->gameObject());
+    return recipients;
+}
+
+bool ContactTracker::Receives(const GameObject& object) {
+    if (!object.activeInHierarchy()) return false;
+    for (const Transform* t = object.transform(); t; t = t->parent())
+        if (t->gameObject()->IsDestroyed()) return false;
+    return true;
+}
+
+Collision2D ContactTracker::Describe(Collider2D& own, Collider2D& other, const Pair& pair, Kind kind,
+                                     bool ownIsB) {
+    Collision2D collision;
+    collision.m_collider = &other;
+    collision.m_otherCollider = &own;
+    collision.m_rigidbody = other.attachedRigidbody();
+    collision.m_otherRigidbody = own.attachedRigidbody();
+    // The pair's data runs from a to b; each side sees the other's velocity relative to its own and
+    // normals pointing from the other towards itself.
+    collision.m_relativeVelocity = ownIsB ? -pair.relativeVelocity : pair.relativeVelocity;
+    if (kind == Kind::Exit) return collision;
+    float towardOwn = ownIsB ? 1.0f : -1.0f;
+    for (int i = 0; i < pair.pointCount; ++i) {
+        const Point& point = pair.points[static_cast<std::size_t>(i)];
+        collision.m_contacts[static_cast<std::size_t>(i)] = {ToVector2(point.point),
+                                                             ToVector2(towardOwn * point.normal),
+                                                             collision.m_relativeVelocity,
+                                                             point.separation,
+                                                             point.normalImpulse,
+                                                             point.tangentImpulse,
+                                                             &other,
+                                                             &own,
+                                                             collision.m_rigidbody,
+                                                             collision.m_otherRigidbody};
+    }
+    collision.m_contactCount = pair.pointCount;
+    return collision;
+}
+
+}  // namespace engine

@@ -1,0 +1,91 @@
+#pragma once
+#include <box2d/b2_math.h>
+#include <box2d/b2_world_callbacks.h>
+#include <array>
+#include <cstdint>
+#include <span>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/math/Vector2.h"
+#include "engine/physics/Collision2D.h"
+#include "engine/scene/Ref.h"
+
+class b2Contact;
+class b2World;
+
+namespace engine {
+
+class Behaviour;
+class Collider2D;
+class GameObject;
+class LayerCollisionMatrix;
+
+// Which pairs of colliders touch from one step to the next, and the notices that follow: enter
+// when a pair starts touching, stay (collisions only) while it goes on, exit when it ends. A pair
+// is a trigger pair when either collider is a trigger. Box2D's contacts say which pairs touch, save
+// between two bodies that are not dynamic, where Box2D makes none: trigger overlaps there are found
+// here. Pairs are kept by collider, not by Box2D contact, so a contact Box2D remakes (after a body
+// type change or a reshaped collider) is no new touch.
+//
+// Each side gets the notice on every behaviour of the collider's object and, when its body sits on
+// another object, of the body's object; an inactive or dying object gets none. Notices go out
+// after the step, in the order the colliders were made; handlers may do anything.
+class ContactTracker final : public b2ContactListener {
+public:
+    void BeginStep() { ++m_step; }
+    // Inside the step: a pair that starts touching keeps the velocity it met with.
+    void BeginContact(b2Contact* contact) override;
+    // After the step: the pairs touching now.
+    void Collect(b2World& world, std::span<Collider2D* const> colliders, const LayerCollisionMatrix& layers);
+    void Deliver();
+    // A collider leaving the simulation: its pairs end at once, with exit notices to those still there.
+    void Forget(Collider2D& collider);
+
+private:
+    enum class Kind { Enter, Stay, Exit };
+
+    struct Point {
+        b2Vec2 point;
+        b2Vec2 normal;  // from a to b
+        float separation;
+        float normalImpulse;
+        float tangentImpulse;
+    };
+    struct Pair {
+        std::uint64_t key = 0;
+        Ref<Collider2D> a;  // the one made first
+        Ref<Collider2D> b;
+        bool trigger = false;
+        bool entered = false;  // its enter notice went out
+        std::uint32_t seenStep = 0;
+        std::uint32_t pointsStep = 0;
+        Vector2 relativeVelocity;  // of b's body with respect to a's
+        std::array<Point, Collision2D::kMaxContacts> points{};
+        int pointCount = 0;
+    };
+    struct Notice {
+        std::uint64_t key;
+        Kind kind;
+    };
+
+    Pair& Touch(Collider2D& x, Collider2D& y, bool trigger);
+    void Release(Pair& pair);
+    // The contact's points and, for a pair going on, its velocity now.
+    void Gather(Pair& pair, b2Contact& contact);
+    static Vector2 RelativeVelocity(const Pair& pair, b2Contact& contact);
+    // Overlaps of a trigger on a static or kinematic body with colliders on other such bodies.
+    void CollectStillOverlaps(const b2World& world, Collider2D& trigger, const LayerCollisionMatrix& layers);
+    void Send(const Pair& pair, Kind kind);
+    void SendTo(const Ref<Collider2D>& own, const Ref<Collider2D>& other, const Pair& pair, Kind kind,
+                bool ownIsB);
+    static std::vector<Ref<Behaviour>> Recipients(const Collider2D& own);
+    static bool Receives(const GameObject& object);
+    static Collision2D Describe(Collider2D& own, Collider2D& other, const Pair& pair, Kind kind, bool ownIsB);
+
+    std::unordered_map<std::uint64_t, Pair> m_pairs;
+    std::vector<Notice> m_notices;
+    std::uint32_t m_step = 0;
+};
+
+}  // namespace engine

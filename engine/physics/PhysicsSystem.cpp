@@ -1,0 +1,115 @@
+#include "engine/physics/PhysicsSystem.h"
+
+#include <box2d/box2d.h>
+#include <algorithm>
+
+#include "engine/physics/Box2DConvert.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/runtime/Time.h"
+#include "engine/scene/Transform.h"
+
+namespace engine {
+namespace {
+
+constexpr int kVelocityIterations = 8;
+constexpr int kPositionIterations = 3;
+
+}  // namespace
+
+template <typename T>
+void PhysicsSystem::Unlist(std::vector<T*>& list, T& item) {
+    T* last = list.back();
+    list[item.m_slot] = last;
+    last->m_slot = item.m_slot;
+    list.pop_back();
+}
+
+PhysicsSystem* PhysicsSystem::s_current = nullptr;
+
+PhysicsSystem::PhysicsSystem() : m_world(b2Vec2(0.0f, -9.81f)) {
+    m_world.SetContactFilter(&m_layers);
+    m_world.SetContactListener(&m_contacts);
+    s_current = this;
+}
+
+PhysicsSystem::~PhysicsSystem() {
+    s_current = nullptr;
+}
+
+Vector2 PhysicsSystem::gravity() const {
+    return ToVector2(m_world.GetGravity());
+}
+
+void PhysicsSystem::SetGravity(Vector2 gravity) {
+    m_world.SetGravity(ToB2(gravity));
+}
+
+void PhysicsSystem::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
+    m_layers.Ignore(layerA, layerB, ignore);
+    // Contacts already made are filtered again at the next step.
+    for (Collider2D* collider : m_colliders)
+        collider->Refilter();
+}
+
+bool PhysicsSystem::GetIgnoreLayerCollision(int layerA, int layerB) const {
+    return !m_layers.Collides(layerA, layerB);
+}
+
+void PhysicsSystem::SyncTransforms() {
+    if (Transform::latestVersion() != m_syncedTransforms) SyncAll();
+}
+
+void PhysicsSystem::OnPhysicsStep() {
+    const float dt = Time::fixedDeltaTime();
+    SyncAll();
+    for (Rigidbody2D* rigidbody : m_rigidbodies)
+        rigidbody->BeginMove(dt);
+    m_contacts.BeginStep();
+    m_world.Step(dt, kVelocityIterations, kPositionIterations);
+    for (Rigidbody2D* rigidbody : m_rigidbodies) {
+        rigidbody->EndMove();
+        rigidbody->WriteBack();
+    }
+    // The write-back was the only move since the sync.
+    m_syncedTransforms = Transform::latestVersion();
+    m_contacts.Collect(m_world, m_colliders, m_layers);
+    m_contacts.Deliver();
+}
+
+void PhysicsSystem::Add(Collider2D& collider) {
+    collider.m_slot = m_colliders.size();
+    m_colliders.push_back(&collider);
+}
+
+void PhysicsSystem::Remove(Collider2D& collider) {
+    Unlist(m_colliders, collider);
+    m_contacts.Forget(collider);
+}
+
+void PhysicsSystem::Add(Rigidbody2D& rigidbody) {
+    rigidbody.m_slot = m_rigidbodies.size();
+    m_rigidbodies.push_back(&rigidbody);
+}
+
+void PhysicsSystem::Remove(Rigidbody2D& rigidbody) {
+    Unlist(m_rigidbodies, rigidbody);
+}
+
+void PhysicsSystem::SyncAll() {
+    bool hierarchyChanged = Transform::hierarchyVersion() != m_syncedHierarchy;
+    for (Rigidbody2D* rigidbody : m_rigidbodies)
+        rigidbody->Sync();
+    m_reshaped.clear();
+    for (Collider2D* collider : m_colliders)
+        collider->Sync(hierarchyChanged, m_reshaped);
+    std::sort(m_reshaped.begin(), m_reshaped.end());
+    m_reshaped.erase(std::unique(m_reshaped.begin(), m_reshaped.end()), m_reshaped.end());
+    // Shapes changed in place are in the broad phase at their old extent until their body is placed again.
+    for (b2Body* body : m_reshaped)
+        body->SetTransform(body->GetPosition(), body->GetAngle());
+    m_syncedHierarchy = Transform::hierarchyVersion();
+    m_syncedTransforms = Transform::latestVersion();
+}
+
+}  // namespace engine

@@ -1,0 +1,194 @@
+#include <optional>
+
+#include "PhysicsFixture.h"
+
+namespace engine::testing {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+enum class Move { Falls, ByVelocity, ByTransform };
+
+struct CrossingCase {
+    const char* name;
+    std::optional<RigidbodyType2D> zoneBody;   // none: the trigger has a static body of its own
+    std::optional<RigidbodyType2D> otherBody;  // likewise for the collider crossing it
+    bool zoneMoves;
+    Move move;
+};
+
+class Crossing : public PhysicsTest, public ::testing::WithParamInterface<CrossingCase> {};
+
+// A trigger box and a circle pass through each other: once for a fall, there and back otherwise.
+// Each side hears one enter and one exit per crossing, whatever the bodies.
+TEST_P(Crossing, ReportsEnterAndExitOncePerCrossing) {
+    const CrossingCase& c = GetParam();
+    // The mover starts 3 to one side of the still one (or above it, to fall) and goes 6 each way.
+    Vector2 start = c.move == Move::Falls ? Vector2(0.0f, 3.0f) : Vector2(-3.0f, 0.0f);
+    GameObject* zone = Make("Zone", c.zoneMoves ? start : Vector2::zero());
+    Box(zone, {1.0f, 1.0f}, true);
+    GameObject* other = Make("Other", c.zoneMoves ? Vector2::zero() : start);
+    Circle(other, 0.25f);
+    GameObject* mover = c.zoneMoves ? zone : other;
+    Vector2 velocity(6.0f, 0.0f);
+    Rigidbody2D* zoneBody = c.zoneBody ? Body(zone, *c.zoneBody, {}, 0.0f) : nullptr;
+    Rigidbody2D* otherBody =
+        c.otherBody ? Body(other, *c.otherBody, {}, c.move == Move::Falls ? 1.0f : 0.0f) : nullptr;
+    Rigidbody2D* moverBody = mover == zone ? zoneBody : otherBody;
+    Listen(zone);
+    Listen(other);
+
+    const int crossings = c.move == Move::Falls ? 1 : 2;
+    for (int crossing = 0; crossing < crossings; ++crossing, velocity = -velocity) {
+        if (c.move == Move::ByVelocity) moverBody->SetVelocity(velocity);
+        for (int frame = 0; frame < 60; ++frame) {
+            if (c.move == Move::ByTransform) mover->transform()->Translate({velocity.x / 60.0f, 0.0f, 0.0f});
+            StepFrames(1);
+        }
+    }
+    Lines zoneHeard, otherHeard;
+    for (int i = 0; i < crossings; ++i) {
+        zoneHeard.insert(zoneHeard.end(), {"Zone: trigger enter Other", "Zone: trigger exit Other"});
+        otherHeard.insert(otherHeard.end(), {"Other: trigger enter Zone", "Other: trigger exit Zone"});
+    }
+    EXPECT_EQ(HeardBy("Zone"), zoneHeard) << c.name;
+    EXPECT_EQ(HeardBy("Other"), otherHeard) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bodies, Crossing,
+    ::testing::Values(CrossingCase{"dynamic body falls through", std::nullopt, RigidbodyType2D::Dynamic,
+                                   false, Move::Falls},
+                      CrossingCase{"kinematic body, both non-dynamic", std::nullopt,
+                                   RigidbodyType2D::Kinematic, false, Move::ByVelocity},
+                      CrossingCase{"kinematic trigger over a static collider", RigidbodyType2D::Kinematic,
+                                   std::nullopt, true, Move::ByVelocity},
+                      CrossingCase{"static trigger moved by code over a kinematic body", std::nullopt,
+                                   RigidbodyType2D::Kinematic, true, Move::ByTransform},
+                      CrossingCase{"dynamic body moved by code", std::nullopt, RigidbodyType2D::Dynamic,
+                                   false, Move::ByTransform},
+                      CrossingCase{"kinematic trigger over a dynamic body", RigidbodyType2D::Kinematic,
+                                   RigidbodyType2D::Dynamic, true, Move::ByVelocity}));
+
+TEST_F(PhysicsTest, ABodyMadeKinematicInATriggerHandlerStops) {
+    GameObject* zone = Make("Zone", {0.0f, 0.0f});
+    Box(zone, {4.0f, 1.0f}, true);
+    GameObject* ball = Make("Ball", {0.0f, 3.0f});
+    Circle(ball, 0.25f);
+    Rigidbody2D* body = Body(ball, RigidbodyType2D::Dynamic);
+    // As a catch zone does with what falls in.
+    Listen(zone)->onTriggerEnter = [](Collider2D* other) {
+        other->attachedRigidbody()->SetBodyType(RigidbodyType2D::Kinematic);
+    };
+    Listen(ball);
+    ASSERT_TRUE(StepUntil([&] { return !heard.empty(); }));
+    Vector3 caught = ball->transform()->position();
+    StepFrames(60);
+    EXPECT_EQ(body->velocity(), Vector2::zero());
+    EXPECT_EQ(ball->transform()->position(), caught);
+    // Still inside: no exit, although Box2D drops the contact of a body that changes type.
+    EXPECT_EQ(heard, (Lines{"Zone: trigger enter Ball", "Ball: trigger enter Zone"}));
+}
+
+TEST_F(PhysicsTest, LayersThatIgnoreEachOtherNeitherCollideNorHear) {
+    Physics2D::IgnoreLayerCollision(8, 9);
+    EXPECT_TRUE(Physics2D::GetIgnoreLayerCollision(9, 8));
+    GameObject* floor = Make("Floor", {0.0f, 0.0f}, 9);
+    Edge(floor, {{-5.0f, 0.0f}, {5.0f, 0.0f}});
+    Listen(floor);
+    GameObject* ghost = Make("Ghost", {-1.0f, 1.0f}, 8);
+    Circle(ghost, 0.25f);
+    Body(ghost, RigidbodyType2D::Dynamic);
+    Circle(Make("Sensor", {3.0f, 0.0f}, 8), 0.5f,
+           true);  // a trigger overlapping the floor, on an ignored layer
+    GameObject* ball = Make("Ball", {1.0f, 1.0f});
+    Circle(ball, 0.25f);
+    Body(ball, RigidbodyType2D::Dynamic);
+    StepFrames(60);
+    EXPECT_LT(ghost->transform()->position().y, -1.0f);
+    EXPECT_GT(ball->transform()->position().y, 0.2f);
+    EXPECT_EQ(heard, Lines{"Floor: collision enter Ball"});
+
+    // A layer changed at run time is filtered again at the next step: the ball drops through.
+    ball->SetLayer(8);
+    StepFrames(30);
+    EXPECT_LT(ball->transform()->position().y, -0.5f);
+    EXPECT_EQ(heard, (Lines{"Floor: collision enter Ball", "Floor: collision exit Ball"}));
+}
+
+TEST_F(PhysicsTest, DestroyedObjectsHearNothingAndTheirPartnersHearThemLeave) {
+    GameObject* zone = Make("Zone", {0.0f, 0.0f});
+    Box(zone, {4.0f, 1.0f}, true);
+    GameObject* first = Make("First", {-1.0f, 2.0f});
+    GameObject* second = Make("Second", {1.0f, 2.0f});
+    for (GameObject* ball : {first, second}) {
+        Circle(ball, 0.25f);
+        Body(ball, RigidbodyType2D::Dynamic);
+        Listen(ball);
+    }
+    Listen(zone)->onTriggerEnter = [&](Collider2D* other) {
+        if (other->gameObject() == first) Object::Destroy(second);
+    };
+    ASSERT_TRUE(StepUntil([&] { return !HeardBy("Zone").empty(); }));
+    StepFrames(1);
+    // The zone heard both enter, in the order the colliders were made, and the second leave when
+    // it went at the end of the frame; the second, marked for destruction, heard nothing.
+    EXPECT_EQ(HeardBy("Zone"), (Lines{"Zone: trigger enter First", "Zone: trigger enter Second",
+                                      "Zone: trigger exit Second"}));
+    EXPECT_TRUE(HeardBy("Second").empty());
+
+    Object::Destroy(zone);
+    StepFrames(30);
+    EXPECT_EQ(HeardBy("First"), (Lines{"First: trigger enter Zone", "First: trigger exit Zone"}));
+    EXPECT_EQ(HeardBy("Zone").size(), 3u);
+}
+
+TEST_F(PhysicsTest, ACollidersContactsEndWhenItOrItsObjectIsSwitchedOff) {
+    GameObject* zone = Make("Zone", {0.0f, 0.0f});
+    Box(zone, {2.0f, 2.0f}, true);
+    Listen(zone);
+    GameObject* ball = Make("Ball", {0.0f, 0.0f});
+    Collider2D* circle = Circle(ball, 0.25f);
+    Body(ball, RigidbodyType2D::Kinematic);
+    Listen(ball);
+    StepFrames(1);
+    ASSERT_EQ(heard.size(), 2u);
+
+    heard.clear();
+    circle->SetEnabled(false);  // at once, not at the next step
+    EXPECT_EQ(heard, (Lines{"Zone: trigger exit Ball", "Ball: trigger exit Zone"}));
+    circle->SetEnabled(true);
+    StepFrames(1);
+    EXPECT_EQ(heard.size(), 4u);  // both enter again
+
+    heard.clear();
+    ball->SetActive(false);  // an inactive object hears nothing
+    EXPECT_EQ(heard, Lines{"Zone: trigger exit Ball"});
+}
+
+TEST_F(PhysicsTest, CollisionsReachTheBodysObjectWithNormalsTowardsTheHearer) {
+    GameObject* floor = Make("Floor", {0.0f, 0.0f});
+    Edge(floor, {{-5.0f, 0.0f}, {5.0f, 0.0f}});
+    ContactLog* floorLog = Listen(floor);
+    GameObject* ball = Make("Ball", {0.0f, 1.0f});
+    Rigidbody2D* body = Body(ball, RigidbodyType2D::Dynamic);
+    ContactLog* ballLog = Listen(ball);
+    GameObject* skin = Make("Skin", {0.0f, 1.0f}, 0, ball->transform());  // the collider sits on a child
+    Circle(skin, 0.25f);
+    Listen(skin);
+    StepFrames(60);
+    EXPECT_EQ(heard, (Lines{"Floor: collision enter Skin", "Skin: collision enter Floor",
+                            "Ball: collision enter Floor"}));
+    EXPECT_EQ(ballLog->lastNormal, Vector2(0.0f, 1.0f));
+    EXPECT_EQ(floorLog->lastNormal, Vector2(0.0f, -1.0f));
+    EXPECT_GT(ballLog->stays, 10);
+
+    heard.clear();
+    body->SetPosition({0.0f, 3.0f});
+    StepFrames(1);
+    EXPECT_EQ(heard, (Lines{"Floor: collision exit Skin", "Skin: collision exit Floor",
+                            "Ball: collision exit Floor"}));
+}
+
+}  // namespace
+}  // namespace engine::testing

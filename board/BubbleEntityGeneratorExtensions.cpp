@@ -1,0 +1,11 @@
+#include "board/BubbleEntityGeneratorExtensions.h"
+
+#include "board/BubbleControllerCall.h"
+
+namespace KelvoGame::Bubble {
+
+void BubbleEntityGeneratorExtensions::GeneratorGoToNextState(BubbleEntity& bubble) {
+    CallController(bubble, &BubbleController::GeneratorGoToNextState);
+}
+
+}  // namespace KelvoGame::Bubble

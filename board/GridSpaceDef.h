@@ -1,0 +1,53 @@
+#pragma once
+#include "board/BubbleGroupPatternType.h"
+#include "board/BubbleGroupType.h"
+#include "board/HexPoint.h"
+#include "board/Vector2Int.h"
+#include "core/List.h"
+#include "engine/scene/Ref.h"
+
+namespace KelvoGame::Bubble {
+
+class GridSpaceContainer;
+
+// The record of one occupied cell of the board. A single bubble has one record with its own cell object;
+// a pattern bubble (T3, T7) a head record with the cell object and a body record per other cell, each
+// pointing at the head; a windmill one record and cell object per cell, chained under the first cell's
+// record as head.
+class GridSpaceDef final {
+public:
+    BubbleGroupType m_groupType = BubbleGroupType::Single;
+    BubbleGroupPatternType m_groupPatternType = BubbleGroupPatternType::None;
+    int m_lastSearchId = 0;      // the last group search that visited the cell
+    int m_neighborSearchId = 0;  // the last neighbour search that visited the cell
+    // The cell object: on a bubble's head cell, none on the other cells of a pattern bubble. A Ref, so
+    // that a record outliving its scene's objects reads none rather than a destroyed object.
+    engine::Ref<GridSpaceContainer> m_gridSpaceUI;
+
+    // Blank: no head, no bodies, no cell object, Single, pattern None, search marks 0; the point stays.
+    void Init();
+
+    HexPoint m_hexPoint() const { return _hexPoint; }
+    // Also derives the offset point, which has no setter of its own.
+    void SetHexPoint(HexPoint point);
+    Vector2Int m_offsetPoint() const { return _offsetPoint; }
+
+    bool IsGroupHead() const { return _groupHead == nullptr || _groupHead == this; }
+    // The head, or the record itself when it has none.
+    GridSpaceDef* m_groupHead() { return _groupHead ? _groupHead : this; }
+    const GridSpaceDef* m_groupHead() const { return _groupHead ? _groupHead : this; }
+    void SetGroupHead(GridSpaceDef* head) { _groupHead = head; }
+    // On a head: the group's other cells, in the order added.
+    const List<GridSpaceDef*>& m_groupBody() const { return _groupBody; }
+    int m_groupBodyCount() const { return static_cast<int>(_groupBody.size()); }
+    // Makes `body` one of this head's cells; a record that already has another head is refused.
+    void AddGroupBody(GridSpaceDef* body);
+
+private:
+    Vector2Int _offsetPoint;
+    HexPoint _hexPoint;
+    GridSpaceDef* _groupHead = nullptr;
+    List<GridSpaceDef*> _groupBody;
+};
+
+}  // namespace KelvoGame::Bubble

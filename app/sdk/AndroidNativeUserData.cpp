@@ -1,21 +1,25 @@
 #include "app/sdk/AndroidNativeUserData.h"
 
-#include "engine/host/HostSystem.h"
+#include <string>
+
+#include "app/sdk/HostCall.h"
+#include "engine/runtime/Log.h"
 
 namespace KelvoGame::SdkSupportNS {
 
-AndroidNativeUserData::AndroidNativeUserData() {
-    engine::Host* host = engine::HostSystem::Current();
-    if (!host) return;
-    // As the Android layer expects it: an object of the class first, then the class's one instance.
-    host->NewObject(ClassName);
-    m_androidBridge = host->CallStatic<engine::HostObject>(ClassName, "getInstance");
+std::unique_ptr<AndroidNativeUserData> AndroidNativeUserData::Create() {
+    // The Android layer makes its one object on the first construction; getInstance then hands it out.
+    if (!HostCall::NewObject(ClassName)) return nullptr;
+    engine::HostObject bridge = HostCall::Instance(ClassName);
+    if (!bridge) {
+        engine::Log::Warning("AndroidNativeUserData: the host has no ", ClassName, " object");
+        return nullptr;
+    }
+    return std::unique_ptr<AndroidNativeUserData>(new AndroidNativeUserData(std::move(bridge)));
 }
 
 int AndroidNativeUserData::GetLifeCount() {
-    engine::Host* host = engine::HostSystem::Current();
-    if (!host) return -1;
-    return host->Call<int>(m_androidBridge, "getInt", {std::string("lifeCount")});
+    return HostCall::Query<int>(m_androidBridge, "getInt", {std::string("lifeCount")}, UnknownLifeCount);
 }
 
 }  // namespace KelvoGame::SdkSupportNS

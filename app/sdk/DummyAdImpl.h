@@ -3,7 +3,8 @@
 
 namespace KelvoGame::SdkSupportNS {
 
-// The platform of a build that cannot reach the Android layer: every request does nothing.
+// The platform when the Android layer cannot be reached: every request does nothing and every query
+// answers false.
 class DummyAdImpl : public SdkPlatform {};
 
 }  // namespace KelvoGame::SdkSupportNS

@@ -1,5 +1,6 @@
 #include "core/GameUtil.h"
 
+#include <array>
 #include <cstdint>
 
 #include "core/RecyclableObject.h"
@@ -8,6 +9,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/storage/AssetFolder.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 
 namespace KelvoGame {
 
@@ -98,6 +101,20 @@ void GameUtil::SetLocalZ(engine::Transform* transform, float z) {
     engine::Vector3 position = transform->localPosition();
     position.z = z;
     transform->SetLocalPosition(position);
+}
+
+engine::Canvas* GameUtil::GetRootCanvas(const engine::RectTransform* element) {
+    for (; element; element = element->parentRectTransform()) {
+        auto* canvas = element->GetComponent<engine::Canvas>();
+        if (canvas && canvas->isRootCanvas()) return canvas;
+    }
+    return nullptr;
+}
+
+engine::Rect GameUtil::GetScreenRect(const engine::RectTransform& element, const engine::Camera* camera) {
+    std::array<engine::Vector3, 4> corners;
+    element.GetWorldCorners(corners);
+    return ScreenRectBetween(corners[0], corners[2], camera);
 }
 
 engine::Rect GameUtil::GetScreenRect(const engine::Rect& worldRect, const engine::Camera* camera) {

@@ -8,7 +8,9 @@
 
 namespace engine {
 class Camera;
+class Canvas;
 class GameObject;
+class RectTransform;
 class Sprite;
 class Transform;
 }  // namespace engine
@@ -48,8 +50,13 @@ public:
     static void SetObjectLayer(engine::GameObject* object, int layer, bool recursive);
     static void SetLocalZ(engine::Transform* transform, float z);
 
-    // The screen rectangle in pixels, from the camera's screen points of the minimum and maximum corners.
-    // Without a camera (an overlay canvas has none) world units are already pixels.
+    // The first root canvas on the element or its UI parents; null once the walk meets an object that is
+    // not a UI element, or the top.
+    static engine::Canvas* GetRootCanvas(const engine::RectTransform* element);
+
+    // The screen rectangle in pixels, from the camera's screen points of the bottom-left and top-right
+    // corners. Without a camera (an overlay canvas has none) world units are already pixels.
+    static engine::Rect GetScreenRect(const engine::RectTransform& element, const engine::Camera* camera);
     static engine::Rect GetScreenRect(const engine::Rect& worldRect, const engine::Camera* camera);
 };
 

@@ -8,6 +8,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/storage/AssetFolder.h"
 #include "engine/testing/WorldTest.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 
 namespace KelvoGame {
 namespace {
@@ -168,6 +170,61 @@ TEST_F(GameUtilInWorld, ScreenRectOfAWorldRectangle) {
 
     const engine::Rect overlay = GameUtil::GetScreenRect(engine::Rect{10.0f, 20.0f, 30.0f, 40.0f}, nullptr);
     EXPECT_EQ(overlay, (engine::Rect{10.0f, 20.0f, 30.0f, 40.0f}));
+}
+
+engine::RectTransform* UiObject(const std::string& name, engine::Transform* parent = nullptr) {
+    return static_cast<engine::RectTransform*>(
+        engine::GameObject::Create<engine::RectTransform>(name, parent)->transform());
+}
+
+TEST_F(GameUtilInWorld, RootCanvasIsFoundOnlyThroughUiParents) {
+    engine::RectTransform* screen = UiObject("Screen");
+    auto* root = screen->gameObject()->AddComponent<engine::Canvas>();
+    engine::RectTransform* popup = UiObject("Popup", screen);
+    popup->gameObject()->AddComponent<engine::Canvas>();  // nested: not a root
+    engine::RectTransform* button = UiObject("Button", UiObject("Row", popup));
+    engine::Transform* plain = engine::GameObject::Create("Plain", screen)->transform();
+    engine::RectTransform* cutOff = UiObject("Label", plain);
+
+    struct Case {
+        const char* element;
+        const engine::RectTransform* rect;
+        const engine::Canvas* expected;
+    };
+    const Case cases[] = {
+        {"deep under a nested canvas", button, root},
+        {"the nested canvas itself", popup, root},
+        {"the root canvas itself", screen, root},
+        {"below an object that is no UI element", cutOff, nullptr},
+        {"no canvas above", UiObject("Loose"), nullptr},
+        {"none", nullptr, nullptr},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(GameUtil::GetRootCanvas(c.rect), c.expected) << c.element;
+}
+
+TEST_F(GameUtilInWorld, ScreenRectOfAUiElement) {
+    // On an overlay canvas world units are screen pixels: the canvas spans the 720 x 1280 screen.
+    engine::RectTransform* screen = UiObject("Screen");
+    screen->gameObject()->AddComponent<engine::Canvas>();
+    engine::RectTransform* button = UiObject("Button", screen);
+    button->SetSizeDelta({200.0f, 100.0f});
+    button->SetAnchoredPosition({-100.0f, 50.0f});
+    StepFrames(1);
+    EXPECT_EQ(GameUtil::GetScreenRect(*button, nullptr), (engine::Rect{160.0f, 640.0f, 200.0f, 100.0f}));
+
+    // A world-space element seen through a camera 10 units high: 128 pixels a unit.
+    auto* camera = engine::GameObject::Create("Camera")->AddComponent<engine::Camera>();
+    camera->transform()->SetPosition({0.0f, 0.0f, -10.0f});
+    engine::RectTransform* sign = UiObject("Sign");
+    sign->SetSizeDelta({2.0f, 1.0f});
+    sign->SetPivot({0.0f, 0.0f});
+    sign->SetPosition({1.0f, -1.0f, 0.0f});
+    const engine::Rect onScreen = GameUtil::GetScreenRect(*sign, camera);
+    EXPECT_FLOAT_EQ(onScreen.x, 360.0f + 128.0f);
+    EXPECT_FLOAT_EQ(onScreen.y, 640.0f - 128.0f);
+    EXPECT_FLOAT_EQ(onScreen.width, 256.0f);
+    EXPECT_FLOAT_EQ(onScreen.height, 128.0f);
 }
 
 }  // namespace

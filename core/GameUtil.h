@@ -38,7 +38,7 @@ public:
     static void DestroyAllRecycleObjectPool();
 
     // 1 for the levels played at night (numbers ending in 0, 4, 5 or 9), else 0: the index of the
-    // background picture. Negative numbers are day levels.
+    // background picture. Below zero only numbers ending in 0 are night levels.
     static int IsNightByLevelName(int level);
     // The file `fileName` in `folder` of the read-only asset folder, as a plain path.
     static std::string GetStreamAssetFullPath(const std::string& folder, const std::string& fileName);

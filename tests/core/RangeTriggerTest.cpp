@@ -66,7 +66,7 @@ TEST_F(RangeTriggers, UseTheVisibleBoxWhileHiddenAndTheWiderBoxWhileVisible) {
         {"in front of it on z only", {0.0f, 0.0f, 1.4f}, true},
         {"behind it on z only", {0.0f, 0.0f, -2.6f}, false},
     };
-    RangeTriggerClient* client = AddClient("Piece");
+    RangeTriggerClient* client = AddClient("MapTile");
     manager->m_enableTrigger = true;
     StepFrames(1);
     int changes = 0;
@@ -81,7 +81,7 @@ TEST_F(RangeTriggers, UseTheVisibleBoxWhileHiddenAndTheWiderBoxWhileVisible) {
 }
 
 TEST_F(RangeTriggers, NothingFiresWhileTheChecksAreOff) {
-    RangeTriggerClient* client = AddClient("Piece");
+    RangeTriggerClient* client = AddClient("MapTile");
     for (Vector3 centre : {Vector3{0.0f, 0.0f, 0.0f}, Vector3{9.0f, 0.0f, 0.0f}, Vector3{0.5f, 0.5f, 0.5f}})
         ShowRegionAt(centre);
     EXPECT_FALSE(client->m_isVisible);

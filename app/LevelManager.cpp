@@ -90,13 +90,17 @@ void LevelManager::Start() {
 void LevelManager::LoadLevelInfo() {
     StopAllRoutines();
     m_levelInfoIsLoaded = false;
+    m_levelInfoFailed = false;
     StartRoutine(LoadLevelInfoCoroutine());
 }
 
 engine::Routine LevelManager::LoadLevelInfoCoroutine() {
     co_yield engine::Wait::NextFrame;
     std::optional<LevelHeaderAsset> header = LevelAssets::LoadHeader();
-    if (!header) co_return;
+    if (!header) {
+        m_levelInfoFailed = true;
+        co_return;
+    }
 
     m_episodeInfoList.clear();
     for (size_t i = 0; i < header->m_episodes.size(); ++i) {

@@ -27,6 +27,8 @@ public:
     std::vector<LevelItemInfo> m_levelItemInfoList;
     std::vector<EpisodeInfo> m_episodeInfoList;
     bool m_levelInfoIsLoaded = false;
+    // The level header could not be read: the level states will not load until LoadLevelInfo again.
+    bool m_levelInfoFailed = false;
     int m_lastUnlockLevelName = 1;  // the highest unlocked level
     // Paths relative to the data folder; {0} is the number without padding.
     std::string m_persistentLevelStatusFolderPattern;

@@ -28,6 +28,8 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UiSystem.h"
 #include "scenes/DemoScene.h"
+#include "scenes/GameScenes.h"
+#include "scenes/ShellTour.h"
 
 namespace {
 
@@ -51,13 +53,14 @@ struct Options {
     std::string dataDir;
     std::string font;
     std::vector<Screenshot> screenshots;
-    int lives = 5;  // what the desktop host's user data reports
+    int lives = 5;                      // what the desktop host's user data reports
+    std::string scene = "KernelScene";  // the first scene the game opens
 };
 
 void PrintUsage() {
     std::puts(
         "usage: kelvo-bubble [--headless] [--frames N] [--seed N] [--data-dir DIR] [--font FILE]\n"
-        "                    [--screenshot FRAME:PATH]... [--lives N]\n"
+        "                    [--screenshot FRAME:PATH]... [--lives N] [--scene NAME]\n"
         "  --headless               run without a window (also when there is no display)\n"
         "  --frames N               stop after N frames\n"
         "  --seed N                 seed the random source (default: the clock)\n"
@@ -65,7 +68,9 @@ void PrintUsage() {
         "  --font FILE              the font for text (default: $KELVO_FONT, else DejaVu Sans)\n"
         "  --screenshot FRAME:PATH  write a PNG of the screen after FRAME frames; headless, it is\n"
         "                           drawn offscreen\n"
-        "  --lives N                the life count the desktop host reports (default 5)");
+        "  --lives N                the life count the desktop host reports (default 5)\n"
+        "  --scene NAME             the first scene (default KernelScene, the game; Demo shows the\n"
+        "                           engine alone); headless, the game taps its way through its scenes");
 }
 
 bool ParseScreenshot(std::string_view value, Options& options) {
@@ -86,7 +91,7 @@ bool Parse(int argc, char** argv, Options& options) {
         if (arg == "--headless") {
             options.headless = true;
         } else if (arg == "--frames" || arg == "--seed" || arg == "--data-dir" || arg == "--font" ||
-                   arg == "--screenshot" || arg == "--lives") {
+                   arg == "--screenshot" || arg == "--lives" || arg == "--scene") {
             const char* v = value();
             if (!v) return false;
             if (arg == "--frames") options.frames = std::atoi(v);
@@ -94,6 +99,7 @@ bool Parse(int argc, char** argv, Options& options) {
             if (arg == "--data-dir") options.dataDir = v;
             if (arg == "--font") options.font = v;
             if (arg == "--lives") options.lives = std::atoi(v);
+            if (arg == "--scene") options.scene = v;
             if (arg == "--screenshot" && !ParseScreenshot(v, options)) return false;
         } else {
             return false;
@@ -132,6 +138,18 @@ bool TakeScreenshots(const Options& options, int frame, const engine::SdlBackend
     return written;
 }
 
+// The game's scenes and the engine's demo, then the first scene; false when it is unknown.
+bool OpenFirstScene(engine::World& world, const std::string& scene) {
+    KelvoGame::DemoScene::Register(world.scenes());
+    KelvoGame::Bubble::RegisterGameScenes(world.scenes());
+    if (!world.scenes().IsRegistered(scene)) {
+        std::fprintf(stderr, "kelvo-bubble: no scene named %s\n", scene.c_str());
+        return false;
+    }
+    world.scenes().LoadSceneAsync(scene);
+    return true;
+}
+
 void PrintSummary(engine::World& world) {
     std::printf("frames run: %d\n", engine::Time::frameCount());
     std::printf("simulated seconds: %.3f\n", static_cast<double>(engine::Time::time()));
@@ -157,11 +175,12 @@ int RunHeadless(const Options& options, engine::SdlBackend::Settings settings) {
     engine::World world;
     AddSystems(world, options);
     if (backend) backend->Attach(world);
-    KelvoGame::DemoScene::Register(world.scenes());
-    world.scenes().LoadSceneAsync(std::string(KelvoGame::DemoScene::kName));
+    if (!OpenFirstScene(world, options.scene)) return 2;
+    KelvoGame::Bubble::ShellTour tour;
     bool shotsWritten = true;
     for (int frame = 1; frame <= frames; ++frame) {
         world.Frame(kHeadlessFrameTime);
+        tour.Frame(world);
         shotsWritten = TakeScreenshots(options, frame, backend.get()) && shotsWritten;
     }
     PrintSummary(world);
@@ -174,8 +193,7 @@ int RunWindow(const Options& options, engine::SdlBackend& backend) {
     engine::World world;
     AddSystems(world, options);
     backend.Attach(world);
-    KelvoGame::DemoScene::Register(world.scenes());
-    world.scenes().LoadSceneAsync(std::string(KelvoGame::DemoScene::kName));
+    if (!OpenFirstScene(world, options.scene)) return 2;
     bool shotsWritten = true;
     auto last = std::chrono::steady_clock::now();
     for (int frame = 1; options.frames < 0 || frame <= options.frames; ++frame) {

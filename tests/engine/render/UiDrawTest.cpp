@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -16,10 +17,14 @@ using Kind = NullRenderer::Kind;
 
 class UiDrawTest : public RenderTest {
 protected:
-    // An overlay canvas holding an image and, over it, a text.
-    void AddCanvas() {
+    // A canvas holding an image and, over it, a text; an overlay unless a camera is given.
+    void AddCanvas(Camera* camera = nullptr) {
         GameObject* canvasObject = GameObject::Create<RectTransform>("Canvas");
-        canvasObject->AddComponent<Canvas>();
+        auto* canvas = canvasObject->AddComponent<Canvas>();
+        if (camera) {
+            canvas->SetRenderMode(RenderMode::ScreenSpaceCamera);
+            canvas->SetWorldCamera(camera);
+        }
         GameObject* image = GameObject::Create<RectTransform>("Image", canvasObject->transform());
         static_cast<RectTransform*>(image->transform())->SetSizeDelta({200.0f, 100.0f});
         image->AddComponent<Image>();
@@ -50,6 +55,20 @@ TEST_F(UiDrawTest, OverlayCanvasIsDrawnAfterTheCamerasInOrder) {
     EXPECT_EQ(drawn().lastFrame().uiTriangles, 2);  // the image's quad
     ASSERT_EQ(drawn().lastFrameViews().size(), 2u);
     EXPECT_EQ(drawn().lastFrameViews()[1].orthographicSize, static_cast<float>(Screen::height()) * 0.5f);
+}
+
+TEST_F(UiDrawTest, CameraCanvasIsDrawnInItsCamerasView) {
+    world().GetSystem<RenderSystem>()->SetViewSource(nullptr);
+    GameObject* cameraObject = GameObject::Create("Camera");
+    cameraObject->transform()->SetPosition({0.0f, 0.0f, -10.0f});
+    auto* camera = cameraObject->AddComponent<Camera>();
+    AddSprite("Sprite");
+    AddCanvas(camera);
+    StepFrames(1);
+
+    EXPECT_EQ(DrawnKinds(), (std::vector<Kind>{Kind::Quad, Kind::UiTriangles, Kind::Text}));
+    EXPECT_EQ(drawn().lastFrame().views, 1) << "no overlay view";
+    EXPECT_EQ(drawn().lastFrameViews()[0].cameraId, camera->GetInstanceID());
 }
 
 TEST_F(UiDrawTest, WithoutCanvasesNoOverlayViewIsDrawn) {

@@ -315,13 +315,44 @@ void SdlRenderer::DrawUiTriangles(std::span<const UiDrawList::Vertex> vertices,
     m_uiIndices.resize(indices.size());
     for (std::size_t i = 0; i < indices.size(); ++i)
         m_uiIndices[i] = static_cast<int>(indices[i] - first);
-    const int vertexCount = static_cast<int>(converted.size());
-    const int indexCount = static_cast<int>(m_uiIndices.size());
-    Append(look.texture, look.blend, converted.data(), vertexCount, m_uiIndices.data(), indexCount);
+    AppendUi(look.texture, look.blend, converted);
     if (look.overlay) {
         for (SDL_Vertex& v : converted)
             v.color.a = static_cast<Uint8>(std::lround(v.color.a * look.overlayAlpha));
-        Append(look.overlay, look.blend, converted.data(), vertexCount, m_uiIndices.data(), indexCount);
+        AppendUi(look.overlay, look.blend, converted);
+    }
+}
+
+void SdlRenderer::AppendUi(SDL_Texture* texture, SDL_BlendMode blend,
+                           const std::vector<SDL_Vertex>& vertices) {
+    const int indexCount = static_cast<int>(m_uiIndices.size());
+    if (!m_software) {
+        Append(texture, blend, vertices.data(), static_cast<int>(vertices.size()), m_uiIndices.data(),
+               indexCount);
+        return;
+    }
+    // Graphics come as quads of four vertices in two triangles; the upright ones are copied as
+    // rectangles, the rest drawn a triangle at a time.
+    static constexpr int kQuad[6] = {0, 1, 2, 2, 3, 0};
+    static constexpr int kTriangle[3] = {0, 1, 2};
+    int i = 0;
+    while (i + 3 <= indexCount) {
+        const int a = m_uiIndices[static_cast<std::size_t>(i)];
+        bool quad = i + 6 <= indexCount && a + 3 < static_cast<int>(vertices.size());
+        for (int k = 0; quad && k < 6; ++k)
+            quad = m_uiIndices[static_cast<std::size_t>(i + k)] == a + kQuad[k];
+        if (quad) {
+            SDL_Vertex corners[4];
+            std::copy_n(vertices.begin() + a, 4, corners);
+            if (!CopyRectangle(texture, blend, corners)) Append(texture, blend, corners, 4, kQuad, 6);
+            i += 6;
+            continue;
+        }
+        SDL_Vertex triangle[3];
+        for (int k = 0; k < 3; ++k)
+            triangle[k] = vertices[static_cast<std::size_t>(m_uiIndices[static_cast<std::size_t>(i + k)])];
+        Append(texture, blend, triangle, 3, kTriangle, 3);
+        i += 3;
     }
 }
 

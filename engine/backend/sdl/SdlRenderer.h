@@ -55,6 +55,8 @@ private:
                 const int* indices, int indexCount);
     void AppendQuad(SDL_Texture* texture, SDL_BlendMode blend, const std::array<Vector2, 4>& corners,
                     const std::array<Vector2, 4>& uvs, Color tint);
+    // UI triangles of `vertices` by m_uiIndices.
+    void AppendUi(SDL_Texture* texture, SDL_BlendMode blend, const std::vector<SDL_Vertex>& vertices);
     // SDL's software renderer fills triangles pixel by pixel, many times slower than it copies
     // rectangles; so there an upright quad (nearly every sprite and UI piece) is copied as a
     // rectangle. False when the quad is no such rectangle.

@@ -1,18 +1,42 @@
 #pragma once
+#include "core/CachedComponent.h"
 #include "core/EventDispatcher.h"
+#include "core/GameServiceManager.h"
 #include "core/Singleton.h"
+#include "engine/runtime/Routine.h"
+#include "engine/scene/Ref.h"
 
 namespace KelvoGame::Bubble {
 
-// The app object on a root of the kernel scene.
+// The app object on a root of the kernel scene. On its first frame it puts up the start logo and
+// starts the kernel: catalogues, level states, player, the system services, a warm row pool; then,
+// when the kernel scene was the only one, the default scene half a second later.
 class GameApp : public Singleton<GameApp> {
 public:
-    // Set once the kernel's start-up has finished; never cleared. For now set by whoever plays the app's
-    // start-up, which arrives with the app shell.
-    bool m_isKernelLoaded = false;
+    static constexpr int PrewarmRowCount = 500;
+    static constexpr float DefaultSceneDelay = 0.5f;
+
+    bool m_isKernelLoaded = false;  // set once the kernel's last start-up step is done; never reset
+    engine::Ref<GameServiceManager> m_servicesContainer;  // set during start-up
 
     // The process-wide bus.
     KelvoGame::EventDispatcher& MainEventDispatcher() const;
+
+    template <typename T>
+    static T* FindObjectOfTypeInCache() {
+        return CachedComponent<T>::Instance();
+    }
+
+    // Debug builds: opens every episode and every level the unlock rules allow without coins.
+    static void UnlockAllLevel();
+
+private:
+    void Start() override;
+    engine::Routine StartLoad();
+    // Makes the kernel's roots outlive scene switches, and drops the emptied kernel scene when
+    // another scene was opened beside it.
+    void DetachKernel(int sceneCount);
+    static void PrewarmRowPool();
 };
 
 }  // namespace KelvoGame::Bubble

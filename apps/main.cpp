@@ -1,11 +1,17 @@
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
+#include <vector>
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/backend/sdl/SdlBackend.h"
 #include "engine/debug/DebugGuiSystem.h"
+#include "engine/host/DesktopHost.h"
 #include "engine/host/HostSystem.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/Physics2D.h"
@@ -13,31 +19,69 @@
 #include "engine/pool/PoolSystem.h"
 #include "engine/render/AnimationSystem.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/runtime/Log.h"
 #include "engine/runtime/Random.h"
 #include "engine/runtime/World.h"
-#include "engine/scene/Behaviour.h"
-#include "engine/scene/Ref.h"
 #include "engine/skeleton/SkeletonSystem.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/FileReadSystem.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/UiSystem.h"
+#include "scenes/DemoScene.h"
+#include "scenes/GameScenes.h"
+#include "scenes/ShellTour.h"
 
 namespace {
+
+constexpr float kHeadlessFrameTime = 1.0f / 60.0f;
+constexpr int kHeadlessFrames = 600;
+// A window frame longer than this (a stall, a dragged window) counts as this long, so the game
+// never jumps far ahead in one step.
+constexpr float kMaxFrameTime = 0.1f;
+// Without vsync the loop paces itself to about this.
+constexpr auto kPacedFrame = std::chrono::microseconds(16667);
+
+struct Screenshot {
+    int frame = 0;  // written after this many frames
+    std::string path;
+};
 
 struct Options {
     bool headless = false;
     int frames = -1;  // run until the window closes
     unsigned seed = 0;
     std::string dataDir;
+    std::string font;
+    std::vector<Screenshot> screenshots;
+    int lives = 5;                      // what the desktop host's user data reports
+    std::string scene = "KernelScene";  // the first scene the game opens
 };
 
 void PrintUsage() {
     std::puts(
-        "usage: kelvo-bubble [--headless] [--frames N] [--seed N] [--data-dir DIR]\n"
-        "  --headless      run without a window\n"
-        "  --frames N      stop after N frames\n"
-        "  --seed N        seed the random source (default: the clock)\n"
-        "  --data-dir DIR  where preferences and saved games live");
+        "usage: kelvo-bubble [--headless] [--frames N] [--seed N] [--data-dir DIR] [--font FILE]\n"
+        "                    [--screenshot FRAME:PATH]... [--lives N] [--scene NAME]\n"
+        "  --headless               run without a window (also when there is no display)\n"
+        "  --frames N               stop after N frames\n"
+        "  --seed N                 seed the random source (default: the clock)\n"
+        "  --data-dir DIR           where preferences and saved games live\n"
+        "  --font FILE              the font for text (default: $KELVO_FONT, else DejaVu Sans)\n"
+        "  --screenshot FRAME:PATH  write a PNG of the screen after FRAME frames; headless, it is\n"
+        "                           drawn offscreen\n"
+        "  --lives N                the life count the desktop host reports (default 5)\n"
+        "  --scene NAME             the first scene (default KernelScene, the game; Demo shows the\n"
+        "                           engine alone); headless, the game taps its way through its scenes");
+}
+
+bool ParseScreenshot(std::string_view value, Options& options) {
+    const std::size_t colon = value.find(':');
+    if (colon == std::string_view::npos || colon == 0 || colon + 1 == value.size()) return false;
+    char* end = nullptr;
+    const std::string frame(value.substr(0, colon));
+    const long number = std::strtol(frame.c_str(), &end, 10);
+    if (*end != '\0' || number < 1) return false;
+    options.screenshots.push_back({static_cast<int>(number), std::string(value.substr(colon + 1))});
+    return true;
 }
 
 bool Parse(int argc, char** argv, Options& options) {
@@ -46,12 +90,17 @@ bool Parse(int argc, char** argv, Options& options) {
         auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
         if (arg == "--headless") {
             options.headless = true;
-        } else if (arg == "--frames" || arg == "--seed" || arg == "--data-dir") {
+        } else if (arg == "--frames" || arg == "--seed" || arg == "--data-dir" || arg == "--font" ||
+                   arg == "--screenshot" || arg == "--lives" || arg == "--scene") {
             const char* v = value();
             if (!v) return false;
             if (arg == "--frames") options.frames = std::atoi(v);
             if (arg == "--seed") options.seed = static_cast<unsigned>(std::strtoul(v, nullptr, 10));
             if (arg == "--data-dir") options.dataDir = v;
+            if (arg == "--font") options.font = v;
+            if (arg == "--lives") options.lives = std::atoi(v);
+            if (arg == "--scene") options.scene = v;
+            if (arg == "--screenshot" && !ParseScreenshot(v, options)) return false;
         } else {
             return false;
         }
@@ -59,48 +108,9 @@ bool Parse(int argc, char** argv, Options& options) {
     return true;
 }
 
-// Until the game's own scenes exist, the headless run shows the engine at work on a small scene:
-// a frame counter and a beacon whose routine blinks it on and off.
-class FrameCounter : public engine::Behaviour {
-public:
-    int frames = 0;
-    int fixedSteps = 0;
-
-private:
-    void FixedUpdate() override { ++fixedSteps; }
-    void Update() override { ++frames; }
-};
-
-class Beacon : public engine::Behaviour {
-public:
-    float period = 0.5f;  // set by the demo scene
-    int blinks = 0;
-    engine::Ref<engine::GameObject> light;  // set by the demo scene
-
-private:
-    void Start() override { StartRoutine(Blink()); }
-    engine::Routine Blink() {
-        for (;;) {
-            co_yield engine::Wait::Seconds(period);
-            if (!light) co_return;
-            light->SetActive(!light->activeSelf());
-            ++blinks;
-        }
-    }
-};
-
-void BuildDemoScene(engine::Scene&) {
-    engine::GameObject::Create("Counter")->AddComponent<FrameCounter>();
-    engine::GameObject* beacon = engine::GameObject::Create("Beacon");
-    auto* blinker = beacon->AddComponent<Beacon>();
-    blinker->period = 0.25f;
-    blinker->light = engine::GameObject::Create("Light", beacon->transform());
-}
-
-int RunHeadlessDemo(int frames) {
-    constexpr float kFrameTime = 1.0f / 60.0f;
-    engine::World world;
-    world.AddSystem<engine::HostSystem>();
+void AddSystems(engine::World& world, const Options& options) {
+    if (auto* desktop = dynamic_cast<engine::DesktopHost*>(&world.AddSystem<engine::HostSystem>().host()))
+        desktop->SetLifeCount(options.lives);
     world.AddSystem<engine::FileReadSystem>(/*waitForReads=*/true);
     world.AddSystem<engine::PhysicsSystem>();
     world.AddSystem<engine::InputSystem>().SetColliderQuery(&engine::Physics2D::OverlapPointAll);
@@ -109,24 +119,96 @@ int RunHeadlessDemo(int frames) {
     world.AddSystem<engine::AnimationSystem>();
     world.AddSystem<engine::SkeletonSystem>();
     world.AddSystem<engine::AudioSystem>();
+    world.AddSystem<engine::UiSystem>();
     world.AddSystem<engine::RenderSystem>();
     world.AddSystem<engine::DebugGuiSystem>();
-    world.scenes().Register("Demo", BuildDemoScene);
-    world.scenes().LoadSceneAsync("Demo");
-    for (int i = 0; i < frames; ++i)
-        world.Frame(kFrameTime);
+}
 
-    auto* counter = engine::Object::FindObjectOfType<FrameCounter>();
-    auto* beacon = engine::Object::FindObjectOfType<Beacon>();
+// Writes the screenshots due after `frame` frames; false when one could not be written.
+bool TakeScreenshots(const Options& options, int frame, const engine::SdlBackend* backend) {
+    bool written = true;
+    for (const Screenshot& shot : options.screenshots) {
+        if (shot.frame != frame) continue;
+        if (backend && backend->SaveScreenshot(shot.path)) {
+            std::printf("screenshot after frame %d: %s\n", frame, shot.path.c_str());
+        } else {
+            written = false;
+        }
+    }
+    return written;
+}
+
+// The game's scenes and the engine's demo, then the first scene; false when it is unknown.
+bool OpenFirstScene(engine::World& world, const std::string& scene) {
+    KelvoGame::DemoScene::Register(world.scenes());
+    KelvoGame::Bubble::RegisterGameScenes(world.scenes());
+    if (!world.scenes().IsRegistered(scene)) {
+        std::fprintf(stderr, "kelvo-bubble: no scene named %s\n", scene.c_str());
+        return false;
+    }
+    world.scenes().LoadSceneAsync(scene);
+    return true;
+}
+
+void PrintSummary(engine::World& world) {
     std::printf("frames run: %d\n", engine::Time::frameCount());
     std::printf("simulated seconds: %.3f\n", static_cast<double>(engine::Time::time()));
     std::printf("scene: %s, objects: %zu, behaviours: %zu\n", world.scenes().GetActiveScene().name().c_str(),
                 world.objects().Count(), world.behaviours().Count());
-    if (counter) std::printf("counter: %d updates, %d fixed steps\n", counter->frames, counter->fixedSteps);
-    if (beacon) std::printf("beacon: %d blinks\n", beacon->blinks);
     std::printf("routines running: %zu\n", world.routines().Count());
+}
+
+// Fixed 1/60 s frames as fast as they run, in silence. Screenshots draw offscreen; without them
+// nothing is drawn.
+int RunHeadless(const Options& options, engine::SdlBackend::Settings settings) {
+    std::unique_ptr<engine::SdlBackend> backend;
+    if (!options.screenshots.empty()) {
+        settings.sound = false;
+        backend = engine::SdlBackend::OpenOffscreen(settings);
+        if (!backend)
+            engine::Log::Error("kelvo-bubble: cannot draw offscreen; no screenshots will be written");
+    }
+    int frames = options.frames < 0 ? kHeadlessFrames : options.frames;
+    for (const Screenshot& shot : options.screenshots)
+        if (options.frames < 0) frames = std::max(frames, shot.frame);
+
+    engine::World world;
+    AddSystems(world, options);
+    if (backend) backend->Attach(world);
+    if (!OpenFirstScene(world, options.scene)) return 2;
+    KelvoGame::Bubble::ShellTour tour;
+    bool shotsWritten = true;
+    for (int frame = 1; frame <= frames; ++frame) {
+        world.Frame(kHeadlessFrameTime);
+        tour.Frame(world);
+        shotsWritten = TakeScreenshots(options, frame, backend.get()) && shotsWritten;
+    }
+    PrintSummary(world);
     world.NotifyApplicationQuit();
-    return 0;
+    return shotsWritten ? 0 : 1;
+}
+
+// Real frame times, clamped, until the window is closed or the frame limit is reached.
+int RunWindow(const Options& options, engine::SdlBackend& backend) {
+    engine::World world;
+    AddSystems(world, options);
+    backend.Attach(world);
+    if (!OpenFirstScene(world, options.scene)) return 2;
+    bool shotsWritten = true;
+    auto last = std::chrono::steady_clock::now();
+    for (int frame = 1; options.frames < 0 || frame <= options.frames; ++frame) {
+        if (!backend.PumpEvents(world)) break;
+        const auto now = std::chrono::steady_clock::now();
+        const float dt = std::min(std::chrono::duration<float>(now - last).count(), kMaxFrameTime);
+        last = now;
+        world.Frame(dt);
+        shotsWritten = TakeScreenshots(options, frame, &backend) && shotsWritten;
+        backend.Present();
+        if (!backend.vsync()) std::this_thread::sleep_until(now + kPacedFrame);
+    }
+    PrintSummary(world);
+    world.NotifyApplicationQuit();
+    return shotsWritten ? 0 : 1;
 }
 
 }  // namespace
@@ -141,9 +223,12 @@ int main(int argc, char** argv) {
     auto clockSeed = std::chrono::system_clock::now().time_since_epoch().count();
     engine::Random::InitState(
         static_cast<int>(options.seed ? options.seed : static_cast<unsigned>(clockSeed)));
+    engine::SdlBackend::Settings settings;
+    settings.fontFile = options.font;
     if (!options.headless) {
-        std::puts("kelvo-bubble: no window yet; run with --headless");
-        return 0;
+        if (std::unique_ptr<engine::SdlBackend> window = engine::SdlBackend::OpenWindow(settings))
+            return RunWindow(options, *window);
+        std::puts("kelvo-bubble: no display; running headless");
     }
-    return RunHeadlessDemo(options.frames < 0 ? 600 : options.frames);
+    return RunHeadless(options, settings);
 }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/AudioManager.h"
+#include "app/audio/AudioManager.h"
 #include "board/BubbleAnchor.h"
 #include "board/BubbleEntity.h"
 #include "board/BubbleEntityExtension.h"
@@ -402,7 +402,8 @@ void BubbleController::Shoot(BubbleEntity& bubble, engine::Vector2 dir, float ma
             trail->Play();
         }
     } else if (_bubbleType == BubbleType::FireBubble) {
-        if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(SfxSoundType::Sfx_Fire_Shoot);
+        if (Audio::AudioManager* audio = Audio::AudioManager::Instance())
+            audio->PlaySound(Audio::SfxSoundType::Sfx_Fire_Shoot);
     }
 }
 

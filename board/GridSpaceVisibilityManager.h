@@ -1,39 +1,83 @@
 #pragma once
 #include <limits>
 
+#include "board/GameModeType.h"
 #include "board/HexPoint.h"
 #include "core/IntrusiveList.h"
+#include "engine/math/Rect.h"
+#include "engine/runtime/Event.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/Ref.h"
+
+namespace KelvoGame::Bubble::Play::Event {
+struct OnGameStartEvent;
+}  // namespace KelvoGame::Bubble::Play::Event
 
 namespace KelvoGame::Bubble {
 
+class GameLevel;
 class GridSpaceContainer;
 
-// Keeps the cell objects of the rows in view shown and hides the others. For now the list of shown cells
-// and the single-cell show and hide that the bubble manager and the controllers use; the per-frame walk
-// over the rows, which moves the ranges below, joins it with the board's scrolling.
+// Keeps the cell objects of the rows inside a vertical band shown, with their graphics and colliders,
+// and the other rows hidden, so a board of hundreds of rows draws and collides only what the camera
+// sees; a graphic is made the first time its row comes into view. Rows are hex rows growing upward and
+// ranges are closed: [bottom, top].
 class GridSpaceVisibilityManager : public engine::Behaviour {
 public:
-    // All three hold it together while no range is current.
-    static constexpr int kNoRange = std::numeric_limits<int>::min();
+    using ContainerList = IntrusiveList<GridSpaceContainer>;
 
-    // Rows of the current ranges, both ends included: cells are spawned from the bottom to the top
-    // row, and shown up to the top visible one.
-    int m_topSpawnRowHeight = kNoRange;
-    int m_topVisibleSpawnRowHeight = kNoRange;
-    int m_bottomSpawnRowHeight = kNoRange;
+    // All three range fields hold it together while no range is current.
+    static constexpr int NO_RANGE = std::numeric_limits<int>::min();
 
-    IntrusiveList<GridSpaceContainer>& m_visibleGridSpaceUIList() { return _visibleGridSpaceUIList; }
+    float m_paddingVisibilityBubbles = 3.0f;              // extra band above the rectangle, in cell diameters
+    engine::Ref<GameLevel> m_gameLevel;                   // found when it starts unless set
+    GameModeType m_gameModeType = GameModeType::CLASSIC;  // the running game mode reports it
+    engine::Rect m_visibleRect;                           // world units
+    // (top visible row, bottom row), raised only when the range changed.
+    engine::Event<int, int> m_onVisibleRangeChangedEvent;
 
-    // Shows a hidden cell that should be seen, or hides a shown one that should not; otherwise nothing.
+    ContainerList& m_visibleGridSpaceUIList() { return _visibleGridSpaceUIList; }
+    const ContainerList& m_visibleGridSpaceUIList() const { return _visibleGridSpaceUIList; }
+    int m_topSpawnRowHeight() const { return _topSpawnRowHeight; }
+    int m_topVisibleSpawnRowHeight() const { return _topVisibleSpawnRowHeight; }
+    int m_bottomSpawnRowHeight() const { return _bottomSpawnRowHeight; }
+    // The band as last measured, before clipping to the board's rows.
+    int m_curTopVisibleHeight() const { return _curTopVisibleHeight; }
+    int m_curBottomVisibleHeight() const { return _curBottomVisibleHeight; }
+
+    void UpdateVisibility();
     void UpdateGridSpaceUIVisibility(GridSpaceContainer& container, bool shouldVisible);
-    // Whether a cell of that row is in view: not above the top visible row.
+    // Visible when the container's row lies in the current visible range.
+    void UpdateGridSpaceUIVisibility(GridSpaceContainer& container);
     bool IsPointVisible(HexPoint p) const;
     void AddToVisibleList(GridSpaceContainer& container);
     void RemoveFromVisibleList(GridSpaceContainer& container);
+    void GetVisibleRegion(int& top, int& bottom) const;
+    // The band clipped to the board; false when the board has no row or the band misses it.
+    bool GetTargetVisibleRegion(int& topVisible, int& bottom, int& top);
+    void UpdateVisibleRegion();
 
 private:
-    IntrusiveList<GridSpaceContainer> _visibleGridSpaceUIList;
+    struct RowRange {
+        int bottom;
+        int top;
+        bool Contains(int y) const { return y >= bottom && y <= top; }
+    };
+
+    void Start() override;
+    void OnDestroy() override;
+    void OnGameStart(const Play::Event::OnGameStartEvent& e);
+    bool IsWheelMode() const { return m_gameModeType == GameModeType::WHEEL; }
+    void ResetRange();
+    bool UpdateRows(int topVisible, int bottom, int top, bool outOfRange);
+    void WalkRows(int fromRow, int toRow, RowRange spawn, RowRange visible, bool hideAll);
+
+    ContainerList _visibleGridSpaceUIList;
+    int _topSpawnRowHeight = NO_RANGE;
+    int _topVisibleSpawnRowHeight = NO_RANGE;
+    int _bottomSpawnRowHeight = NO_RANGE;
+    int _curTopVisibleHeight = NO_RANGE;
+    int _curBottomVisibleHeight = NO_RANGE;
 };
 
 }  // namespace KelvoGame::Bubble

@@ -11,18 +11,6 @@ namespace KelvoGame::Bubble {
 
 namespace {
 
-template <typename Record>
-std::optional<Record> ReadRecord(std::string_view path) {
-    const std::optional<engine::JsonRecord::Json> json = engine::Resources::LoadJson(path);
-    if (!json) return std::nullopt;
-    Record record;
-    if (!engine::JsonRecord::Read(*json, record)) {
-        engine::Log::Error("\"", path, "\" holds ", json->type_name(), ", not a record");
-        return std::nullopt;
-    }
-    return record;
-}
-
 // True when there is nothing to report.
 bool LogProblems(const std::vector<LevelProblem>& problems) {
     for (const LevelProblem& problem : problems)
@@ -37,12 +25,12 @@ std::string LevelAssets::LevelPath(int levelName) {
 }
 
 std::optional<LevelHeaderAsset> LevelAssets::ReadHeader() {
-    return ReadRecord<LevelHeaderAsset>(HeaderPath);
+    return engine::Resources::LoadRecord<LevelHeaderAsset>(HeaderPath);
 }
 
 std::optional<LevelItemFullDefinition> LevelAssets::ReadLevel(int levelName) {
     std::optional<LevelItemFullDefinitionAsset> asset =
-        ReadRecord<LevelItemFullDefinitionAsset>(LevelPath(levelName));
+        engine::Resources::LoadRecord<LevelItemFullDefinitionAsset>(LevelPath(levelName));
     if (!asset) return std::nullopt;
     return std::move(asset->m_level);
 }
@@ -53,7 +41,7 @@ std::optional<LevelHeaderAsset> LevelAssets::LoadHeader() {
         engine::Log::Error("No level in level header");
         return std::nullopt;
     }
-    if (!header || !LogProblems(LevelValidator::ValidateHeader(*header))) {
+    if (!header || !LogProblems(LevelValidator::ValidateHeaderLayout(*header))) {
         engine::Log::Error("Cannot load level header");
         return std::nullopt;
     }

@@ -25,7 +25,8 @@ public:
     static std::optional<LevelItemFullDefinition> ReadLevel(int levelName);
 
     // None, after logging "Cannot load level header" or "No level in level header", when the header
-    // is missing, empty or fails its checks (each problem is logged too).
+    // is missing, empty or fails its layout checks (each problem is logged too). The shipping rules are
+    // the level checker's: the game plays priced levels and to-be-continued episodes by its rules.
     static std::optional<LevelHeaderAsset> LoadHeader();
     // The level shared by everyone who plays it; none when it is missing or fails its checks (each
     // problem is logged).

@@ -45,21 +45,6 @@ bool IsAnimal(const BubbleDefinition& bubble) {
            Has(bubble.attr, BubbleAttrFlagType::AttachedAnimal);
 }
 
-const char* GoalName(TargetType target) {
-    switch (target) {
-        case TargetType::SaveGhost:
-            return "SaveGhost";
-        case TargetType::DestroyDevil:
-            return "DestroyDevil";
-        case TargetType::SaveAnimal:
-            return "SaveAnimal";
-        case TargetType::Collection:
-            return "Collection";
-        default:
-            return "None";
-    }
-}
-
 // Who sits on a cell, for messages and for the rules that care about multi-cell bubbles.
 struct CellOwner {
     std::string field;
@@ -384,7 +369,10 @@ private:
     std::map<std::pair<int, int>, CellOwner> m_owners;  // (column, row) -> what sits there
 };
 
-void CheckEpisodes(const LevelHeaderAsset& header, Report& report) {
+// Whether the shipping rules apply on top of what the game needs to run the header.
+enum class HeaderRules { Layout, Shipping };
+
+void CheckEpisodes(const LevelHeaderAsset& header, HeaderRules rules, Report& report) {
     const int levelCount = static_cast<int>(header.m_levels.size());
     if (header.m_episodes.empty()) report.Add("m_episodes", "the header lists no episode");
     int expectedStart = 1;
@@ -409,11 +397,15 @@ void CheckEpisodes(const LevelHeaderAsset& header, Report& report) {
             report.Add(field + ".m_levelNameEnd", "the range ends at level ", episode.m_levelNameEnd - 1,
                        ", which the header does not have (levels 1-", levelCount, ")");
         }
-        if (episode.m_coinToUnlock != 0 || episode.m_timeToUnlock != 0) {
+        if (episode.m_coinToUnlock < 0 || episode.m_timeToUnlock < 0) {
+            report.Add(field + ".m_coinToUnlock", "costs ", episode.m_coinToUnlock, " coins and ",
+                       episode.m_timeToUnlock, " time; a price cannot be negative");
+        } else if (rules == HeaderRules::Shipping &&
+                   (episode.m_coinToUnlock != 0 || episode.m_timeToUnlock != 0)) {
             report.Add(field + ".m_coinToUnlock", "costs ", episode.m_coinToUnlock, " coins and ",
                        episode.m_timeToUnlock, " time; an episode with a price can never be unlocked");
         }
-        if (episode.m_isTBC)
+        if (rules == HeaderRules::Shipping && episode.m_isTBC)
             report.Add(field + ".m_isTBC", "a to-be-continued episode can never be unlocked");
         expectedStart = episode.m_levelNameEnd;
     }
@@ -430,6 +422,37 @@ int EpisodeOf(const LevelHeaderAsset& header, int levelName) {
             return static_cast<int>(e) + 1;
     }
     return 0;
+}
+
+std::vector<LevelProblem> CheckHeader(const LevelHeaderAsset& header, HeaderRules rules) {
+    Report report("level header");
+    if (header.m_levels.empty()) report.Add("m_levels", "the header lists no level");
+    for (size_t i = 0; i < header.m_levels.size(); ++i) {
+        const LevelItemDefinition& level = header.m_levels[i];
+        const std::string field = Indexed("m_levels", i);
+        const int number = static_cast<int>(i) + 1;
+        if (level.m_levelName != number)
+            report.Add(field + ".m_levelName", "is ", level.m_levelName, ", its position makes it level ",
+                       number);
+        if (level.m_coinToUnlock < 0 || level.m_timeToUnlock < 0) {
+            report.Add(field + ".m_coinToUnlock", "costs ", level.m_coinToUnlock, " coins and ",
+                       level.m_timeToUnlock, " time; a price cannot be negative");
+        } else if (rules == HeaderRules::Shipping &&
+                   (level.m_coinToUnlock != 0 || level.m_timeToUnlock != 0)) {
+            report.Add(field + ".m_coinToUnlock", "costs ", level.m_coinToUnlock, " coins and ",
+                       level.m_timeToUnlock, " time; shipped levels open by playing");
+        }
+        const GameModeType mode = level.m_mode;
+        if (mode != GameModeType::CLASSIC && mode != GameModeType::WHEEL && mode != GameModeType::HIT)
+            report.Add(field + ".m_mode", static_cast<int32_t>(mode), " is no game mode (1, 2 or 4)");
+        const int episode = EpisodeOf(header, number);
+        if (episode != 0 && level.m_episodeName != episode) {
+            report.Add(field + ".m_episodeName", "is ", level.m_episodeName, ", but level ", number,
+                       " lies in episode ", episode);
+        }
+    }
+    CheckEpisodes(header, rules, report);
+    return report.Take();
 }
 
 }  // namespace
@@ -453,30 +476,11 @@ std::vector<LevelProblem> LevelValidator::ValidateLevel(int levelName, const Lev
 }
 
 std::vector<LevelProblem> LevelValidator::ValidateHeader(const LevelHeaderAsset& header) {
-    Report report("level header");
-    if (header.m_levels.empty()) report.Add("m_levels", "the header lists no level");
-    for (size_t i = 0; i < header.m_levels.size(); ++i) {
-        const LevelItemDefinition& level = header.m_levels[i];
-        const std::string field = Indexed("m_levels", i);
-        const int number = static_cast<int>(i) + 1;
-        if (level.m_levelName != number)
-            report.Add(field + ".m_levelName", "is ", level.m_levelName, ", its position makes it level ",
-                       number);
-        if (level.m_coinToUnlock != 0 || level.m_timeToUnlock != 0) {
-            report.Add(field + ".m_coinToUnlock", "costs ", level.m_coinToUnlock, " coins and ",
-                       level.m_timeToUnlock, " time; shipped levels open by playing");
-        }
-        const GameModeType mode = level.m_mode;
-        if (mode != GameModeType::CLASSIC && mode != GameModeType::WHEEL && mode != GameModeType::HIT)
-            report.Add(field + ".m_mode", static_cast<int32_t>(mode), " is no game mode (1, 2 or 4)");
-        const int episode = EpisodeOf(header, number);
-        if (episode != 0 && level.m_episodeName != episode) {
-            report.Add(field + ".m_episodeName", "is ", level.m_episodeName, ", but level ", number,
-                       " lies in episode ", episode);
-        }
-    }
-    CheckEpisodes(header, report);
-    return report.Take();
+    return CheckHeader(header, HeaderRules::Shipping);
+}
+
+std::vector<LevelProblem> LevelValidator::ValidateHeaderLayout(const LevelHeaderAsset& header) {
+    return CheckHeader(header, HeaderRules::Layout);
 }
 
 std::vector<LevelProblem> LevelValidator::ValidateHeaderEntry(const LevelHeaderAsset& header, int levelName,

@@ -19,7 +19,12 @@ public:
 
     // One level file loaded as level levelName: ranges, cells, windmills, goal, shots and stars.
     static std::vector<LevelProblem> ValidateLevel(int levelName, const LevelItemFullDefinition& level);
-    // The header on its own: numbering, prices and episode ranges.
+    // What the game needs to play the header: levels and episodes numbered by position, episode ranges
+    // that follow each other and name existing levels, each level in the episode its range gives,
+    // known modes, no negative price. Prices and to-be-continued episodes are rules the game plays by.
+    static std::vector<LevelProblem> ValidateHeaderLayout(const LevelHeaderAsset& header);
+    // The layout, and what a shipped header must also hold: no price and no to-be-continued episode,
+    // since nothing in the game pays for a level and a shipped episode must be reachable.
     static std::vector<LevelProblem> ValidateHeader(const LevelHeaderAsset& header);
     // A level against its header entry: the same episode and the mode its goal is played in.
     static std::vector<LevelProblem> ValidateHeaderEntry(const LevelHeaderAsset& header, int levelName,

@@ -12,4 +12,21 @@ enum class TargetType : int32_t {
     Collection = 4,
 };
 
+// The goal's name as level designers write it ("None" for no goal).
+constexpr const char* GoalName(TargetType target) {
+    switch (target) {
+        case TargetType::SaveGhost:
+            return "SaveGhost";
+        case TargetType::DestroyDevil:
+            return "DestroyDevil";
+        case TargetType::SaveAnimal:
+            return "SaveAnimal";
+        case TargetType::Collection:
+            return "Collection";
+        case TargetType::None:
+            break;
+    }
+    return "None";
+}
+
 }  // namespace KelvoGame::Bubble

@@ -4,6 +4,7 @@
 
 #include "app/Definition.h"
 #include "engine/runtime/Log.h"
+#include "engine/runtime/World.h"
 #include "engine/scene/Scene.h"
 
 namespace KelvoGame::singleton_detail {
@@ -13,6 +14,10 @@ void LogDestroyed(const std::string& typeName) {
         typeName,
         " [Singleton] is already destroyed. Returning null. Please check HasInstance first before "
         "accessing instance in destructor.");
+}
+
+std::uint64_t CurrentRun() {
+    return engine::World::Exists() ? engine::World::Current().serial() : 0;
 }
 
 void WarnUnlessPersistent(const engine::GameObject& created, const std::string& typeName) {

@@ -8,11 +8,17 @@ namespace {
 // Real frame times add up in floats; a one-second wait is 60 frames of 1/60 s, not 61.
 constexpr float kWaitTolerance = 1e-4f;
 
+constexpr std::string_view kAttributionMethod = "sendAdjustEvent";
+
 std::string Line(const DesktopHost::CallRecord& call) {
     std::string line = call.className + "." + call.method + "(";
     for (std::size_t i = 0; i < call.args.size(); ++i)
         line += (i ? ", " : "") + ToString(call.args[i]);
     return line + ")";
+}
+
+bool IsAttribution(const DesktopHost::CallRecord& call) {
+    return call.className == DesktopHost::kAdvertClass && call.method == kAttributionMethod;
 }
 
 }  // namespace
@@ -21,7 +27,11 @@ DesktopHost::DesktopHost() {
     SetAnswer(std::string(kAdvertClass), "getVideoAdAvailable", true);
     SetRewardedVideo(true);
     SetReply(std::string(kAdvertClass), "showOffer", Reply{"OnSdkOfferRewardCompleted", "100"});
-    SetAnswer(std::string(kUserDataClass), "getInt", 5);
+    SetLifeCount(5);
+}
+
+void DesktopHost::SetLifeCount(int lives) {
+    SetAnswer(std::string(kUserDataClass), "getInt", lives);
 }
 
 void DesktopHost::SetAnswer(std::string className, std::string method, HostValue answer) {
@@ -36,6 +46,15 @@ void DesktopHost::SetRewardedVideo(bool watched, float seconds) {
     std::optional<Reply> reply;
     if (watched) reply = Reply{"OnSdkCallbackVideoWatchCompleted", "desktop video watched", seconds};
     SetReply(std::string(kAdvertClass), "playVideoAds", std::move(reply));
+}
+
+void DesktopHost::SetFailure(std::string className, std::string method, std::optional<std::string> message) {
+    Key key{std::move(className), std::move(method)};
+    if (message) {
+        m_failures.insert_or_assign(std::move(key), std::move(*message));
+    } else {
+        m_failures.erase(key);
+    }
 }
 
 std::vector<std::string> DesktopHost::CallLines() const {
@@ -90,18 +109,27 @@ HostValue DesktopHost::Answer(std::string_view className, std::string_view metho
         if (instance == m_instances.end()) instance = m_instances.emplace(className, Make(className)).first;
         answer = instance->second;
     }
+    // Recorded first: a call that fails schedules no reply.
+    Record({std::string(className), std::string(method), args, isStatic}, answer);
     if (auto it = m_replies.find(key); it != m_replies.end() && it->second) {
         const Reply& reply = *it->second;
         m_pending.push_back({reply.delay, {std::string(kCallbackObject), reply.method, reply.text}});
     }
-    Record({std::string(className), std::string(method), args, isStatic}, answer);
     return answer;
 }
 
 void DesktopHost::Record(CallRecord call, const HostValue& answer) {
-    const bool answered = !std::holds_alternative<std::monostate>(answer);
-    Log::Info("Host: ", Line(call), answered ? " -> " + ToString(answer) : "");
+    const auto failure = m_failures.find(Key{call.className, call.method});
+    const std::string line =
+        IsAttribution(call) ? call.className + "." + call.method + "(<token not logged>)" : Line(call);
+    if (failure != m_failures.end()) {
+        Log::Info("Host: ", line, " fails: ", failure->second);
+    } else {
+        const bool answered = !std::holds_alternative<std::monostate>(answer);
+        Log::Info("Host: ", line, answered ? " -> " + ToString(answer) : "");
+    }
     m_calls.push_back(std::move(call));
+    if (failure != m_failures.end()) throw HostError(failure->second);
 }
 
 HostObject DesktopHost::Make(std::string_view className) {

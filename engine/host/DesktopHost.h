@@ -14,7 +14,8 @@ namespace engine {
 // queries answer what was set for their class and method (by default the type's default); a
 // static `getInstance` answers the class's one object. Requests that the Android layer answers
 // later (a rewarded video, an offer) answer after a simulated wait with a message to the object named
-// "SdkSupportManager"; tests set the wait and the outcome.
+// "SdkSupportManager"; tests set the wait and the outcome, and may make any call fail as the platform
+// would. Attribution events are logged without their token: tokens stay out of logs.
 class DesktopHost : public Host {
 public:
     static constexpr std::string_view kCallbackObject = "SdkSupportManager";
@@ -39,11 +40,17 @@ public:
     // asked for pays 100 coins after a second; the player has 5 lives.
     DesktopHost();
 
+    // The life count the user-data object answers (the game's --lives setting on the desktop).
+    void SetLifeCount(int lives);
+
     void SetAnswer(std::string className, std::string method, HostValue answer);
     // None: the request is never answered (a video closed before its end, an offer not taken up).
     void SetReply(std::string className, std::string method, std::optional<Reply> reply);
     // The rewarded video: watched to the end after `seconds`, or closed early and never answered.
     void SetRewardedVideo(bool watched, float seconds = 1.0f);
+    // The call (method "<init>": the making of an object) is recorded, then fails with HostError and
+    // `message`, as a Java exception would; none: it works again.
+    void SetFailure(std::string className, std::string method, std::optional<std::string> message);
 
     const std::vector<CallRecord>& calls() const { return m_calls; }
     // The calls as "Class.method(args)", objects made as "Class.<init>(args)", for comparing whole sequences.
@@ -69,10 +76,12 @@ private:
 
     HostValue Answer(std::string_view className, std::string_view method, const Args& args, bool isStatic);
     HostObject Make(std::string_view className);
+    // Records and logs the call, then throws when it is set to fail.
     void Record(CallRecord call, const HostValue& answer);
 
     std::map<Key, HostValue> m_answers;
     std::map<Key, std::optional<Reply>> m_replies;
+    std::map<Key, std::string> m_failures;
     std::map<std::string, HostObject, std::less<>> m_instances;
     std::vector<Pending> m_pending;
     std::vector<CallRecord> m_calls;

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/host/HostError.h"
 #include "engine/host/HostMessage.h"
 #include "engine/host/HostObject.h"
 #include "engine/host/HostValue.h"
@@ -14,7 +15,8 @@ namespace engine {
 // class name and calls their static and instance methods by name, at once, on the main thread;
 // the host answers later by messages to scene objects, which the world delivers between frames.
 // A typed call whose answer has another type logs a warning and gives the type's default, as does a
-// call on a null object; a host without an answer for a call gives the default quietly.
+// call on a null object; a host without an answer for a call gives the default quietly. A call (or the
+// making of an object) that the platform fails throws HostError.
 class Host {
 public:
     using Args = std::vector<HostArg>;

@@ -31,6 +31,16 @@ public:
     Vector2 pivot() const { return m_pivot; }
     float pixelsPerUnit() const { return m_pixelsPerUnit; }
 
+    // Pixels at each edge that a sliced UI image keeps at their size while its middle stretches.
+    struct Border {
+        float left = 0.0f;
+        float bottom = 0.0f;
+        float right = 0.0f;
+        float top = 0.0f;
+    };
+    const Border& border() const { return m_border; }
+    void SetBorder(Border border) { m_border = border; }
+
     // In world units, in the sprite's own space where the pivot is the origin (z size 0).
     Bounds bounds() const;
     // The rect in texture coordinates, (0, 0) being the texture's bottom-left corner and (1, 1) its
@@ -45,6 +55,7 @@ private:
     Rect m_rect;
     Vector2 m_pivot;
     float m_pixelsPerUnit;
+    Border m_border;
 };
 
 }  // namespace engine

@@ -1,40 +1,18 @@
 #include "engine/render/TextMesh.h"
 
-#include <algorithm>
-#include <string_view>
-
+#include "engine/render/TextBlock.h"
 #include "engine/render/TextMeasure.h"
 #include "engine/render/WorldAxes.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {
-namespace {
-
-// The anchor's place in the block, (0, 0) its bottom-left and (1, 1) its top-right.
-Vector2 AnchorPoint(TextAnchor anchor) {
-    const int index = static_cast<int>(anchor);
-    return {0.5f * static_cast<float>(index % 3), 1.0f - 0.5f * static_cast<float>(index / 3)};
-}
-
-}  // namespace
 
 std::array<Vector2, 4> TextMesh::WorldCorners(const WorldAxes& axes) const {
-    const TextMeasure& measure = TextMeasure::Current();
-    const int size = EffectiveFontSize();
-    float width = 0.0f;
-    int lines = 0;
-    for (std::string_view rest = text;; ++lines) {
-        const std::size_t end = rest.find('\n');
-        width = std::max(width, measure.MeasureLine(rest.substr(0, end), size).x);
-        if (end == std::string_view::npos) break;
-        rest.remove_prefix(end + 1);
-    }
-    const float lineHeight = measure.LineHeight(size);
-    const float height = lineHeight + static_cast<float>(lines) * lineHeight * lineSpacing;
-    const Vector2 at = AnchorPoint(anchor);
+    const Vector2 size = TextBlock::Size(text, EffectiveFontSize(), lineSpacing, TextMeasure::Current());
+    const Vector2 at = TextBlock::AnchorPoint(anchor);
     const float pixel = characterSize * kUnitsPerFontPixel;
-    const Vector2 low{-at.x * width * pixel, -at.y * height * pixel};
-    const Vector2 high{low.x + width * pixel, low.y + height * pixel};
+    const Vector2 low{-at.x * size.x * pixel, -at.y * size.y * pixel};
+    const Vector2 high{low.x + size.x * pixel, low.y + size.y * pixel};
     return {axes.Point(low), axes.Point({low.x, high.y}), axes.Point(high), axes.Point({high.x, low.y})};
 }
 

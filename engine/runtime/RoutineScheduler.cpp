@@ -69,13 +69,17 @@ void RoutineScheduler::Park(Entry& entry) {
     Phase phase = std::holds_alternative<Wait::FixedStepT>(w)    ? Phase::Fixed
                   : std::holds_alternative<Wait::EndOfFrameT>(w) ? Phase::EndOfFrame
                                                                  : Phase::Frame;
-    entry.parkedAt = m_ticks[static_cast<int>(phase)];
+    // Frame waits count frames, not runs of the phase: a routine that parks during a frame's Update,
+    // or in that frame's routine phase, resumes in the next frame's routine phase, never in this one.
+    entry.parkedAt = phase == Phase::Frame ? Time::frameCount() : m_ticks[static_cast<int>(phase)];
     if (auto* s = std::get_if<Wait::Seconds>(&w)) entry.resumeAt = Time::time() + s->seconds;
     if (auto* s = std::get_if<Wait::RealSeconds>(&w)) entry.resumeAt = Time::unscaledTime() + s->seconds;
 }
 
 bool RoutineScheduler::ReadyIn(Phase phase, const Entry& entry) const {
-    if (!entry.state->running || entry.parkedAt >= m_ticks[static_cast<int>(phase)]) return false;
+    if (!entry.state->running) return false;
+    const long now = phase == Phase::Frame ? Time::frameCount() : m_ticks[static_cast<int>(phase)];
+    if (entry.parkedAt >= now) return false;
     const WaitFor& w = entry.routine.Current();
     switch (phase) {
         case Phase::Fixed:

@@ -15,8 +15,9 @@ constexpr float kStepTolerance = 1e-6f;
 }  // namespace
 
 World* World::s_current = nullptr;
+std::uint64_t World::s_lastSerial = 0;
 
-World::World() {
+World::World() : m_serial(++s_lastSerial) {
     assert(!s_current && "one world at a time");
     s_current = this;
     Time::Install(&m_clock);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <typeindex>
 #include <utility>
@@ -40,6 +41,9 @@ public:
 
     static World& Current();
     static bool Exists() { return s_current != nullptr; }
+    // Numbers the worlds of the process from 1. What lasts "for the rest of the run" lasts for one
+    // world: tests make several in one process.
+    std::uint64_t serial() const { return m_serial; }
 
     // One frame of `dt` seconds of real time.
     void Frame(float dt);
@@ -92,6 +96,9 @@ private:
     }
 
     static World* s_current;
+    static std::uint64_t s_lastSerial;
+
+    std::uint64_t m_serial;
 
     Clock m_clock;
     float m_fixedAccumulator = 0.0f;

@@ -83,8 +83,10 @@ GameObject* GameObject::Make(std::string name, Transform* parent, std::unique_pt
     object->m_transform = transform.get();
     transform->m_gameObject = object;
     object->m_components.push_back(std::move(transform));
+    object->m_transform->OnBeforeTransformParentChanged();
     object->m_transform->AttachTo(parent, world.scenes().SceneForNewRoot());
     object->m_activeInHierarchy = !parent || parent->gameObject()->m_activeInHierarchy;
+    object->m_transform->OnTransformParentChanged(false);
     return object;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/scene/Transform.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/runtime/Log.h"
 #include "engine/runtime/World.h"
@@ -116,6 +117,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         Log::Error("SetParent: '", name(), "' cannot go under its own descendant '", parent->name(), "'");
         return;
     }
+    OnBeforeTransformParentChanged();
     Vector3 worldPosition = position();
     Quaternion worldRotation = rotation();
     Vector3 worldScale = lossyScale();
@@ -129,6 +131,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         m_localScale = parent ? Unscale(worldScale, parent->lossyScale()) : worldScale;
     }
     Touch();
+    OnTransformParentChanged(worldPositionStays);
     gameObject()->RefreshActive();
 }
 
@@ -171,6 +174,7 @@ void Transform::SetSiblingIndex(int index) {
     } else {
         std::rotate(to, from, from + 1);
     }
+    if (m_parent) m_parent->OnTransformChildrenChanged();
 }
 
 Transform* Transform::Find(std::string_view path) const {
@@ -205,13 +209,15 @@ std::uint64_t Transform::version() const {
 void Transform::Detach() {
     auto& siblings = Siblings();
     siblings.erase(std::find(siblings.begin(), siblings.end(), this));
-    m_parent = nullptr;
+    Transform* parent = std::exchange(m_parent, nullptr);
+    if (parent) parent->OnTransformChildrenChanged();
 }
 
 void Transform::AttachTo(Transform* parent, int sceneHandle) {
     m_parent = parent;
     if (parent) {
         parent->m_children.push_back(this);
+        parent->OnTransformChildrenChanged();
     } else {
         gameObject()->m_sceneHandle = sceneHandle;
         World::Current().scenes().RootsOf(sceneHandle).push_back(this);

@@ -77,6 +77,14 @@ public:
     // Grows with every SetParent anywhere, so physics knows when a collider may have a new body above it.
     static std::uint64_t hierarchyVersion();
 
+protected:
+    // For a derived transform (the UI's rect transform keeps its anchored place through these):
+    // before SetParent moves it away; after it joined its parent or the roots, at creation or by
+    // SetParent; and, on a parent, after a child joined or left it or moved among its siblings.
+    virtual void OnBeforeTransformParentChanged() {}
+    virtual void OnTransformParentChanged(bool /*worldPositionStays*/) {}
+    virtual void OnTransformChildrenChanged() {}
+
 private:
     friend class GameObject;
     friend class ObjectRegistry;

@@ -70,4 +70,11 @@ void AssetFolder::SetExtraRoot(std::filesystem::path assetsFolder) {
         assetsFolder.empty() ? std::filesystem::path(kBuildGeneratedAssets) : std::move(assetsFolder);
 }
 
+std::filesystem::path AssetFolder::StreamingAssetPath(const std::filesystem::path& relative) {
+    std::filesystem::path own = StreamingAssetsPath() / relative;
+    std::error_code error;
+    if (std::filesystem::exists(own, error)) return own;
+    return ExtraStreamingAssetsPath() / relative;
+}
+
 }  // namespace engine

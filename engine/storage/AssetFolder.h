@@ -19,6 +19,10 @@ public:
     // generates. By default the build's generated folder (KELVO_GENERATED_ASSETS_DIR); it may not exist.
     static const std::filesystem::path& ExtraRoot();
     static std::filesystem::path ExtraResourcesPath() { return ExtraRoot() / "Resources"; }
+    static std::filesystem::path ExtraStreamingAssetsPath() { return ExtraRoot() / "StreamingAssets"; }
+    // A file of the streaming assets: under Root() when it is there, else under ExtraRoot() (which
+    // may not hold it either; a read of the path then fails and says so).
+    static std::filesystem::path StreamingAssetPath(const std::filesystem::path& relative);
     // An empty path goes back to the build's folder.
     static void SetExtraRoot(std::filesystem::path assetsFolder);
 };

@@ -67,6 +67,10 @@ std::optional<JsonRecord::Json> Resources::LoadJson(std::string_view path) {
     }
 }
 
+void Resources::LogNotARecord(std::string_view path, const JsonRecord::Json& json) {
+    Log::Error("\"", path, "\" holds ", json.type_name(), ", not a record");
+}
+
 std::optional<std::filesystem::path> Resources::FindFile(std::string_view path, std::string_view extension) {
     const std::optional<std::filesystem::path> relative = Locate(path);
     if (!relative) return std::nullopt;

@@ -13,10 +13,12 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/runtime/Random.h"
+#include "engine/runtime/WallClock.h"
 #include "engine/skeleton/SkeletonSystem.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/FileReadSystem.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine::testing {
 namespace {
@@ -35,6 +37,7 @@ std::filesystem::path MakeTemporaryFolder() {
 HeadlessWorld::HeadlessWorld() : m_dataFolder(MakeTemporaryFolder()) {
     DataFolder::Set(m_dataFolder);
     Random::InitState(kSeed);
+    WallClock::FixLocal(kLocalStart);
     Screen::Reset();
     m_world = std::make_unique<World>();
     m_world->clock().fixedDeltaTime = kFrameTime;
@@ -47,6 +50,7 @@ HeadlessWorld::HeadlessWorld() : m_dataFolder(MakeTemporaryFolder()) {
     m_world->AddSystem<AnimationSystem>();
     m_world->AddSystem<SkeletonSystem>();
     m_world->AddSystem<AudioSystem>();
+    m_world->AddSystem<UiSystem>();
     m_world->AddSystem<RenderSystem>();
     m_world->AddSystem<DebugGuiSystem>();
 }
@@ -54,6 +58,7 @@ HeadlessWorld::HeadlessWorld() : m_dataFolder(MakeTemporaryFolder()) {
 HeadlessWorld::~HeadlessWorld() {
     Shutdown();
     DataFolder::Set({});
+    WallClock::Release();
     std::error_code ignored;
     if (!m_dataFolder.empty()) std::filesystem::remove_all(m_dataFolder, ignored);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -11,12 +12,15 @@ namespace engine::testing {
 
 // A world for tests and benchmarks: frames of exactly 1/60 s with a 1/60 s fixed step (one
 // physics step a frame), the engine's systems (input, pools, tweens), the log captured, a fresh
-// temporary data folder and a fixed random seed, all undone at destruction; the screen starts as a
-// 720 x 1280 portrait phone's.
+// temporary data folder, a fixed random seed and the calendar fixed at kLocalStart, all undone at
+// destruction; the screen starts as a 720 x 1280 portrait phone's.
 class HeadlessWorld {
 public:
     static constexpr float kFrameTime = 1.0f / 60.0f;
     static constexpr int kSeed = 1234;
+    // At noon: no change to or from summer time falls on it.
+    static constexpr std::chrono::local_seconds kLocalStart =
+        std::chrono::local_days{std::chrono::year{2026} / 3 / 16} + std::chrono::hours{12};
 
     HeadlessWorld();
     HeadlessWorld(const HeadlessWorld&) = delete;

@@ -1,62 +1,75 @@
 #pragma once
-#include <memory>
+#include <algorithm>
+#include <optional>
+#include <string_view>
+#include <vector>
 
-#include "BoardRig.h"
-#include "board/BubbleEntity.h"
-#include "board/BubbleEntityExtension.h"
-#include "board/BubbleGraphic.h"
-#include "board/GridSpaceContainer.h"
-#include "engine/pool/PoolSystem.h"
+#include "TestBoard.h"
+#include "core/CurrentEventManager.h"
+#include "core/event/play/OnGameStartEvent.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/GameObject.h"
 #include "engine/testing/WorldTest.h"
-#include "rules/BubbleAmmoMovement.h"
 
 namespace KelvoGame::Bubble {
 
-// A headless world with the board of a play scene (BoardRig) and the moves the tests make on it.
-class BoardTest : public engine::testing::WorldTest {
+// Updates the row visibility every frame, as the running game mode does.
+class VisibilityDriver : public engine::Behaviour {
 public:
+    engine::Ref<GridSpaceVisibilityManager> visibility;
+
+private:
+    void Update() override {
+        if (visibility) visibility->UpdateVisibility();
+    }
+};
+
+// A headless world with a started board whose play area is measured and whose game has started.
+class BoardFixture : public engine::testing::WorldTest {
+protected:
     void SetUp() override {
-        rig = std::make_unique<BoardRig>(*this);
-        logs().Clear();  // the pictures the board loads
+        board.emplace();
+        engine::GameObject::Create("Driver")->AddComponent<VisibilityDriver>()->visibility =
+            board->visibility;
+        StepFrames(1);
+        board->MeasurePlayArea();
+        CurrentEventManager::Publish(Play::Event::OnGameStartEvent{});
+    }
+    void TearDown() override {
+        WorldTest::TearDown();
+        board.reset();
     }
 
-    BubbleEntity* Spawn(HexPoint point, BubbleType::Type type = BubbleType::RegularBubble,
-                        BubbleColor::Color color = BubbleColor::Red,
-                        BubbleAttrFlagType attr = BubbleAttrFlagType::None) {
-        return rig->manager->SpawnBubbleAtGrid(point, type, color, attr);
-    }
-    BubbleEntity* SpawnShown(HexPoint point, BubbleType::Type type = BubbleType::RegularBubble,
-                             BubbleColor::Color color = BubbleColor::Red,
-                             BubbleAttrFlagType attr = BubbleAttrFlagType::None) {
-        return rig->manager->SpawnVisibleBubbleAtGrid(point, type, color, attr);
-    }
-    // A player's bubble with its graphic, flying.
-    BubbleEntity& Shot(BubbleType::Type type = BubbleType::RegularBubble,
-                       BubbleColor::Color color = BubbleColor::Red,
-                       BubbleAttrFlagType attr = BubbleAttrFlagType::None) {
-        BubbleEntity* shot = rig->factory->CreateBubbleAmmo(type, color, attr);
-        BubbleEntityExtension::Shoot(*shot, {0.0f, 1.0f}, 20.0f);
-        return *shot;
-    }
-    // Ends the shot's flight against `hit` with the cell it is to take.
-    void Land(BubbleEntity& shot, HexPoint cell, BubbleEntity* hit) {
-        Play::BubbleAmmoMovement* flight = shot.m_bubbleGraphic->m_movement.get();
-        flight->m_perfectPoint = cell;
-        flight->m_hitBubble = hit;
-        flight->FinishShoot();
+    // Loads the board and lets one frame show its rows.
+    void LoadBoard(std::string_view rows, int topRow = 0) {
+        board->Load(rows, topRow);
+        StepFrames(1);
     }
 
-    int RecordsOut() const { return rig->factory->m_regularBubblePool.countActive(); }
-    int GraphicsOut(BubbleType::Type type = BubbleType::RegularBubble) const {
-        const engine::TemplatePool* pool = rig->Controller(type)->m_bubbleGraphTemplate->GetPool();
-        return pool ? pool->spawnedCount() : 0;
-    }
-    engine::Vector3 CellWorld(HexPoint point) const {
-        const engine::Vector2 local = rig->level->CubicToBubblesObjectPosition(point);
-        return rig->env->bubblesObjectTr()->TransformPoint({local.x, local.y, 0.0f});
+    // The offset cells marked with 'x' in a picture laid out like a board.
+    static std::vector<Vector2Int> Marked(std::string_view rows, int topRow = 0) {
+        std::vector<Vector2Int> cells;
+        int row = topRow;
+        int column = 0;
+        for (char letter : rows) {
+            if (letter == '\n') {
+                --row;
+                column = 0;
+            } else if (letter != ' ') {
+                if (letter == 'x') cells.push_back({column, row});
+                ++column;
+            }
+        }
+        return cells;
     }
 
-    std::unique_ptr<BoardRig> rig;
+    static std::vector<Vector2Int> Sorted(std::vector<Vector2Int> cells) {
+        std::ranges::sort(cells,
+                          [](Vector2Int a, Vector2Int b) { return a.y != b.y ? a.y > b.y : a.x < b.x; });
+        return cells;
+    }
+
+    std::optional<TestBoard> board;
 };
 
 }  // namespace KelvoGame::Bubble

@@ -27,7 +27,8 @@ namespace KelvoGame::Bubble {
 // The board of a play scene as the tests and benchmarks need it, built in a headless world: the object
 // chain the cells hang in, the board root, stock tracker, row visibility, factory, bubble manager and a
 // controller per kind with the graphic templates of the game, plus the turn loop's spring step and the
-// board animations. Cells are 0.78 units wide, so graphics are drawn at scale 1.
+// board animations. Cells are 0.78 units wide, so graphics are drawn at scale 1. The row visibility
+// takes its band from the play area but moves only when a test asks it to (UpdateVisibility).
 class BoardRig {
 public:
     static constexpr float kCellWidth = 0.78f;
@@ -61,8 +62,7 @@ public:
         env->_effectRoot = GameObject::Create("Effects", boardTr)->transform();
         env->_particleRoot = GameObject::Create("Particles", boardTr)->transform();
         level = Add<GameLevel>("GameLevel", boardTr);
-        level->m_hexMap.UpdateDimension({kCellWidth, kCellWidth * 1.15f});
-        level->m_hexMap.TranslateX(0.5f * kCellWidth - 5.5f * kCellWidth);
+        level->m_gameEnv = env;
         tracker = Add<BubbleTracker>("Tracker", boardTr);
         visibility = Add<GridSpaceVisibilityManager>("Visibility", boardTr);
         resource = Add<GamePlayResource>("Resource", boardTr);
@@ -98,6 +98,9 @@ public:
         Add<Play::BubbleShooterManager>("Shooter", boardTr);
         board->SetActive(true);
         world.StepFrames(1);  // the board root empties the store when it starts
+        engine::Rect playArea{-5.5f * kCellWidth, -10.0f, 11.0f * kCellWidth, 20.0f};
+        level->UpdatePlayArea(playArea);
+        visibility->m_visibleRect = level->m_playArea();
     }
 
     BubbleController* Controller(BubbleType::Type type) const { return m_controllers.at(type); }

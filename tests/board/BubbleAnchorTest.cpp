@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "BoardFixture.h"
+#include "BoardTest.h"
 #include "board/BubbleAnchor.h"
 
 namespace KelvoGame::Bubble {

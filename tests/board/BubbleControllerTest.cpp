@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "BoardFixture.h"
+#include "BoardTest.h"
+#include "app/audio/AudioManager.h"
+#include "app/audio/MainAudioListener.h"
 #include "board/BubbleAnchor.h"
 #include "board/BubbleGridSpaceExtension.h"
 #include "board/BubbleLayer.h"
@@ -15,6 +17,9 @@
 #include "core/GameEvent.h"
 #include "core/GameUtil.h"
 #include "core/event/play/OnBubbleTypeRunOutEvent.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/NullAudioBackend.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/ParticleSystem.h"
 #include "presentation/TailParticle.h"
@@ -278,7 +283,7 @@ public:
 };
 
 TEST_F(MergeTest, ALandedShotBecomesABoardBubbleThatTheSpringPullsIntoItsCell) {
-    rig->visibility->m_topVisibleSpawnRowHeight = 100;
+    rig->visibility->UpdateVisibility();  // the rows around the shot are in view
     BubbleEntity& shot = Shot(BubbleType::RegularBubble, BubbleColor::Blue);
     GameContext& context = rig->level->m_gameContext();
     EXPECT_EQ(context.m_shootingBubbleList, GameContext::BubbleList{&shot});
@@ -413,6 +418,23 @@ TEST_F(MergeTest, AShotDrawsItsTrailWhichOutlivesTheFlightUntilItsParticlesEnd) 
     EXPECT_EQ(trail->transform()->parent(), rig->env->m_effectRootTr()) << "left where the shot stopped";
     EXPECT_TRUE(StepUntil([&] { return !trail->IsSpawned(); }, 60))
         << "back in its pool once its particles end";
+}
+
+TEST_F(MergeTest, AFireShotIsHeardAsItLeaves) {
+    auto* backend =
+        dynamic_cast<engine::NullAudioBackend*>(&world().GetSystem<engine::AudioSystem>()->backend());
+    ASSERT_NE(backend, nullptr);
+    engine::GameObject* listener = engine::GameObject::Create("Main Camera");
+    listener->AddComponent<engine::AudioListener>();
+    listener->AddComponent<Audio::MainAudioListener>();
+    engine::GameObject::Create("AudioManager")->AddComponent<Audio::AudioManager>();
+    StepFrames(1);
+
+    Shot(BubbleType::RegularBubble);
+    EXPECT_TRUE(backend->PlayedSounds().empty()) << "a regular shot leaves quietly";
+    Shot(BubbleType::FireBubble, BubbleColor::None);
+    ASSERT_EQ(backend->PlayedSounds().size(), 1u);
+    EXPECT_NE(backend->PlayedSounds().front().find("Sfx_Fire_Shoot"), std::string::npos);
 }
 
 TEST_F(MergeTest, AShotIsLaunchedOnce) {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "BoardFixture.h"
+#include "BoardTest.h"
 #include "board/BubbleGraphic_DragonShield.h"
 #include "engine/render/ImageResources.h"
 #include "goals/DragonActorEntity.h"

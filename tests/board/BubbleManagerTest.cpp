@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "BoardFixture.h"
+#include "BoardTest.h"
 #include "board/BubbleGridSpaceExtension.h"
 #include "board/BubbleUtility.h"
 #include "board/GridSpaceDef.h"

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "BoardFixture.h"
+#include "BoardTest.h"
 #include "presentation/ParticleEntity.h"
 
 namespace KelvoGame::Bubble {

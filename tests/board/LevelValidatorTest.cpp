@@ -236,6 +236,30 @@ TEST(LevelValidator, RejectsBrokenHeadersNamingTheField) {
     }
 }
 
+// The game plays prices and to-be-continued episodes by its rules; only a shipped header must not have them.
+TEST(LevelValidator, PricesAndUnfinishedEpisodesAreRulesOfPlayNotLayoutFaults) {
+    const struct {
+        const char* list;
+        size_t index;
+        const char* patch;
+    } cases[] = {
+        {"m_episodes", 1, R"({"m_isTBC": true})"},
+        {"m_episodes", 0, R"({"m_coinToUnlock": 100})"},
+        {"m_levels", 2, R"({"m_coinToUnlock": 300, "m_timeToUnlock": 60})"},
+    };
+    for (const auto& c : cases) {
+        const LevelHeaderAsset header = Header(c.list, c.index, c.patch);
+        EXPECT_TRUE(LevelValidator::ValidateHeaderLayout(header).empty()) << c.patch;
+        EXPECT_FALSE(LevelValidator::ValidateHeader(header).empty()) << c.patch;
+    }
+    const std::vector<LevelProblem> negative =
+        LevelValidator::ValidateHeaderLayout(Header("m_levels", 1, R"({"m_timeToUnlock": -1})"));
+    ASSERT_EQ(negative.size(), 1u);
+    EXPECT_EQ(
+        negative[0].ToString(),
+        "level header: m_levels[1].m_coinToUnlock: costs 0 coins and -1 time; a price cannot be negative");
+}
+
 TEST(LevelValidator, MatchesALevelAgainstItsHeaderEntry) {
     const LevelHeaderAsset header = Header("m_levels", 0, "{}");
     LevelItemFullDefinition level = Level(R"({"m_levelName": 2, "m_episodeName": 1, "m_targetType": 1})");

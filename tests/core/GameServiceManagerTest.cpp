@@ -110,6 +110,8 @@ protected:
             services.push_back(service);
         }
         app = GameObject::Create("GameApp")->AddComponent<Bubble::GameApp>();
+        // Read as already started, so the app's own start-up stays out and Boot drives the services.
+        app->m_isKernelLoaded = true;
         auto* boot = app->gameObject()->AddComponent<Boot>();
         boot->manager = manager;
         boot->app = app;

@@ -22,6 +22,7 @@ class LevelService : public Singleton<LevelService> {};
 class TextureService : public Singleton<TextureService> {};
 class MenuService : public Singleton<MenuService> {};
 class KernelService : public Singleton<KernelService> {};
+class RunService : public Singleton<RunService> {};
 class SelfKeptService : public Singleton<SelfKeptService> {
     void Awake() override { DontDestroyOnLoad(gameObject()); }
 };
@@ -126,6 +127,20 @@ TEST_F(Lookups, SingletonMadeOutsideThePersistentSceneWarns) {
     ASSERT_TRUE(LoadScene("Play1"));
     EXPECT_FALSE(MenuService::HasInstance()) << "it went with the menu scene";
     EXPECT_TRUE(SelfKeptService::HasInstance());
+}
+
+// A run is one world: a test that launches the game again in a new world gets its services again.
+TEST(SingletonRuns, ServiceGoneAtTheEndOfOneWorldIsMadeAgainInTheNext) {
+    {
+        engine::testing::HeadlessWorld first;
+        ASSERT_NE(RunService::Instance(), nullptr);
+        first.world().NotifyApplicationQuit();
+        EXPECT_EQ(RunService::Instance(), nullptr);
+    }
+    engine::testing::HeadlessWorld second;
+    RunService* again = RunService::Instance();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(RunService::Instance(), again);
 }
 
 TEST_F(Lookups, CachedComponentNeverMakesOneAndFindsTheNextScenes) {

@@ -18,21 +18,6 @@ namespace {
 
 using namespace KelvoGame::Bubble;
 
-const char* GoalName(TargetType goal) {
-    switch (goal) {
-        case TargetType::SaveGhost:
-            return "SaveGhost";
-        case TargetType::DestroyDevil:
-            return "DestroyDevil";
-        case TargetType::SaveAnimal:
-            return "SaveAnimal";
-        case TargetType::Collection:
-            return "Collection";
-        default:
-            return "no goal";
-    }
-}
-
 void PrintProblems(const std::vector<LevelProblem>& problems) {
     for (const LevelProblem& problem : problems)
         std::printf("    %s\n", problem.ToString().c_str());

@@ -135,7 +135,7 @@ TEST_F(Host, CallsAreRecordedAndAnsweredAsSet) {
 
     const HostObject userData = host->NewObject(DesktopHost::kUserDataClass);
     EXPECT_EQ(host->Call<int>(userData, "getInt", {"lifeCount"}), 5);
-    host->SetAnswer(std::string(DesktopHost::kUserDataClass), "getInt", 2);
+    host->SetLifeCount(2);
     EXPECT_EQ(host->Call<int>(userData, "getInt", {"lifeCount"}), 2);
 
     EXPECT_EQ(host->CallLines(), (std::vector<std::string>{
@@ -149,6 +149,33 @@ TEST_F(Host, CallsAreRecordedAndAnsweredAsSet) {
                                      "com.kelvo.main.lib.NativeUserData.getInt(\"lifeCount\")",
                                  }));
     EXPECT_TRUE(logs().Contains(LogLevel::Info, "showGameAd(-1, 8)"));
+}
+
+TEST_F(Host, ScriptedFailureIsRecordedThenThrownAndAnswersNothingLater) {
+    host->SetFailure(std::string(DesktopHost::kAdvertClass), "playVideoAds",
+                     "IllegalStateException: no activity");
+    host->SetFailure(std::string(DesktopHost::kUserDataClass), "<init>", "ClassNotFoundException");
+    host->ClearCalls();
+    EXPECT_THROW(host->Call(advert, "playVideoAds"), engine::HostError);
+    EXPECT_THROW(host->NewObject(DesktopHost::kUserDataClass), engine::HostError);
+    EXPECT_EQ(host->PendingReplies(), 0u) << "a failed request is never answered";
+    EXPECT_TRUE(logs().Contains(LogLevel::Info, "playVideoAds() fails: IllegalStateException: no activity"));
+
+    host->SetFailure(std::string(DesktopHost::kAdvertClass), "playVideoAds", std::nullopt);
+    host->Call(advert, "playVideoAds");
+    EXPECT_EQ(host->PendingReplies(), 1u);
+    EXPECT_EQ(host->CallLines(), (std::vector<std::string>{
+                                     "com.kelvo.main.lib.AndroidWithHost.playVideoAds()",
+                                     "com.kelvo.main.lib.NativeUserData.<init>()",
+                                     "com.kelvo.main.lib.AndroidWithHost.playVideoAds()",
+                                 }));
+}
+
+TEST_F(Host, AttributionTokensAreRecordedButKeptOutOfTheLog) {
+    host->Call(advert, "sendAdjustEvent", {"tok3n"});
+    EXPECT_EQ(host->calls().back().args, engine::Host::Args{"tok3n"});
+    EXPECT_TRUE(logs().Contains(LogLevel::Info, "AndroidWithHost.sendAdjustEvent(<token not logged>)"));
+    EXPECT_FALSE(logs().Contains("tok3n"));
 }
 
 TEST_F(Host, MistypedAnswersAndNullObjectsGiveDefaultsWithALogLine) {

@@ -72,7 +72,7 @@ class WaitFrames : public RoutineSchedulerTest, public ::testing::WithParamInter
 
 TEST_P(WaitFrames, EndsAfterTheExpectedFrame) {
     clock.timeScale = GetParam().timeScale;
-    // Start mid-frame, as a routine started from Update would be.
+    // Started between frames, as from a test or a host message.
     RoutineHandle h = scheduler.Start(Yield(GetParam().wait), nullptr);
     EXPECT_EQ(FramesUntilDone(h), GetParam().frames) << GetParam().name;
 }

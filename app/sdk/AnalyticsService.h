@@ -1,0 +1,20 @@
+#pragma once
+#include <string_view>
+
+namespace KelvoGame::Analytics {
+
+// The platform's analytics service: progression events (a status and a key) and design events (a
+// text). This build carries no analytics library: the events are written to the log.
+class AnalyticsService {
+public:
+    enum class ProgressionStatus { Start, Complete, Fail };
+
+    AnalyticsService() = delete;
+
+    // Logged as "Analytics: progression start level-7".
+    static void AddProgressionEvent(ProgressionStatus status, std::string_view key);
+    // Logged as "Analytics: design EnterScene:MainMenuScene".
+    static void AddDesignEvent(std::string_view eventId);
+};
+
+}  // namespace KelvoGame::Analytics

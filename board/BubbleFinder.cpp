@@ -1,0 +1,347 @@
+#include "board/BubbleFinder.h"
+
+#include "board/BubbleEntity.h"
+#include "board/BubbleEntityExtension.h"
+#include "board/BubbleGridSpaceExtension.h"
+#include "board/BubbleTracker.h"
+#include "board/BubbleUtility.h"
+#include "board/GameLevel.h"
+#include "board/GridSpaceContainer.h"
+#include "board/GridSpaceDef.h"
+#include "board/GridSpaceVisibilityManager.h"
+#include "board/LevelData.h"
+#include "board/LevelScroll.h"
+#include "core/CurrentEventManager.h"
+#include "core/GameUtil.h"
+#include "core/ListPool.h"
+#include "core/event/play/OnGameStartEvent.h"
+#include "engine/geometry/Shuffle.h"
+#include "engine/runtime/Log.h"
+
+namespace KelvoGame::Bubble {
+
+namespace {
+
+constexpr std::size_t kStackCapacity = 256;
+constexpr std::size_t kFallingCapacity = 128;
+constexpr int kLastColumn = 9;       // on every row
+constexpr int kLastLongColumn = 10;  // on the long (even) rows only
+
+// The bubble of a cell's group head: the bubble itself except for windmill chain members.
+BubbleEntity* HeadBubble(const BubbleEntity& bubble) {
+    return bubble.m_gridSpace ? BubbleGridSpaceExtension::GetBubbleEntity(bubble.m_gridSpace->m_groupHead())
+                              : nullptr;
+}
+
+}  // namespace
+
+BubbleFinder::BubbleFinder() : m_tmpIntHashSet(kStackCapacity) {
+    m_tmpStack_gridspace.reserve(kStackCapacity);
+    m_tmpStack_bubble.reserve(kStackCapacity);
+    _tmpStack_MagicBubble.reserve(kFallingCapacity);
+}
+
+void BubbleFinder::OnEnable() {
+    if (_subscribed) return;
+    _subscribed = true;
+    if (!m_bubbleTracker) m_bubbleTracker = engine::Object::FindObjectOfType<BubbleTracker>();
+    if (!m_gridSpaceUIVisibilityManager)
+        m_gridSpaceUIVisibilityManager = engine::Object::FindObjectOfType<GridSpaceVisibilityManager>();
+    if (!m_gameLevel) m_gameLevel = engine::Object::FindObjectOfType<GameLevel>();
+    if (!m_levelScroll) m_levelScroll = engine::Object::FindObjectOfType<LevelScroll>();
+    CurrentEventManager::GetInstance().SubscribePre(this, &BubbleFinder::OnGameStart);
+}
+
+void BubbleFinder::OnDestroy() {
+    if (_subscribed) CurrentEventManager::GetInstance().Unsubscribe(this, &BubbleFinder::OnGameStart);
+}
+
+void BubbleFinder::OnGameStart(const Play::Event::OnGameStartEvent&) {
+    _markSearchId = 0;
+    _neighborSearchId = 0;
+    m_searchTopOffset = DEFAULT_SEARCH_TOP_OFFSET;
+    m_tmpStack_gridspace.clear();
+    m_tmpStack_bubble.clear();
+    _tmpStack_MagicBubble.clear();
+    m_tmpIntHashSet.Clear();
+}
+
+bool BubbleFinder::Mark(GridSpaceDef& cell) const {
+    if (cell.m_lastSearchId == _markSearchId) return false;
+    cell.m_lastSearchId = _markSearchId;
+    return true;
+}
+
+bool BubbleFinder::IsMarked(const GridSpaceDef& cell) const {
+    return cell.m_lastSearchId == _markSearchId;
+}
+
+bool BubbleFinder::RegularBubbleMatch(const BubbleEntity& fromBubble, const BubbleEntity& toBubble) const {
+    const BubbleType::Type type = toBubble.m_bubbleType();
+    return (type == BubbleType::RegularBubble || type == BubbleType::ChameleonBubble) &&
+           toBubble.m_bubbleColor == fromBubble.m_bubbleColor &&
+           (toBubble.m_attr & REGULAR_BUBBLE_MATCH_ATTR_MASK) == 0;
+}
+
+bool BubbleFinder::FindMatchBubble(BubbleEntity& fromBubble, BubbleList& matchList) {
+    if (!fromBubble.IsAttachedAndVisible()) {
+        engine::Log::Error("FindMatchBubble, fromBubble is not attached or visible");
+        return false;
+    }
+    const BubbleType::Type fromType = fromBubble.m_bubbleType();
+    if (fromType != BubbleType::RegularBubble && fromType != BubbleType::RainbowBubble) {
+        engine::Log::Error("Not support search from bubble " + BubbleType::TypeToName(fromType));
+        return false;
+    }
+    if (!m_gameLevel) return false;
+    const LevelData& store = m_gameLevel->m_levelData();
+    ++_markSearchId;
+    Mark(*fromBubble.m_gridSpace);
+    if (!m_tmpStack_bubble.empty()) {
+        engine::Log::Error("FindMatchBubble openSet is not clean");
+        m_tmpStack_bubble.clear();
+    }
+    m_tmpStack_bubble.push_back(&fromBubble);
+    if (!m_tmpIntHashSet.Empty()) {
+        engine::Log::Error("FindMatchBubble closeSet is not clean");
+        m_tmpIntHashSet.Clear();
+    }
+    m_tmpIntHashSet.Add(fromBubble.m_gridSpace->m_hexPoint().GetHashCode());
+    matchList.push_back(&fromBubble);
+    fromBubble.m_matchDepth = 0;
+    while (!m_tmpStack_bubble.empty()) {
+        BubbleEntity* from = m_tmpStack_bubble.back();
+        m_tmpStack_bubble.pop_back();
+        const HexPoint origin = from->m_gridSpace->m_hexPoint();
+        for (HexPoint direction : HexPoint::MainDirections) {
+            const HexPoint q = origin + direction;
+            if (!m_tmpIntHashSet.Add(q.GetHashCode())) continue;
+            BubbleEntity* found = BubbleGridSpaceExtension::GetBubbleEntity(store.GetItem(q));
+            if (!found || !found->m_gridSpace || !Mark(*found->m_gridSpace)) continue;
+            BubbleEntity* candidate = HeadBubble(*found);
+            if (!candidate || BubbleType::IsGroup(candidate->m_bubbleType()) ||
+                candidate->m_gridSpace->m_groupBodyCount() > 0 || !candidate->IsAttachedAndVisible() ||
+                !RegularBubbleMatch(*from, *candidate))
+                continue;
+            m_tmpStack_bubble.push_back(candidate);
+            matchList.push_back(candidate);
+            candidate->m_matchDepth = from->m_matchDepth + 1;
+        }
+    }
+    m_tmpStack_bubble.clear();
+    m_tmpIntHashSet.Clear();
+    return true;
+}
+
+bool BubbleFinder::MarkConnectToWallBubble(BubbleEntity& startBubble, LevelData& levelData, int clampHeight) {
+    GridSpaceDef* start = startBubble.m_gridSpace;
+    if (!start) return false;
+    Mark(*start);
+    m_tmpStack_gridspace.push_back(start);
+    m_tmpIntHashSet.Add(start->m_hexPoint().GetHashCode());
+    bool foundNeighbor = false;
+    while (!m_tmpStack_gridspace.empty()) {
+        const HexPoint origin = m_tmpStack_gridspace.back()->m_hexPoint();
+        m_tmpStack_gridspace.pop_back();
+        for (HexPoint direction : HexPoint::MainDirections) {
+            const HexPoint q = origin + direction;
+            if (!m_tmpIntHashSet.Add(q.GetHashCode())) continue;
+            GridSpaceDef* cell = levelData.GetItem(q);
+            if (!cell) continue;
+            foundNeighbor = true;
+            // Rows above the clamp are marked, so they never fall, but not entered.
+            if (Mark(*cell) && q.y <= clampHeight) m_tmpStack_gridspace.push_back(cell);
+        }
+    }
+    m_tmpIntHashSet.Clear();
+    return foundNeighbor;
+}
+
+bool BubbleFinder::SearchTopRow(int& row) const {
+    const GridSpaceVisibilityManager* visibility = m_gridSpaceUIVisibilityManager.get();
+    if (!visibility) return false;
+    const int top = visibility->m_topVisibleSpawnRowHeight();
+    const int bottom = visibility->m_bottomSpawnRowHeight();
+    constexpr int none = GridSpaceVisibilityManager::NO_RANGE;
+    if (top < bottom || top == none || bottom == none) return false;
+    if (visibility->m_visibleGridSpaceUIList().Count() == 0) return false;
+    const int boardTop = m_gameLevel->m_levelData().m_topRowHeight();
+    row = top + m_searchTopOffset < boardTop ? top + m_searchTopOffset : boardTop;
+    // The measured band, not the visible range: that range is clipped to the board's rows, so once the
+    // roof row itself is cleared the roof would drop out of view and hold the new top row as a roof.
+    const int roofRow = m_gameLevel->m_roofPoint.y;
+    if (!IsWheelMode() && visibility->m_curBottomVisibleHeight() <= roofRow &&
+        roofRow <= visibility->m_curTopVisibleHeight())
+        row = roofRow;
+    return true;
+}
+
+void BubbleFinder::FloodFromHolders(int clampHeight) {
+    if (!m_bubbleTracker) return;
+    LevelData& store = m_gameLevel->m_levelData();
+    for (BubbleType::Type holder :
+         {BubbleType::GoldenStoneBubble, BubbleType::DragonShieldBubble, BubbleType::GhostBubble}) {
+        const BubbleTracker::BubbleList* holders =
+            m_bubbleTracker->GetBubbleListByType(BubbleTypeColor(holder));
+        if (!holders) continue;
+        for (const BubbleTracker::BubbleList::Node* node = holders->First(); node; node = node->Next()) {
+            BubbleEntity* bubble = node->Value();
+            if (bubble->m_gridSpace && !IsMarked(*bubble->m_gridSpace))
+                MarkConnectToWallBubble(*bubble, store, clampHeight);
+        }
+    }
+}
+
+const BubbleFinder::BubbleList& BubbleFinder::FindHangBubbles() {
+    _tmpStack_MagicBubble.clear();
+    if (!m_gameLevel) return _tmpStack_MagicBubble;
+    LevelData& store = m_gameLevel->m_levelData();
+    int searchTop = 0;
+    if (store.m_height() == 0 || !SearchTopRow(searchTop)) return _tmpStack_MagicBubble;
+    ++_markSearchId;
+    using Row = GridList<GridSpaceDef*>::Row;
+    Row* roofRow = store.gridList().GetRowAt(searchTop);
+    if (!IsWheelMode() && roofRow) {
+        const auto cells = roofRow->RowData();
+        for (int slot = roofRow->BufferStart(); slot < roofRow->BufferEnd(); ++slot) {
+            BubbleEntity* bubble =
+                BubbleGridSpaceExtension::GetBubbleEntity(cells[static_cast<std::size_t>(slot)]);
+            BubbleEntity* head = bubble ? HeadBubble(*bubble) : nullptr;
+            if (head && head->m_gridSpace && !IsMarked(*head->m_gridSpace))
+                MarkConnectToWallBubble(*head, store, searchTop);
+        }
+    }
+    FloodFromHolders(searchTop);
+    for (Row* row = roofRow ? roofRow : store.gridList().FirstRow(); row;) {
+        const auto cells = row->RowData();
+        for (int slot = row->BufferStart(); slot < row->BufferEnd(); ++slot) {
+            GridSpaceDef* cell = cells[static_cast<std::size_t>(slot)];
+            if (!cell || !cell->IsGroupHead() || !Mark(*cell)) continue;
+            BubbleEntity* bubble = BubbleGridSpaceExtension::GetBubbleEntity(cell);
+            if (bubble && bubble->m_isAlive() && bubble->m_isAttachedToGrid)
+                _tmpStack_MagicBubble.push_back(bubble);
+        }
+        Row::Node* next = row->rowNode.Next();
+        row = next ? next->Value() : nullptr;
+    }
+    return _tmpStack_MagicBubble;
+}
+
+bool BubbleFinder::UpdateHangBubble() {
+    FindHangBubbles();
+    const bool anyFell = !_tmpStack_MagicBubble.empty();
+    for (BubbleEntity* bubble : _tmpStack_MagicBubble)
+        BubbleEntityExtension::OnBubbleHang(*bubble);
+    _tmpStack_MagicBubble.clear();
+    return anyFell;
+}
+
+bool BubbleFinder::VisitNeighbors(BubbleEntity& bubble, BubbleList* outList, bool needRender,
+                                  bool needAlive) {
+    GridSpaceDef* own = bubble.m_gridSpace;
+    if (!own || !m_gameLevel) return false;
+    const LevelData& store = m_gameLevel->m_levelData();
+    ++_neighborSearchId;
+    const int bodyCount = own->m_groupType == BubbleGroupType::Group_Pattern ? own->m_groupBodyCount() : 0;
+    bool found = false;
+    for (int i = -1; i < bodyCount; ++i) {
+        const GridSpaceDef* around = i < 0 ? own : own->m_groupBody()[static_cast<std::size_t>(i)];
+        for (HexPoint direction : HexPoint::MainDirections) {
+            BubbleEntity* touching =
+                BubbleGridSpaceExtension::GetBubbleEntity(store.GetItem(around->m_hexPoint() + direction));
+            if (!touching || !touching->m_gridSpace) continue;
+            GridSpaceDef& touchingCell = *touching->m_gridSpace;
+            if (touchingCell.m_neighborSearchId == _neighborSearchId) continue;
+            touchingCell.m_neighborSearchId = _neighborSearchId;
+            BubbleEntity* head = HeadBubble(*touching);
+            if (!head || head == &bubble || (needAlive && !head->m_isAlive()) ||
+                (needRender && !head->m_bubbleGraphic))
+                continue;
+            if (head != touching && head->m_gridSpace->m_neighborSearchId == _neighborSearchId) continue;
+            head->m_gridSpace->m_neighborSearchId = _neighborSearchId;
+            if (!outList) return true;
+            outList->push_back(head);
+            found = true;
+        }
+    }
+    return found;
+}
+
+void BubbleFinder::GetNeighborItem(BubbleEntity& bubble, BubbleList& outList, bool needRender,
+                                   bool needAlive) {
+    VisitNeighbors(bubble, &outList, needRender, needAlive);
+}
+
+bool BubbleFinder::HasNeighborItem(BubbleEntity& bubble, bool needRender, bool needAlive) {
+    return VisitNeighbors(bubble, nullptr, needRender, needAlive);
+}
+
+bool BubbleFinder::IsValidPoint(HexPoint hp) const {
+    if (!m_gameLevel) return false;
+    const engine::Vector3 world = m_gameLevel->CubicToWorldPosition(hp);
+    if (!m_gameLevel->m_playArea().Contains({world.x, world.y})) return false;
+    if (m_levelScroll && world.y >= m_levelScroll->m_roofLimitedHeight()) return false;
+    const Vector2Int offset = GameUtil::HexPointToOffsetPoint(hp);
+    return (offset.x >= 0 && offset.x <= kLastColumn) ||
+           (offset.x == kLastLongColumn && GameUtil::IsLongRow(offset.y));
+}
+
+void BubbleFinder::FindEmptyGrid(int maxNum, bool, List<HexPoint>& outList) {
+    if (!m_gameLevel || !m_gridSpaceUIVisibilityManager) return;
+    const LevelData& store = m_gameLevel->m_levelData();
+    const GridSpaceVisibilityManager::ContainerList& shown =
+        m_gridSpaceUIVisibilityManager->m_visibleGridSpaceUIList();
+    if (store.m_height() == 0 || shown.Count() == 0) return;
+    for (const GridSpaceContainer::Node* node = shown.First(); node; node = node->Next()) {
+        const GridSpaceDef* cell = node->Value()->m_gridSpace;
+        if (!cell) continue;
+        for (HexPoint direction : HexPoint::MainDirections) {
+            const HexPoint q = cell->m_hexPoint() + direction;
+            if (!m_tmpIntHashSet.Add(q.GetHashCode()) || store.GetItem(q) || !IsValidPoint(q)) continue;
+            outList.push_back(q);
+            if (static_cast<int>(outList.size()) >= maxNum) {
+                m_tmpIntHashSet.Clear();
+                return;
+            }
+        }
+    }
+    m_tmpIntHashSet.Clear();
+}
+
+bool BubbleFinder::CanBeLava(BubbleEntity& candidate, bool requireActive) {
+    if (!candidate.m_gridSpace || !Mark(*candidate.m_gridSpace)) return false;
+    const bool usable = requireActive ? candidate.IsAttachedAndVisible() : candidate.m_isAlive();
+    return usable && BubbleUtility::IsBubbleCanbeDestroyByLavaBubble(candidate.m_bubbleType());
+}
+
+void BubbleFinder::FindBubbleCanbeLava(BubbleEntity& lavalBubble, BubbleEntity* nextBubble,
+                                       BubbleList& matchList, int maxCount, bool requireActive) {
+    m_tmpStack_bubble.clear();
+    ++_markSearchId;
+    if (lavalBubble.m_gridSpace) Mark(*lavalBubble.m_gridSpace);
+    BubbleEntity* start = &lavalBubble;
+    if (nextBubble && CanBeLava(*nextBubble, requireActive)) {
+        matchList.push_back(nextBubble);
+        start = nextBubble;
+    }
+    m_tmpStack_bubble.push_back(start);
+    BubbleList* candidates = ListPool<BubbleEntity*>::Get();
+    bool full = static_cast<int>(matchList.size()) >= maxCount;
+    while (!full && !m_tmpStack_bubble.empty()) {
+        BubbleEntity* from = m_tmpStack_bubble.back();
+        m_tmpStack_bubble.pop_back();
+        GetNeighborItem(*from, *candidates, false, true);
+        engine::Shuffle(*candidates);
+        for (BubbleEntity* candidate : *candidates) {
+            if (!CanBeLava(*candidate, requireActive)) continue;
+            m_tmpStack_bubble.push_back(candidate);
+            matchList.push_back(candidate);
+            full = static_cast<int>(matchList.size()) >= maxCount;
+            break;
+        }
+    }
+    m_tmpStack_bubble.clear();
+    ListPool<BubbleEntity*>::Release(candidates);
+}
+
+}  // namespace KelvoGame::Bubble

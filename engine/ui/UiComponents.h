@@ -1,0 +1,64 @@
+#pragma once
+#include <type_traits>
+#include <typeinfo>
+#include <utility>
+#include <vector>
+
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+
+// Whether `component` is a T. A dynamic_cast that fails walks the whole class graph comparing type
+// names, and the UI's walks over every component each frame try many that fail; the answer is the
+// same for all objects of one class, so it is kept per class.
+template <typename T>
+bool IsA(const Component& component) {
+    static std::vector<std::pair<const std::type_info*, bool>> known;
+    const std::type_info* type = &typeid(component);
+    for (const auto& [seen, is] : known)
+        if (seen == type) return is;
+    bool is = dynamic_cast<const T*>(&component) != nullptr;
+    known.emplace_back(type, is);
+    return is;
+}
+
+// Whether the component takes part: a behaviour only while enabled on an active object.
+inline bool TakesPart(const Component& component) {
+    return !IsA<Behaviour>(component) || static_cast<const Behaviour&>(component).isActiveAndEnabled();
+}
+
+// Visits the components of `object` that are a T (only those that take part, when asked), in
+// component order; a visit that returns a bool stops the walk with false. The transform, first on
+// every object and never one of the UI's kinds, is passed over.
+template <typename T, bool kTakingPartOnly, typename Visit>
+void VisitComponents(const GameObject& object, Visit visit) {
+    for (std::size_t i = 1; i < object.componentCount(); ++i) {
+        Component* candidate = object.GetComponentAt(i);
+        if (!IsA<T>(*candidate) || (kTakingPartOnly && !TakesPart(*candidate))) continue;
+        auto* component = dynamic_cast<T*>(candidate);
+        if constexpr (std::is_void_v<decltype(visit(*component))>) {
+            visit(*component);
+        } else if (!visit(*component)) {
+            return;
+        }
+    }
+}
+template <typename T, typename Visit>
+void ForEachComponent(const GameObject& object, Visit visit) {
+    VisitComponents<T, false>(object, visit);
+}
+template <typename T, typename Visit>
+void ForEachActiveComponent(const GameObject& object, Visit visit) {
+    VisitComponents<T, true>(object, visit);
+}
+
+// Whether `object` has a T that takes part.
+template <typename T>
+bool HasActiveComponent(const GameObject& object) {
+    for (std::size_t i = 1; i < object.componentCount(); ++i)
+        if (IsA<T>(*object.GetComponentAt(i)) && TakesPart(*object.GetComponentAt(i))) return true;
+    return false;
+}
+
+}  // namespace engine

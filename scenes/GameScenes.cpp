@@ -1,0 +1,146 @@
+#include "scenes/GameScenes.h"
+
+#include <memory>
+
+#include "app/DefaultScene.h"
+#include "app/Definition.h"
+#include "app/GameApp.h"
+#include "app/LevelManager.h"
+#include "app/LevelScene.h"
+#include "app/LevelSceneLoader.h"
+#include "app/LoadingBackground.h"
+#include "app/LoadingUIManager.h"
+#include "app/MainMenuSceneLoader.h"
+#include "app/MenuScene.h"
+#include "app/Player.h"
+#include "app/ResourceManager.h"
+#include "app/SceneInfo.h"
+#include "app/SceneManager.h"
+#include "app/SimpleLoadingProgress.h"
+#include "app/UIViewDecorService.h"
+#include "core/CachedComponent.h"
+#include "core/GameDataManager.h"
+#include "core/GameServiceManager.h"
+#include "engine/input/EventSystem.h"
+#include "engine/input/Physics2DRaycaster.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ImageResources.h"
+#include "engine/render/SpriteRenderer.h"
+#include "scenes/LevelListShell.h"
+#include "scenes/PlaceholderPlayScene.h"
+#include "scenes/PlaceholderPlaySceneLoader.h"
+#include "scenes/ShellBackground.h"
+#include "scenes/ShellButton.h"
+
+namespace KelvoGame::Bubble {
+
+namespace {
+
+// Above everything the content scenes draw.
+constexpr int kCoverSortingOrder = 1000;
+
+void BuildLoadingCovers() {
+    engine::GameObject* root = engine::GameObject::Create("LoadingUI");
+    engine::GameObject* logo = engine::GameObject::Create("MainLogo", root->transform());
+    engine::GameObject* logoCanvas = engine::GameObject::Create("LogoCanvas", logo->transform());
+    auto* logoImage = logoCanvas->AddComponent<engine::SpriteRenderer>();
+    logoImage->sortingOrder = kCoverSortingOrder + 2;
+    auto* logoUI = logo->AddComponent<MainLogoUI>();
+    logoUI->m_canvas = logoCanvas;
+    logoUI->m_backgroundRenderer = logoImage;
+
+    engine::GameObject* overlay = engine::GameObject::Create("LoadingOverlay", root->transform());
+    auto* overlayImage = overlay->AddComponent<engine::SpriteRenderer>();
+    overlayImage->sortingOrder = kCoverSortingOrder;
+    auto* overlayUI = overlay->AddComponent<LoadingUI>();
+    overlayUI->m_backgroundImage = overlayImage;
+    engine::GameObject* spinner = engine::GameObject::Create("Spinner", overlay->transform());
+    spinner->transform()->SetPosition({0.0f, -3.0f, 0.0f});
+    auto* spinnerImage = spinner->AddComponent<engine::SpriteRenderer>();
+    spinnerImage->SetSprite(engine::ImageResources::LoadSprite("Sprites/UI/spinner"));
+    spinnerImage->sortingOrder = kCoverSortingOrder + 1;
+    spinner->AddComponent<SimpleLoadingProgress>()->_loadingImage = spinnerImage;
+    overlay->SetActive(false);
+
+    auto* manager = root->AddComponent<LoadingUIManager>();
+    manager->m_loadingUI = overlayUI;
+    manager->m_mainLogoUI = logoUI;
+    engine::GameObject::Create("LoadingBackground", root->transform())->AddComponent<LoadingBackground>();
+}
+
+SceneManager* Scenes() {
+    return CachedComponent<SceneManager>::Instance();
+}
+
+}  // namespace
+
+void RegisterGameScenes(engine::SceneRegistry& scenes) {
+    scenes.Register(Definition::KernelSceneName, BuildKernelScene);
+    scenes.Register(SceneInfo::SceneTypeToName(SceneInfo::Type::MainMenu), BuildMainMenuScene);
+    scenes.Register(SceneInfo::SceneTypeToName(SceneInfo::Type::Level), BuildLevelSceneGrid);
+    scenes.Register(SceneInfo::SceneTypeToName(SceneInfo::Type::GamePlay), BuildGamePlayScene);
+}
+
+void BuildKernelScene(engine::Scene&) {
+    engine::GameObject* eye = engine::GameObject::Create("Main Camera");
+    eye->SetTag("MainCamera");
+    eye->transform()->SetPosition({0.0f, 0.0f, -10.0f});
+    eye->AddComponent<engine::Camera>();
+    eye->AddComponent<engine::Physics2DRaycaster>();
+    engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+
+    BuildLoadingCovers();
+    engine::GameObject::Create("GameDataManager")->AddComponent<GameDataManager>();
+    engine::GameObject::Create("ResourceManager")->AddComponent<ResourceManager>();
+    engine::GameObject::Create("LevelManager")->AddComponent<LevelManager>();
+    engine::GameObject::Create("Player")->AddComponent<Player>();
+
+    engine::GameObject* services = engine::GameObject::Create("Services");
+    services->AddComponent<GameServiceManager>();
+    engine::GameObject* sceneService = engine::GameObject::Create("SceneManager", services->transform());
+    engine::GameObject* loaders = engine::GameObject::Create("SceneLoaders", sceneService->transform());
+    loaders->AddComponent<MainMenuSceneLoader>();
+    loaders->AddComponent<LevelSceneLoader>();
+    loaders->AddComponent<PlaceholderPlaySceneLoader>();
+    sceneService->AddComponent<SceneManager>()->loaderHolder = loaders;
+
+    engine::GameObject* app = engine::GameObject::Create("GameApp");
+    app->AddComponent<GameApp>();
+    engine::GameObject::Create("DefaultScene", app->transform())->AddComponent<DefaultScene>();
+}
+
+void BuildMainMenuScene(engine::Scene&) {
+    engine::GameObject* root = engine::GameObject::Create("MainMenuScene");
+    root->AddComponent<MenuScene>();
+    ShellBackground::Create("MainMenu/menu_scene.jpg", root->transform());
+    ShellButton::Create(
+        "Play", {0.0f, -2.0f, 0.0f},
+        [] {
+            if (SceneManager* scenes = Scenes()) scenes->LoadScene(SceneInfo::Type::Level, nullptr, 0.5f);
+        },
+        root->transform());
+}
+
+void BuildLevelSceneGrid(engine::Scene&) {
+    engine::GameObject* root = engine::GameObject::Create("LevelSceneGrid");
+    root->AddComponent<LevelScene>();
+    ShellBackground::Create("LevelScene/Bg.jpg", root->transform());
+    root->AddComponent<UIViewDecorService>();
+    engine::GameObject::Create("LevelList", root->transform())->AddComponent<LevelListShell>();
+    ShellButton::Create(
+        "Menu", {0.0f, -4.0f, 0.0f},
+        [] {
+            if (SceneManager* scenes = Scenes()) scenes->LoadScene(SceneInfo::Type::MainMenu, nullptr, 0.25f);
+        },
+        root->transform());
+}
+
+void BuildGamePlayScene(engine::Scene&) {
+    engine::GameObject* root = engine::GameObject::Create("GamePlayScene");
+    auto* scene = root->AddComponent<PlaceholderPlayScene>();
+    ShellBackground::Create("GamePlay/BG/bg_day.jpg", root->transform());
+    ShellButton::Create(
+        "Back", {0.0f, -4.0f, 0.0f}, [scene] { scene->QuitToLevelSelect(); }, root->transform());
+}
+
+}  // namespace KelvoGame::Bubble

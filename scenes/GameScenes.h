@@ -1,0 +1,17 @@
+#pragma once
+#include "engine/scene/SceneRegistry.h"
+
+namespace KelvoGame::Bubble {
+
+// Registers the kernel scene and the content scenes by the names the scene manager loads.
+void RegisterGameScenes(engine::SceneRegistry& scenes);
+
+// The kernel scene's objects: the app, the services with the scene manager and its loaders, the
+// player-data singletons, the camera and event system, and the loading covers.
+void BuildKernelScene(engine::Scene& scene);
+void BuildMainMenuScene(engine::Scene& scene);
+void BuildLevelSceneGrid(engine::Scene& scene);
+// PLACEHOLDER until the play scene exists.
+void BuildGamePlayScene(engine::Scene& scene);
+
+}  // namespace KelvoGame::Bubble

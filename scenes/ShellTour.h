@@ -1,0 +1,25 @@
+#pragma once
+#include <string>
+
+#include "engine/runtime/World.h"
+
+namespace KelvoGame::Bubble {
+
+// The headless run's player: prints every scene switch, and once a scene has been ready a second,
+// presses its way on: menu, level select, the first level, back to the level select.
+class ShellTour {
+public:
+    static constexpr int FramesOnEachScene = 60;
+
+    // After each frame.
+    void Frame(engine::World& world);
+
+private:
+    void PressOn();
+
+    std::string m_lastScene;
+    int m_readyFrames = 0;
+    int m_step = 0;
+};
+
+}  // namespace KelvoGame::Bubble

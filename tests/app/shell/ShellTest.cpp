@@ -1,0 +1,353 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/GameApp.h"
+#include "app/LevelManager.h"
+#include "app/LevelScene.h"
+#include "app/LevelSceneLoader.h"
+#include "app/LoadingUI.h"
+#include "app/LoadingUIManager.h"
+#include "app/MenuScene.h"
+#include "app/SceneManager.h"
+#include "board/LevelData.h"
+#include "core/CachedComponent.h"
+#include "core/CurrentEventManager.h"
+#include "core/GameDataManager.h"
+#include "core/GameEvent.h"
+#include "engine/render/Camera.h"
+#include "engine/storage/AssetFolder.h"
+#include "engine/testing/WorldTest.h"
+#include "scenes/GameScenes.h"
+#include "scenes/PlaceholderPlayScene.h"
+#include "scenes/PlaceholderPlaySceneLoader.h"
+#include "scenes/ShellButton.h"
+
+namespace KelvoGame::Bubble {
+namespace {
+
+using Type = SceneInfo::Type;
+namespace fs = std::filesystem;
+
+// The game's scenes on a headless world that starts from nothing, as the executable does: the kernel
+// scene first, everything else from its start-up.
+class ShellTest : public engine::testing::WorldTest {
+protected:
+    void SetUp() override {
+        RegisterGameScenes(world().scenes());
+        GameEvent::m_onkernelLoadedEvent.Subscribe(this, &ShellTest::OnKernelLoaded);
+        CurrentEventManager::Subscribe(this, &ShellTest::OnSceneAnnounced);
+    }
+    void TearDown() override {
+        GameEvent::m_onkernelLoadedEvent.Unsubscribe({this, &ShellTest::OnKernelLoaded});
+        CurrentEventManager::Unsubscribe(this, &ShellTest::OnSceneAnnounced);
+        WorldTest::TearDown();
+        engine::AssetFolder::SetRoot({});
+        if (!m_assets.empty()) fs::remove_all(m_assets);
+    }
+
+    void OnKernelLoaded() {
+        kernelEventFrame = engine::Time::frameCount();
+        kernelFlagDuringEvent = GameApp::Instance()->m_isKernelLoaded;
+        openModeDuringEvent = GameDataManager::Instance()->GetBool("OpenMode", true);
+    }
+    void OnSceneAnnounced(const OnSceneLoadedEvent& e) { announced.push_back(e.scene->SceneType()); }
+
+    static SceneManager* Scenes() { return CachedComponent<SceneManager>::Instance(); }
+    static bool LogoShows() {
+        LoadingUIManager* loading = LoadingUIManager::Instance();
+        return loading && loading->m_mainLogoUI && loading->m_mainLogoUI->IsShow();
+    }
+    // Ready: the scene is current, set up, and the manager idle.
+    bool Reach(Type type, int maxFrames = 240) {
+        return StepUntil(
+            [type] {
+                SceneManager* scenes = Scenes();
+                return scenes && !scenes->IsInSceneTransition() && scenes->CurrentScene() &&
+                       scenes->CurrentScene()->SceneType() == type;
+            },
+            maxFrames);
+    }
+    void Boot() {
+        world().scenes().LoadSceneAsync("KernelScene");
+        ASSERT_TRUE(Reach(Type::MainMenu));
+        ASSERT_TRUE(StepUntil([] { return !LogoShows(); }, 30));  // the logo's fade-out
+    }
+    // A tap on a shell button through the input, the physics and the event system.
+    void Tap(const std::string& name) {
+        engine::GameObject* button = engine::GameObject::Find(name);
+        ASSERT_NE(button, nullptr) << name;
+        input().Tap(engine::Camera::main()->WorldToScreenPoint(button->transform()->position()));
+    }
+    void StartWithoutLevelHeader() {
+        const std::string pattern = (fs::temp_directory_path() / "kelvo-shell-XXXXXX").string();
+        std::vector<char> name(pattern.begin(), pattern.end());
+        name.push_back('\0');
+        ASSERT_NE(mkdtemp(name.data()), nullptr);
+        m_assets = name.data();
+        fs::copy(fs::path(KELVO_SOURCE_DIR) / "assets/Resources", m_assets / "Resources",
+                 fs::copy_options::recursive);
+        fs::remove(m_assets / "Resources/LevelData/LevelHeader.json");
+        engine::AssetFolder::SetRoot(m_assets);
+    }
+
+    int kernelEventFrame = -1;
+    bool kernelFlagDuringEvent = true;
+    bool openModeDuringEvent = true;
+    std::vector<Type> announced;
+
+private:
+    fs::path m_assets;
+};
+
+TEST_F(ShellTest, StartUpRunsItsStepsInOrderAndOpensTheMenuHalfASecondAfterTheKernel) {
+    world().scenes().LoadSceneAsync("KernelScene");
+    std::map<std::string, int> first;  // the frame in which each step was first seen done
+    auto mark = [&](const std::string& step, bool done) {
+        if (done && !first.contains(step)) first[step] = engine::Time::frameCount();
+    };
+    for (int i = 0; i < 200 && !first.contains("menu ready"); ++i) {
+        StepFrames(1);
+        LevelManager* levels = LevelManager::HasInstance() ? LevelManager::Instance() : nullptr;
+        SceneManager* scenes = Scenes();
+        mark("logo", LogoShows());
+        mark("levels", levels && levels->m_levelInfoIsLoaded);
+        mark("services", scenes && scenes->PreSetupIsComplete());
+        mark("rows", LevelData::Instance().gridList().RowPool().countInactive() >= GameApp::PrewarmRowCount);
+        mark("menu asked", logs().Contains("LoadLevel with Single MainMenuScene"));
+        mark("menu announced", !announced.empty());
+        mark("menu ready", scenes && scenes->CurrentScene() && !LogoShows());
+    }
+    ASSERT_EQ(first.size(), 7u);
+    const int kernelFrame = first["logo"];  // the kernel scene's first frame
+    // The level states load over three frames after their first; the services start in the same frame.
+    EXPECT_EQ(first["levels"], kernelFrame + 3);
+    EXPECT_EQ(first["services"], first["levels"]);
+    EXPECT_EQ(first["rows"], first["services"]);
+    EXPECT_EQ(LevelData::Instance().gridList().RowPool().countActive(), 0);
+    EXPECT_EQ(kernelEventFrame, first["rows"] + 1);
+    EXPECT_FALSE(kernelFlagDuringEvent);
+    EXPECT_FALSE(openModeDuringEvent);
+    EXPECT_TRUE(GameApp::Instance()->m_isKernelLoaded);
+    // 0.5 s to the request, then its 0.25 s fade-in, under a logo that covers it all.
+    EXPECT_EQ(first["menu asked"], kernelEventFrame + 30 + 15);
+    EXPECT_EQ(first["menu announced"], first["menu asked"] + 1);
+    EXPECT_EQ(announced, std::vector<Type>{Type::MainMenu});
+    EXPECT_FALSE(LoadingUIManager::Instance()->m_loadingUI->gameObject()->activeSelf());
+    EXPECT_TRUE(logs().Contains("kernel is loaded, sceneCount = 1"));
+    EXPECT_TRUE(logs().Contains("scene wait OnKernelLoaded"));
+    EXPECT_EQ(world().scenes().GetActiveScene().name(), "MainMenuScene");
+    EXPECT_NE(engine::Object::FindObjectOfType<MenuScene>(), nullptr);
+    EXPECT_EQ(logs().ErrorCount(), 0) << ::testing::PrintToString(logs().Lines());
+}
+
+TEST_F(ShellTest, APlayerMovesFromTheMenuToALevelAndBack) {
+    Boot();
+    Tap("Play");
+    ASSERT_TRUE(Reach(Type::Level));
+    EXPECT_EQ(LevelScene::Instance->m_sceneSetting, nullptr);
+    StepFrames(2);  // the list is built once the level select is ready
+    Tap("Level 1");
+    ASSERT_TRUE(Reach(Type::GamePlay));
+    auto* play = engine::Object::FindObjectOfType<PlaceholderPlayScene>();
+    ASSERT_NE(play, nullptr);
+    ASSERT_NE(play->m_settings, nullptr);
+    EXPECT_EQ(play->m_settings->m_levelName, 1);
+    EXPECT_NE(play->m_settings->m_levelDefinition, nullptr);
+    StepFrames(40);  // the overlay shown for the switch has faded out
+    Tap("Back");
+    ASSERT_TRUE(Reach(Type::Level));
+    const auto& back = LevelScene::Instance->m_sceneSetting;
+    ASSERT_NE(back, nullptr);
+    EXPECT_TRUE(back->m_isFromGamePlay);
+    EXPECT_EQ(back->m_levelName, 1);
+    EXPECT_EQ(announced, (std::vector<Type>{Type::MainMenu, Type::Level, Type::GamePlay, Type::Level}));
+    EXPECT_EQ(logs().ErrorCount(), 0) << ::testing::PrintToString(logs().Lines());
+}
+
+TEST_F(ShellTest, RefusedSwitchesChangeNothingAndLaterSwitchesStillWork) {
+    Boot();
+    SceneManager* scenes = Scenes();
+    struct Case {
+        const char* name;
+        Type kind;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"none", Type::None, "invalid scene type"},
+        {"outside the enum", static_cast<Type>(7), "invalid scene type"},
+    };
+    for (const Case& c : cases) {
+        logs().Clear();
+        scenes->LoadScene(c.kind);
+        StepFrames(3);
+        EXPECT_TRUE(logs().Contains(engine::LogLevel::Error, c.error)) << c.name;
+        EXPECT_FALSE(scenes->IsInSceneTransition()) << c.name;
+        EXPECT_EQ(scenes->CurrentScene()->SceneType(), Type::MainMenu) << c.name;
+    }
+
+    logs().Clear();
+    scenes->LoadScene(Type::Level);
+    scenes->LoadScene(Type::GamePlay);  // same frame, same wait: the first acts first
+    ASSERT_TRUE(Reach(Type::Level));
+    EXPECT_EQ(logs().Count(engine::LogLevel::Error), 1);
+    EXPECT_TRUE(logs().Contains(engine::LogLevel::Error, "scene is in transition"));
+
+    // A kind whose loader is gone is refused before the switch starts.
+    engine::Object::DestroyImmediate(engine::Object::FindObjectOfType<PlaceholderPlaySceneLoader>());
+    logs().Clear();
+    scenes->LoadScene(Type::GamePlay);
+    StepFrames(3);
+    EXPECT_TRUE(logs().Contains(engine::LogLevel::Error, "no loader"));
+    EXPECT_FALSE(scenes->IsInSceneTransition());
+    EXPECT_EQ(world().scenes().GetActiveScene().name(), "LevelSceneGrid");
+    scenes->LoadScene(Type::MainMenu);
+    EXPECT_TRUE(Reach(Type::MainMenu));
+}
+
+TEST_F(ShellTest, ASceneThatAnnouncesTheWrongKindIsDroppedAndTheManagerLeavesItsTransition) {
+    Boot();
+    world().scenes().Register("LevelSceneGrid", [](engine::Scene&) {
+        engine::GameObject::Create("NotALevelSelect")->AddComponent<MenuScene>();
+    });
+    logs().Clear();
+    Scenes()->LoadScene(Type::Level);
+    ASSERT_TRUE(StepUntil([] { return engine::Object::FindObjectOfType<MenuScene>() != nullptr; }, 10));
+    StepFrames(3);
+    EXPECT_TRUE(logs().Contains(engine::LogLevel::Error, "fatal error"));
+    EXPECT_FALSE(Scenes()->IsInSceneTransition());
+    EXPECT_EQ(Scenes()->CurrentScene(), nullptr);
+
+    Scenes()->LoadScene(Type::MainMenu, nullptr, 0.25f);
+    EXPECT_TRUE(Reach(Type::MainMenu));
+    EXPECT_FALSE(logs().Contains("scene is in transition"));
+}
+
+TEST_F(ShellTest, TheOverlayFadesInAndOutAndIgnoresAShowWhileItFadesOut) {
+    Boot();
+    LoadingUIManager* loading = LoadingUIManager::Instance();
+    LoadingUI* overlay = loading->m_loadingUI.get();
+    ASSERT_FALSE(overlay->gameObject()->activeSelf());
+
+    loading->ShowLoading(0.25f, false);
+    EXPECT_TRUE(loading->IsShowLoadingUI());
+    StepFrames(20);
+    EXPECT_FLOAT_EQ(overlay->Alpha(), 1.0f);
+    EXPECT_NE(overlay->m_backgroundImage->sprite(), nullptr);  // the loading picture, read meanwhile
+
+    loading->HideLoadingUI(0.5f);
+    StepFrames(10);
+    const float fading = overlay->Alpha();
+    loading->ShowLoading(0.25f, false);  // dropped: the overlay is still up, fading out
+    loading->HideLoadingUI(0.5f);        // dropped: the fade-out runs already
+    EXPECT_TRUE(loading->m_isHidingUI);
+    EXPECT_FALSE(loading->IsShowLoadingUI());
+    StepFrames(1);
+    EXPECT_LT(overlay->Alpha(), fading);
+    StepFrames(25);
+    EXPECT_FALSE(overlay->gameObject()->activeSelf());
+    EXPECT_FALSE(loading->m_isHidingUI);
+
+    loading->ShowLoading(0.25f, false);
+    loading->HideLoadingUI(0.0f);
+    StepFrames(2);
+    EXPECT_FALSE(overlay->gameObject()->activeSelf());
+}
+
+// A content scene's service whose set-up takes `frames` frames; it notes the frame it started in.
+class SlowService : public BaseGameService {
+public:
+    int priority = 0;
+    int frames = 0;
+    int startedFrame = -1;
+    int InitPriority() const override { return priority; }
+    engine::Routine SetupAsync() override {
+        startedFrame = engine::Time::frameCount();
+        for (int i = 0; i < frames; ++i)
+            co_yield engine::Wait::NextFrame;
+        OnFinishSetup();
+    }
+};
+
+// A scene root that stays out of the scene switching.
+class QuietScene : public BaseScene {
+public:
+    SceneInfo::Type SceneType() const override { return Type::Level; }
+
+private:
+    void Start() override {}
+};
+
+TEST_F(ShellTest, SceneServicesAreSetUpAGroupOfEqualPriorityAtATime) {
+    Boot();
+    auto* scene = engine::GameObject::Create("Quiet")->AddComponent<QuietScene>();
+    auto* loader = engine::Object::FindObjectOfType<LevelSceneLoader>();
+    struct Plan {
+        int priority;
+        int frames;
+    };
+    const Plan plans[] = {{5, 0}, {0, 2}, {5, 1}, {0, 0}};
+    std::vector<BaseGameService*> services;
+    std::vector<SlowService*> slow;
+    for (const Plan& plan : plans) {
+        auto* service = scene->gameObject()->AddComponent<SlowService>();
+        service->priority = plan.priority;
+        service->frames = plan.frames;
+        services.push_back(service);
+        slow.push_back(service);
+    }
+    StepFrames(1);
+    const int start = engine::Time::frameCount();
+    engine::RoutineHandle run = loader->StartRoutine(loader->SetupGameService(scene, services));
+    EXPECT_EQ(slow[1]->startedFrame, start);
+    EXPECT_EQ(slow[3]->startedFrame, start);
+    EXPECT_EQ(slow[0]->startedFrame, -1);  // held until both of priority 0 are done
+    ASSERT_TRUE(StepUntil([&] { return !run.IsRunning(); }, 10));
+    EXPECT_EQ(slow[0]->startedFrame, start + 2);
+    EXPECT_EQ(slow[2]->startedFrame, start + 2);
+    for (SlowService* service : slow)
+        EXPECT_TRUE(service->SetupIsComplete());
+
+    engine::RoutineHandle none = loader->StartRoutine(loader->SetupGameService(scene, {}));
+    EXPECT_FALSE(none.IsRunning());  // an empty list costs no frame
+}
+
+TEST_F(ShellTest, TheDebugUnlockOpensEveryLevelTheRulesAllowWithoutCoins) {
+    Boot();
+    GameApp::UnlockAllLevel();
+    LevelManager* levels = LevelManager::Instance();
+    ASSERT_FALSE(levels->m_levelItemInfoList.empty());
+    for (const LevelItemInfo& level : levels->m_levelItemInfoList) {
+        const EpisodeInfo* episode = levels->GetEpisodeInfo(level.m_definition.m_episodeName);
+        ASSERT_NE(episode, nullptr);
+        const bool open = level.m_definition.m_coinToUnlock == 0 && !episode->m_episodeDefinition.m_isTBC;
+        EXPECT_EQ(level.m_status.m_isUnlocked, open) << "level " << level.m_levelName;
+    }
+}
+
+TEST_F(ShellTest, AMissingLevelHeaderStopsStartUpWithAnError) {
+    StartWithoutLevelHeader();
+    world().scenes().LoadSceneAsync("KernelScene");
+    StepFrames(120);
+    EXPECT_TRUE(logs().Contains(engine::LogLevel::Error, "level header could not be read"));
+    EXPECT_FALSE(GameApp::Instance()->m_isKernelLoaded);
+    EXPECT_EQ(kernelEventFrame, -1);
+    EXPECT_FALSE(logs().Contains("LoadLevel with Single"));
+    EXPECT_TRUE(LogoShows());
+}
+
+TEST_F(ShellTest, AContentSceneOpenedAloneBringsTheKernelInAndIsAdopted) {
+    world().scenes().LoadSceneAsync("LevelSceneGrid");
+    ASSERT_TRUE(Reach(Type::Level));
+    EXPECT_TRUE(logs().Contains("kernel is loaded, sceneCount = 2"));
+    EXPECT_FALSE(world().scenes().GetSceneByName("KernelScene").IsValid());
+    StepFrames(60);
+    EXPECT_FALSE(logs().Contains("LoadLevel with Single"));  // no default scene over it
+    EXPECT_EQ(Scenes()->CurrentScene()->SceneType(), Type::Level);
+}
+
+}  // namespace
+}  // namespace KelvoGame::Bubble

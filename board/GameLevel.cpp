@@ -1,8 +1,13 @@
 #include "board/GameLevel.h"
 
+#include "board/BubbleEntity.h"
+#include "board/BubbleTracker.h"
 #include "board/GameEnv.h"
+#include "board/GameState.h"
+#include "core/CachedComponent.h"
 #include "core/CurrentEventManager.h"
 #include "core/event/play/OnPlayAreaChangedEvent.h"
+#include "engine/runtime/Log.h"
 
 namespace KelvoGame::Bubble {
 
@@ -12,6 +17,12 @@ constexpr int kCellsPerLongRow = 11;
 constexpr float kGraphicTemplateSize = 0.78f;  // a bubble graphic's template is this many units across
 
 }  // namespace
+
+void GameLevel::Start() {
+    m_levelData().Reset();
+    m_onAddBubbleEvent.Clear();
+    m_onRemoveBubbleEvent.Clear();
+}
 
 void GameLevel::UpdatePlayArea(engine::Rect& area) {
     const float w = area.width / kCellsPerLongRow;
@@ -54,6 +65,31 @@ float GameLevel::BottomBubbleHeightWorld() const {
 float GameLevel::GetLevelHeight() const {
     if (m_levelData().m_height() == 0) return 0.0f;
     return CubicToWorldPosition(m_roofPoint).y - BottomBubbleHeightWorld();
+}
+
+void GameLevel::OnLevelAddBubble(BubbleEntity& bubble) {
+    if (bubble.m_listNode.Owner()) {
+        engine::Log::Error("OnLevelAddBubble, error");
+        return;
+    }
+    _bubbleLists.AddLast(bubble.m_listNode);
+    if (BubbleTracker* tracker = CachedComponent<BubbleTracker>::Instance()) tracker->OnAddBubbleItem(bubble);
+    m_onAddBubbleEvent(&bubble);
+    _gameContext.SetLevelIsDirty(true);
+}
+
+void GameLevel::OnLevelRemoveBubble(BubbleEntity& bubble) {
+    if (bubble.m_listNode.Owner() != &_bubbleLists) {
+        engine::Log::Error("OnLevelRemoveBubble, error");
+        return;
+    }
+    _bubbleLists.Remove(bubble.m_listNode);
+    if (BubbleTracker* tracker = CachedComponent<BubbleTracker>::Instance())
+        tracker->OnRemoveBubbleItem(bubble);
+    const GameState* state = CachedComponent<GameState>::Instance();
+    if (state && state->m_resultType() != GameResultType::None) return;
+    m_onRemoveBubbleEvent(&bubble);
+    _gameContext.SetLevelIsDirty(true);
 }
 
 }  // namespace KelvoGame::Bubble

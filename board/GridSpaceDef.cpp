@@ -29,4 +29,10 @@ void GridSpaceDef::AddGroupBody(GridSpaceDef* body) {
     _groupBody.push_back(body);
 }
 
+void GridSpaceDef::ReleaseGroupBody() {
+    for (GridSpaceDef* body : _groupBody)
+        body->_groupHead = nullptr;
+    _groupBody.clear();
+}
+
 }  // namespace KelvoGame::Bubble

@@ -42,6 +42,8 @@ public:
     int m_groupBodyCount() const { return static_cast<int>(_groupBody.size()); }
     // Makes `body` one of this head's cells; a record that already has another head is refused.
     void AddGroupBody(GridSpaceDef* body);
+    // The group falls apart: every body forgets this head and the body list is emptied.
+    void ReleaseGroupBody();
 
 private:
     Vector2Int _offsetPoint;

@@ -1,5 +1,8 @@
 #include "engine/scene/GameObject.h"
 
+#include <memory>
+#include <vector>
+
 #include "engine/runtime/Log.h"
 #include "engine/runtime/World.h"
 #include "engine/scene/Behaviour.h"
@@ -8,6 +11,43 @@
 
 namespace engine {
 namespace {
+
+// The lists one activation walk works through. A hook may activate or deactivate other objects while
+// a walk runs, so every nesting level has lists of its own; they are kept and emptied between walks,
+// so pooled objects switched on and off every frame stop allocating once the lists have grown.
+struct ActivationLists {
+    std::vector<GameObject*> changed;
+    std::vector<Ref<GameObject>> objects;
+    std::vector<Ref<Behaviour>> behaviours;
+};
+
+class ActivationScratch {
+public:
+    ActivationScratch() : m_lists(Acquire()) {}
+    ActivationScratch(const ActivationScratch&) = delete;
+    ActivationScratch& operator=(const ActivationScratch&) = delete;
+    ~ActivationScratch() {
+        m_lists.changed.clear();
+        m_lists.objects.clear();
+        m_lists.behaviours.clear();
+        --Depth();
+    }
+
+    ActivationLists& lists() { return m_lists; }
+
+private:
+    static std::size_t& Depth() {
+        static std::size_t depth = 0;
+        return depth;
+    }
+    static ActivationLists& Acquire() {
+        static std::vector<std::unique_ptr<ActivationLists>> levels;
+        if (Depth() == levels.size()) levels.push_back(std::make_unique<ActivationLists>());
+        return *levels[Depth()++];
+    }
+
+    ActivationLists& m_lists;
+};
 
 // Delivers to the components present when the message was sent; one destroyed by an earlier
 // handler is skipped.
@@ -86,11 +126,13 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
 void GameObject::RefreshActive() {
     if (IsBeingDestroyed()) return;  // a dying object never wakes again
     const GameObject* parent = Parent();
-    std::vector<GameObject*> changed;
+    ActivationScratch scratch;
+    std::vector<GameObject*>& changed = scratch.lists().changed;
     CollectActiveChanges(!parent || parent->m_activeInHierarchy, changed);
     if (changed.empty()) return;
     // Flags first, hooks after: a hook sees the whole tree in its new state.
-    std::vector<Ref<GameObject>> objects(changed.begin(), changed.end());
+    std::vector<Ref<GameObject>>& objects = scratch.lists().objects;
+    objects.assign(changed.begin(), changed.end());
     bool nowActive = changed.front()->m_activeInHierarchy;
     for (auto& object : objects) {
         if (!object || object->m_building) continue;
@@ -113,18 +155,26 @@ void GameObject::CollectActiveChanges(bool parentActive, std::vector<GameObject*
 
 std::vector<Ref<Behaviour>> GameObject::Behaviours() const {
     std::vector<Ref<Behaviour>> found;
-    for (const auto& component : m_components)
-        if (auto* b = dynamic_cast<Behaviour*>(component.get())) found.emplace_back(b);
+    CollectBehaviours(found);
     return found;
 }
 
+void GameObject::CollectBehaviours(std::vector<Ref<Behaviour>>& out) const {
+    for (const auto& component : m_components)
+        if (auto* b = dynamic_cast<Behaviour*>(component.get())) out.emplace_back(b);
+}
+
 void GameObject::ActivateComponents() {
-    for (auto& b : Behaviours())
+    ActivationScratch scratch;
+    CollectBehaviours(scratch.lists().behaviours);
+    for (auto& b : scratch.lists().behaviours)
         if (b) b->Activate();
 }
 
 void GameObject::DeactivateComponents() {
-    for (auto& b : Behaviours())
+    ActivationScratch scratch;
+    CollectBehaviours(scratch.lists().behaviours);
+    for (auto& b : scratch.lists().behaviours)
         if (b) b->Deactivate();
 }
 

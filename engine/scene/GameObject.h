@@ -137,6 +137,7 @@ private:
     void CollectActiveChanges(bool parentActive, std::vector<GameObject*>& changed);
     // The behaviours now on the object; a hook that destroys one leaves its Ref null.
     std::vector<Ref<Behaviour>> Behaviours() const;
+    void CollectBehaviours(std::vector<Ref<Behaviour>>& out) const;
     // Awake and OnEnable for this object's behaviours that are due.
     void ActivateComponents();
     void DeactivateComponents();

@@ -52,11 +52,13 @@ public:
         return cell;
     }
 
-    // A graphic with a collider child, already shown for the cell's bubble.
+    // A graphic with a collider child, already shown for the cell's bubble. Made awake, as a pooled
+    // graphic is, before it goes under the hidden cell.
     BubbleGraphic* GiveGraphic(GridSpaceContainer& cell) {
-        GameObject* object = GameObject::Create("Graphic", cell.transform());
+        GameObject* object = GameObject::Create("Graphic");
         auto* graphic = object->AddComponent<BubbleGraphic>();
         graphic->m_colliderObject = GameObject::Create("Collider", object->transform());
+        object->transform()->SetParent(cell.transform(), false);
         cell.m_bubbleEntity->m_bubbleGraphic = graphic;
         return graphic;
     }

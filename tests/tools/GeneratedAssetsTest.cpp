@@ -136,8 +136,10 @@ std::vector<SpriteCase> NamedSprites() {
         {"Sprites/BalloonGreen", 128, 224}, {"Sprites/Bubbles/t3", 256, 256},
         {"Sprites/Bubbles/t7", 384, 384},   {"Sprites/Play/aim_dot", 32, 32},
     };
-    for (const char* color : {"red", "blue", "yellow", "green", "purple", "orange", "pink"})
+    for (const char* color : {"red", "blue", "yellow", "green", "purple", "orange", "pink"}) {
         cases.push_back({std::string("Sprites/Bubbles/bubble_") + color, 128, 128});
+        cases.push_back({std::string("Sprites/Bubbles/dragon_shield_") + color, 192, 192});
+    }
     for (const char* kind : {"ice",
                              "punishment",
                              "cloud",

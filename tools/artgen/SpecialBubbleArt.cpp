@@ -546,7 +546,7 @@ void ColorRemover(cairo_t* cr) {
     PaintGloss(cr, C, C, R);
 }
 
-// The dragon's shield in one of its five colours, with that colour's mark.
+// The dragon's shield in one of the bubble colours, with that colour's mark.
 void DragonShield(cairo_t* cr, int size, int color) {
     const double c = size / 2.0;
     const double s = size * 0.92;
@@ -634,8 +634,8 @@ std::vector<Piece> Pieces() {
     for (int state = 1; state <= 3; ++state)
         pieces.push_back({"generator_" + std::to_string(state), kBubbleSize,
                           [state](cairo_t* cr) { Generator(cr, state); }});
-    // The dragon's shield comes in the first five colours only.
-    for (int color = 1; color <= 5; ++color)
+    // A shield can be recoloured to any colour in play, so every bubble colour has one.
+    for (int color = 1; color <= 7; ++color)
         pieces.push_back({std::string("dragon_shield_") + BubbleColorName(color), kBubbleSize * 3 / 2,
                           [color](cairo_t* cr) { DragonShield(cr, kBubbleSize * 3 / 2, color); }});
     return pieces;

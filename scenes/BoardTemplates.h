@@ -1,0 +1,19 @@
+#pragma once
+#include "engine/scene/TemplateRegistry.h"
+
+namespace KelvoGame::Bubble {
+
+// The templates of the board's pooled objects: the cell object with its spring, and the bubble
+// graphics. A graphic is drawn 0.78 units across at scale 1; the board scales its root to the cell.
+class BoardTemplates {
+public:
+    static constexpr const char* kCellObject = "GridSpaceContainer";
+    static constexpr const char* kRegularGraph = "RegularBubbleGraph";
+    static constexpr const char* kDragonShieldGraph = "DragonShieldGraph";
+
+    BoardTemplates() = delete;
+
+    static void Register(engine::TemplateRegistry& templates);
+};
+
+}  // namespace KelvoGame::Bubble

@@ -315,7 +315,8 @@ void GameMode::OnTargetComplete() {
         _isWinPending = true;
         return;
     }
-    RunWin();
+    // A level already lost stays lost.
+    if (IsPlaying()) RunWin();
 }
 
 void GameMode::SettlePendingWin() {

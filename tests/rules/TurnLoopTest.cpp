@@ -122,15 +122,21 @@ TEST_F(TurnLoop, ScoreRestartsAtZeroWithoutAChangeEvent) {
     score->m_onScoreChangedEvent.Unsubscribe(&changes, &ScoreLog::OnScoreChanged);
 }
 
-// Only a colour match scores a pop.
-TEST_F(TurnLoop, PopScoresOnlyColourMatchedBubbles) {
+// Only a colour match scores a pop; only a coloured bubble makes a colour pop, in front of the board.
+TEST_F(TurnLoop, PopScoresOnlyColourMatchedBubblesAndPopsOnlyColouredOnes) {
+    engine::GameObject* popTemplate = engine::Object::Instantiate("CloudOff", rig->env->m_particleRootTr());
+    popTemplate->SetActive(false);
+    popTemplate->transform()->SetParent(nullptr, false);
+    rig->factory->m_colorMatchEffect = popTemplate->GetComponent<Play::ParticleEntity>();
     BubbleEntity* matched = SpawnShown(Cell(0, -1));
-    BubbleEntity* other = SpawnShown(Cell(1, -1));
+    BubbleEntity* other = SpawnShown(Cell(1, -1), BubbleType::WoodBubble, Color::None);
     matched->m_matchType = BubbleMatchType::Color;
     rig->animations->ShowMatchAnimation(*matched, 0.0f);
     rig->animations->ShowMatchAnimation(*other, 0.0f);
     EXPECT_EQ(score->m_score(), 100);
     EXPECT_EQ(At(0, -1), nullptr) << "a pop without delay detaches at once";
+    ASSERT_EQ(rig->env->m_particleRootTr()->childCount(), 1);
+    EXPECT_EQ(rig->env->m_particleRootTr()->GetChild(0)->position().z, -1.0f);
     StepFrames(2);
     EXPECT_TRUE(matched->m_isDestroyed);
     EXPECT_TRUE(other->m_isDestroyed);

@@ -41,6 +41,23 @@ TEST_F(TurnLoop, UnclaimedEffectBubbleIsPoppedAndBlocksNothing) {
     EXPECT_EQ(logs().ErrorCount(), 1);
 }
 
+// The bubble the shot struck feels the hit: a cloud over it lifts. A covered neighbour it only
+// touches keeps its cover.
+TEST_F(TurnLoop, ShotUncoversTheBubbleItStruckOnly) {
+    BubbleEntity* struck =
+        SpawnShown(Cell(1, -1), BubbleType::RegularBubble, Color::Blue, BubbleAttrFlagType::Cloud);
+    BubbleEntity* touched =
+        SpawnShown(Cell(2, -1), BubbleType::RegularBubble, Color::Blue, BubbleAttrFlagType::Cloud);
+    StepFrames(1);
+    BubbleEntity* shot = ShootInto(2, -2, struck, Color::Yellow);
+    ASSERT_NE(shot, nullptr);
+    ASSERT_TRUE(Settle());
+    EXPECT_FALSE(struck->HasAttr(BubbleAttrFlagType::Cloud));
+    EXPECT_TRUE(touched->HasAttr(BubbleAttrFlagType::Cloud));
+    EXPECT_EQ(shot->m_hitResults.size(), 2u) << "both blues touch it";
+    EXPECT_EQ(logs().ErrorCount(), 0) << testing::PrintToString(logs().Lines());
+}
+
 // Effects already queued go first, one a frame; the shot waits for them, and two shots go in two frames,
 // in the order they attached.
 TEST_F(TurnLoop, ShotsWaitForQueuedEffectsAndGoOneAFrameInAttachOrder) {

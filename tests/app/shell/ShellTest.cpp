@@ -44,6 +44,8 @@ namespace fs = std::filesystem;
 class ShellTest : public engine::testing::WorldTest {
 protected:
     void SetUp() override {
+        savedApp = AppInfo::Instance();
+        savedEvents = AdjustEventInfo::Instance();
         RegisterGameScenes(world().scenes());
         GameEvent::m_onkernelLoadedEvent.Subscribe(this, &ShellTest::OnKernelLoaded);
         CurrentEventManager::Subscribe(this, &ShellTest::OnSceneAnnounced);
@@ -52,6 +54,8 @@ protected:
         GameEvent::m_onkernelLoadedEvent.Unsubscribe({this, &ShellTest::OnKernelLoaded});
         CurrentEventManager::Unsubscribe(this, &ShellTest::OnSceneAnnounced);
         WorldTest::TearDown();
+        AppInfo::Instance() = savedApp;
+        AdjustEventInfo::Instance() = savedEvents;
         engine::AssetFolder::SetRoot({});
         if (!m_assets.empty()) fs::remove_all(m_assets);
     }
@@ -101,10 +105,26 @@ protected:
         engine::AssetFolder::SetRoot(m_assets);
     }
 
+    static engine::DesktopHost& Host() {
+        return dynamic_cast<engine::DesktopHost&>(*engine::HostSystem::Current());
+    }
+    // The advert calls since the last ClearCalls, as "method(args)".
+    static std::vector<std::string> AdvertCalls() {
+        std::vector<std::string> lines;
+        const std::string prefix = std::string(engine::DesktopHost::kAdvertClass) + ".";
+        for (const std::string& line : Host().CallLines())
+            if (line.rfind(prefix, 0) == 0) lines.push_back(line.substr(prefix.size()));
+        return lines;
+    }
+
     int kernelEventFrame = -1;
     bool kernelFlagDuringEvent = true;
     bool openModeDuringEvent = true;
     std::vector<Type> announced;
+
+    // The tables are the process's: each test puts back what it changed.
+    AppInfo savedApp;
+    AdjustEventInfo savedEvents;
 
 private:
     fs::path m_assets;
@@ -156,16 +176,9 @@ class StartUpServices : public ShellTest, public ::testing::WithParamInterface<b
 protected:
     void SetUp() override {
         ShellTest::SetUp();
-        savedApp = AppInfo::Instance();
-        savedEvents = AdjustEventInfo::Instance();
         AppInfo::Instance().m_isDebug = GetParam();
         AppInfo::Instance().m_android_adjustId = "tok_app";
         AdjustEventInfo::Instance().m_android_Event_Init_Loading = "tok_launch";
-    }
-    void TearDown() override {
-        AppInfo::Instance() = savedApp;
-        AdjustEventInfo::Instance() = savedEvents;
-        ShellTest::TearDown();
     }
     // Where the first log line holding `fragment` is; -1 when none does.
     int LogIndex(std::string_view fragment) {
@@ -174,15 +187,10 @@ protected:
             if (lines[i].text.find(fragment) != std::string::npos) return static_cast<int>(i);
         return -1;
     }
-
-    AppInfo savedApp;
-    AdjustEventInfo savedEvents;
 };
 
 TEST_P(StartUpServices, AnalyticsFirstThenAttributionThenTheLaunchEvent) {
     const bool debug = GetParam();
-    auto* host = dynamic_cast<engine::DesktopHost*>(engine::HostSystem::Current());
-    ASSERT_NE(host, nullptr);
     world().scenes().LoadSceneAsync("KernelScene");
     StepFrames(1);  // the kernel scene is there: asking for the covers now finds them
     ASSERT_TRUE(StepUntil(LogoShows, 5));
@@ -206,7 +214,7 @@ TEST_P(StartUpServices, AnalyticsFirstThenAttributionThenTheLaunchEvent) {
     EXPECT_LT(started, launch);
     EXPECT_FALSE(logs().Contains("tok_launch"));  // tokens stay out of the log
     std::vector<std::string> sent;
-    for (const auto& call : host->calls())
+    for (const auto& call : Host().calls())
         if (call.method == "sendAdjustEvent") sent.push_back(std::get<std::string>(call.args.at(0)));
     EXPECT_EQ(sent, std::vector<std::string>{"tok_launch"});
     EXPECT_EQ(std::count_if(logs().lines().begin(), logs().lines().end(),
@@ -239,6 +247,41 @@ TEST_F(ShellTest, APlayerMovesFromTheMenuToALevelAndBack) {
     EXPECT_EQ(back->m_levelName, 1);
     EXPECT_EQ(announced, (std::vector<Type>{Type::MainMenu, Type::Level, Type::GamePlay, Type::Level}));
     EXPECT_EQ(logs().ErrorCount(), 0) << ::testing::PrintToString(logs().Lines());
+}
+
+TEST_F(ShellTest, TheMenuPutsUpTheIconAdvertAndSendsItsEventOncePerInstall) {
+    AdjustEventInfo::Instance().m_android_Event_Entry_Menu_Scene = "tok_menu";
+    Host().SetAnswer(std::string(engine::DesktopHost::kAdvertClass), "getDevAdSwtich", true);
+    auto menuCalls = [] {
+        std::vector<std::string> lines;
+        for (const std::string& line : AdvertCalls())
+            for (const char* method : {"getDevAdSwtich", "showDevAds", "hideDevAds", "exeActiveTaskReward",
+                                       "sendAdjustEvent(\"tok", "showExitDialog"})
+                if (line.rfind(method, 0) == 0) lines.push_back(line);
+        return lines;
+    };
+    Boot();
+    // The icon's top-left corner: its centre at (0.85, 0.8) of a 720 x 1280 screen, less half its side.
+    EXPECT_EQ(menuCalls(),
+              (std::vector<std::string>{"getDevAdSwtich()", "showDevAds(548, 960, 128, 128)",
+                                        "exeActiveTaskReward()", "sendAdjustEvent(\"tok_menu\")"}));
+
+    Host().ClearCalls();
+    Tap("Play");
+    EXPECT_EQ(menuCalls(), std::vector<std::string>{"hideDevAds()"});
+    ASSERT_TRUE(Reach(Type::Level));
+    Tap("Menu");
+    ASSERT_TRUE(Reach(Type::MainMenu));
+    StepFrames(1);
+    EXPECT_EQ(menuCalls(),
+              (std::vector<std::string>{"hideDevAds()", "getDevAdSwtich()", "showDevAds(548, 960, 128, 128)",
+                                        "exeActiveTaskReward()"}));
+
+    Host().ClearCalls();
+    input().KeyDown(engine::KeyCode::Escape);
+    StepFrames(1);
+    input().KeyUp(engine::KeyCode::Escape);
+    EXPECT_EQ(menuCalls(), std::vector<std::string>{"showExitDialog()"});
 }
 
 TEST_F(ShellTest, RefusedSwitchesChangeNothingAndLaterSwitchesStillWork) {
@@ -343,29 +386,21 @@ void PrintTo(const OverlayAdvertCase& c, std::ostream* os) {
 
 class OverlayAdvert : public ShellTest, public ::testing::WithParamInterface<OverlayAdvertCase> {
 protected:
-    engine::DesktopHost& Host() { return dynamic_cast<engine::DesktopHost&>(*engine::HostSystem::Current()); }
-    // The advert calls since the last ClearCalls, as "method(args)"; showNative also keeps its
-    // rectangle in `nativeBox`.
-    std::vector<std::string> AdvertCalls() {
-        std::vector<std::string> lines;
-        for (const auto& call : Host().calls()) {
-            if (call.className != engine::DesktopHost::kAdvertClass) continue;
-            std::string line = call.method + "(";
+    // AdvertCalls, with showNative's rectangle (width, height, left, bottom) taken into `nativeBox`.
+    std::vector<std::string> CallsAndBox() {
+        for (const auto& call : Host().calls())
             if (call.method == "showNative") {
                 nativeBox.clear();
                 for (std::size_t i = 1; i < call.args.size(); ++i)
                     nativeBox.push_back(std::get<int>(call.args[i]));
-                line += engine::ToString(call.args.at(0));
-            } else {
-                for (std::size_t i = 0; i < call.args.size(); ++i)
-                    line += (i ? ", " : "") + engine::ToString(call.args[i]);
             }
-            lines.push_back(line + ")");
-        }
+        std::vector<std::string> lines = AdvertCalls();
+        for (std::string& line : lines)
+            if (line.rfind("showNative(", 0) == 0) line = line.substr(0, line.find(',')) + ")";
         return lines;
     }
 
-    std::vector<int> nativeBox;  // width, height, left, bottom
+    std::vector<int> nativeBox;
 };
 
 TEST_P(OverlayAdvert, NativeAdvertFillsTheOverlaysBoxAndTheBannerComesBackAfterIt) {
@@ -378,7 +413,7 @@ TEST_P(OverlayAdvert, NativeAdvertFillsTheOverlaysBoxAndTheBannerComesBackAfterI
 
     Host().ClearCalls();
     loading->ShowLoading(0.25f, false);
-    EXPECT_EQ(AdvertCalls(), c.onShow);
+    EXPECT_EQ(CallsAndBox(), c.onShow);
     EXPECT_EQ(loading->_haveNativeAd, c.loaded);
     if (c.loaded) {
         ASSERT_EQ(nativeBox.size(), 4u);
@@ -396,7 +431,7 @@ TEST_P(OverlayAdvert, NativeAdvertFillsTheOverlaysBoxAndTheBannerComesBackAfterI
     loading->HideLoadingUI(0.5f);
     StepFrames(40);
     EXPECT_FALSE(loading->m_loadingUI->gameObject()->activeSelf());
-    EXPECT_EQ(AdvertCalls(), c.onHide);
+    EXPECT_EQ(CallsAndBox(), c.onHide);
     EXPECT_FALSE(loading->_haveNativeAd);
 }
 

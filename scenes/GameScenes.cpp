@@ -1,6 +1,7 @@
 #include "scenes/GameScenes.h"
 
 #include <memory>
+#include <string>
 
 #include "app/DefaultScene.h"
 #include "app/Definition.h"
@@ -18,14 +19,22 @@
 #include "app/SceneManager.h"
 #include "app/SimpleLoadingProgress.h"
 #include "app/UIViewDecorService.h"
+#include "app/audio/AudioManager.h"
+#include "app/audio/MainAudioListener.h"
+#include "app/sdk/AdContainer.h"
+#include "app/sdk/AttributionService.h"
+#include "app/sdk/SdkSupportManager.h"
 #include "core/CachedComponent.h"
 #include "core/GameDataManager.h"
 #include "core/GameServiceManager.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Physics2DRaycaster.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ImageResources.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "scenes/LevelListShell.h"
 #include "scenes/PlaceholderPlayScene.h"
 #include "scenes/PlaceholderPlaySceneLoader.h"
@@ -38,6 +47,24 @@ namespace {
 
 // Above everything the content scenes draw.
 constexpr int kCoverSortingOrder = 1000;
+// The native advert's box on the loading overlay, as parts of the screen: the middle band, above the
+// spinner.
+constexpr engine::Vector2 kNativeAdAnchorMin{0.05f, 0.4f};
+constexpr engine::Vector2 kNativeAdAnchorMax{0.95f, 0.8f};
+
+// The box the Android layer draws the loading overlay's native advert over; the canvas takes the
+// screen's size, and draws nothing itself.
+void BuildNativeAdBox(engine::Transform* overlay) {
+    engine::GameObject* canvas = engine::GameObject::Create<engine::RectTransform>("AdCanvas", overlay);
+    canvas->AddComponent<engine::Canvas>();
+    engine::GameObject* box =
+        engine::GameObject::Create<engine::RectTransform>("NativeAdContainer", canvas->transform());
+    auto* place = static_cast<engine::RectTransform*>(box->transform());
+    place->SetAnchorMin(kNativeAdAnchorMin);
+    place->SetAnchorMax(kNativeAdAnchorMax);
+    place->SetSizeDelta({0.0f, 0.0f});
+    box->AddComponent<SdkSupportNS::AdContainer>();
+}
 
 void BuildLoadingCovers() {
     engine::GameObject* root = engine::GameObject::Create("LoadingUI");
@@ -60,6 +87,7 @@ void BuildLoadingCovers() {
     spinnerImage->SetSprite(engine::ImageResources::LoadSprite("Sprites/UI/spinner"));
     spinnerImage->sortingOrder = kCoverSortingOrder + 1;
     spinner->AddComponent<SimpleLoadingProgress>()->_loadingImage = spinnerImage;
+    BuildNativeAdBox(overlay->transform());
     overlay->SetActive(false);
 
     auto* manager = root->AddComponent<LoadingUIManager>();
@@ -87,6 +115,8 @@ void BuildKernelScene(engine::Scene&) {
     eye->transform()->SetPosition({0.0f, 0.0f, -10.0f});
     eye->AddComponent<engine::Camera>();
     eye->AddComponent<engine::Physics2DRaycaster>();
+    eye->AddComponent<engine::AudioListener>();
+    eye->AddComponent<Audio::MainAudioListener>();
     engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
 
     BuildLoadingCovers();
@@ -94,6 +124,7 @@ void BuildKernelScene(engine::Scene&) {
     engine::GameObject::Create("ResourceManager")->AddComponent<ResourceManager>();
     engine::GameObject::Create("LevelManager")->AddComponent<LevelManager>();
     engine::GameObject::Create("Player")->AddComponent<Player>();
+    engine::GameObject::Create("AudioManager")->AddComponent<Audio::AudioManager>();
 
     engine::GameObject* services = engine::GameObject::Create("Services");
     services->AddComponent<GameServiceManager>();
@@ -104,21 +135,23 @@ void BuildKernelScene(engine::Scene&) {
     loaders->AddComponent<PlaceholderPlaySceneLoader>();
     sceneService->AddComponent<SceneManager>()->loaderHolder = loaders;
 
+    engine::GameObject::Create(std::string(SdkSupportNS::SdkSupportManager::ObjectName))
+        ->AddComponent<SdkSupportNS::SdkSupportManager>();
+    // The attribution service waits inactive until the app has configured it.
     engine::GameObject* app = engine::GameObject::Create("GameApp");
+    engine::GameObject* attribution = engine::GameObject::Create("AttributionService", app->transform());
+    attribution->SetActive(false);
+    attribution->AddComponent<SdkSupportNS::AttributionService>();
     app->AddComponent<GameApp>();
     engine::GameObject::Create("DefaultScene", app->transform())->AddComponent<DefaultScene>();
 }
 
 void BuildMainMenuScene(engine::Scene&) {
     engine::GameObject* root = engine::GameObject::Create("MainMenuScene");
-    root->AddComponent<MenuScene>();
+    auto* menu = root->AddComponent<MenuScene>();
     ShellBackground::Create("MainMenu/menu_scene.jpg", root->transform());
     ShellButton::Create(
-        "Play", {0.0f, -2.0f, 0.0f},
-        [] {
-            if (SceneManager* scenes = Scenes()) scenes->LoadScene(SceneInfo::Type::Level, nullptr, 0.5f);
-        },
-        root->transform());
+        "Play", {0.0f, -2.0f, 0.0f}, [menu] { menu->OnPlayButtonClick(); }, root->transform());
 }
 
 void BuildLevelSceneGrid(engine::Scene&) {

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "app/AdjustEventInfo.h"
+#include "app/AppInfo.h"
 #include "app/GameApp.h"
 #include "app/LevelManager.h"
 #include "app/LevelScene.h"
@@ -13,12 +16,16 @@
 #include "app/LoadingUIManager.h"
 #include "app/MenuScene.h"
 #include "app/SceneManager.h"
+#include "app/sdk/AttributionService.h"
 #include "board/LevelData.h"
 #include "core/CachedComponent.h"
 #include "core/CurrentEventManager.h"
 #include "core/GameDataManager.h"
 #include "core/GameEvent.h"
+#include "engine/host/DesktopHost.h"
+#include "engine/host/HostSystem.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/storage/AssetFolder.h"
 #include "engine/testing/WorldTest.h"
 #include "scenes/GameScenes.h"
@@ -37,6 +44,8 @@ namespace fs = std::filesystem;
 class ShellTest : public engine::testing::WorldTest {
 protected:
     void SetUp() override {
+        savedApp = AppInfo::Instance();
+        savedEvents = AdjustEventInfo::Instance();
         RegisterGameScenes(world().scenes());
         GameEvent::m_onkernelLoadedEvent.Subscribe(this, &ShellTest::OnKernelLoaded);
         CurrentEventManager::Subscribe(this, &ShellTest::OnSceneAnnounced);
@@ -45,6 +54,8 @@ protected:
         GameEvent::m_onkernelLoadedEvent.Unsubscribe({this, &ShellTest::OnKernelLoaded});
         CurrentEventManager::Unsubscribe(this, &ShellTest::OnSceneAnnounced);
         WorldTest::TearDown();
+        AppInfo::Instance() = savedApp;
+        AdjustEventInfo::Instance() = savedEvents;
         engine::AssetFolder::SetRoot({});
         if (!m_assets.empty()) fs::remove_all(m_assets);
     }
@@ -94,10 +105,26 @@ protected:
         engine::AssetFolder::SetRoot(m_assets);
     }
 
+    static engine::DesktopHost& Host() {
+        return dynamic_cast<engine::DesktopHost&>(*engine::HostSystem::Current());
+    }
+    // The advert calls since the last ClearCalls, as "method(args)".
+    static std::vector<std::string> AdvertCalls() {
+        std::vector<std::string> lines;
+        const std::string prefix = std::string(engine::DesktopHost::kAdvertClass) + ".";
+        for (const std::string& line : Host().CallLines())
+            if (line.rfind(prefix, 0) == 0) lines.push_back(line.substr(prefix.size()));
+        return lines;
+    }
+
     int kernelEventFrame = -1;
     bool kernelFlagDuringEvent = true;
     bool openModeDuringEvent = true;
     std::vector<Type> announced;
+
+    // The tables are the process's: each test puts back what it changed.
+    AppInfo savedApp;
+    AdjustEventInfo savedEvents;
 
 private:
     fs::path m_assets;
@@ -144,6 +171,60 @@ TEST_F(ShellTest, StartUpRunsItsStepsInOrderAndOpensTheMenuHalfASecondAfterTheKe
     EXPECT_EQ(logs().ErrorCount(), 0) << ::testing::PrintToString(logs().Lines());
 }
 
+// The outside services of a launch, with test tokens in the configuration and event tables.
+class StartUpServices : public ShellTest, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        AppInfo::Instance().m_isDebug = GetParam();
+        AppInfo::Instance().m_android_adjustId = "tok_app";
+        AdjustEventInfo::Instance().m_android_Event_Init_Loading = "tok_launch";
+    }
+    // Where the first log line holding `fragment` is; -1 when none does.
+    int LogIndex(std::string_view fragment) {
+        const auto& lines = logs().lines();
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            if (lines[i].text.find(fragment) != std::string::npos) return static_cast<int>(i);
+        return -1;
+    }
+};
+
+TEST_P(StartUpServices, AnalyticsFirstThenAttributionThenTheLaunchEvent) {
+    const bool debug = GetParam();
+    world().scenes().LoadSceneAsync("KernelScene");
+    StepFrames(1);  // the kernel scene is there: asking for the covers now finds them
+    ASSERT_TRUE(StepUntil(LogoShows, 5));
+
+    auto* attribution = GameApp::Instance()->GetComponentInChildren<SdkSupportNS::AttributionService>(true);
+    ASSERT_NE(attribution, nullptr);
+    EXPECT_TRUE(attribution->gameObject()->activeSelf());
+    EXPECT_TRUE(attribution->IsStarted());
+    EXPECT_EQ(attribution->m_appToken, "tok_app");
+    using Service = SdkSupportNS::AttributionService;
+    EXPECT_EQ(attribution->m_logLevel, debug ? Service::LogLevel::Verbose : Service::LogLevel::Info);
+    EXPECT_EQ(attribution->m_environment,
+              debug ? Service::Environment::Sandbox : Service::Environment::Production);
+
+    const int analytics = LogIndex("Analytics: initialised");
+    const int started = LogIndex(debug ? "Attribution: started in sandbox, log level 1"
+                                       : "Attribution: started in production, log level 3");
+    const int launch = LogIndex("sendAdjustEvent(");
+    ASSERT_GE(analytics, 0);
+    EXPECT_LT(analytics, started);
+    EXPECT_LT(started, launch);
+    EXPECT_FALSE(logs().Contains("tok_launch"));  // tokens stay out of the log
+    std::vector<std::string> sent;
+    for (const auto& call : Host().calls())
+        if (call.method == "sendAdjustEvent") sent.push_back(std::get<std::string>(call.args.at(0)));
+    EXPECT_EQ(sent, std::vector<std::string>{"tok_launch"});
+    EXPECT_EQ(std::count_if(logs().lines().begin(), logs().lines().end(),
+                            [](const auto& line) { return line.text == "Analytics: initialised"; }),
+              1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Builds, StartUpServices, ::testing::Values(false, true),
+                         [](const auto& param) { return param.param ? "Debug" : "Release"; });
+
 TEST_F(ShellTest, APlayerMovesFromTheMenuToALevelAndBack) {
     Boot();
     Tap("Play");
@@ -166,6 +247,41 @@ TEST_F(ShellTest, APlayerMovesFromTheMenuToALevelAndBack) {
     EXPECT_EQ(back->m_levelName, 1);
     EXPECT_EQ(announced, (std::vector<Type>{Type::MainMenu, Type::Level, Type::GamePlay, Type::Level}));
     EXPECT_EQ(logs().ErrorCount(), 0) << ::testing::PrintToString(logs().Lines());
+}
+
+TEST_F(ShellTest, TheMenuPutsUpTheIconAdvertAndSendsItsEventOncePerInstall) {
+    AdjustEventInfo::Instance().m_android_Event_Entry_Menu_Scene = "tok_menu";
+    Host().SetAnswer(std::string(engine::DesktopHost::kAdvertClass), "getDevAdSwtich", true);
+    auto menuCalls = [] {
+        std::vector<std::string> lines;
+        for (const std::string& line : AdvertCalls())
+            for (const char* method : {"getDevAdSwtich", "showDevAds", "hideDevAds", "exeActiveTaskReward",
+                                       "sendAdjustEvent(\"tok", "showExitDialog"})
+                if (line.rfind(method, 0) == 0) lines.push_back(line);
+        return lines;
+    };
+    Boot();
+    // The icon's top-left corner: its centre at (0.85, 0.8) of a 720 x 1280 screen, less half its side.
+    EXPECT_EQ(menuCalls(),
+              (std::vector<std::string>{"getDevAdSwtich()", "showDevAds(548, 960, 128, 128)",
+                                        "exeActiveTaskReward()", "sendAdjustEvent(\"tok_menu\")"}));
+
+    Host().ClearCalls();
+    Tap("Play");
+    EXPECT_EQ(menuCalls(), std::vector<std::string>{"hideDevAds()"});
+    ASSERT_TRUE(Reach(Type::Level));
+    Tap("Menu");
+    ASSERT_TRUE(Reach(Type::MainMenu));
+    StepFrames(1);
+    EXPECT_EQ(menuCalls(),
+              (std::vector<std::string>{"hideDevAds()", "getDevAdSwtich()", "showDevAds(548, 960, 128, 128)",
+                                        "exeActiveTaskReward()"}));
+
+    Host().ClearCalls();
+    input().KeyDown(engine::KeyCode::Escape);
+    StepFrames(1);
+    input().KeyUp(engine::KeyCode::Escape);
+    EXPECT_EQ(menuCalls(), std::vector<std::string>{"showExitDialog()"});
 }
 
 TEST_F(ShellTest, RefusedSwitchesChangeNothingAndLaterSwitchesStillWork) {
@@ -256,6 +372,88 @@ TEST_F(ShellTest, TheOverlayFadesInAndOutAndIgnoresAShowWhileItFadesOut) {
     StepFrames(2);
     EXPECT_FALSE(overlay->gameObject()->activeSelf());
 }
+
+struct OverlayAdvertCase {
+    const char* name;
+    bool loaded, withBanner;
+    std::vector<std::string> onShow;  // advert calls, showNative without its rectangle
+    std::vector<std::string> onHide;  // from the hide to the end of the fade-out
+};
+
+void PrintTo(const OverlayAdvertCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class OverlayAdvert : public ShellTest, public ::testing::WithParamInterface<OverlayAdvertCase> {
+protected:
+    // AdvertCalls, with showNative's rectangle (width, height, left, bottom) taken into `nativeBox`.
+    std::vector<std::string> CallsAndBox() {
+        for (const auto& call : Host().calls())
+            if (call.method == "showNative") {
+                nativeBox.clear();
+                for (std::size_t i = 1; i < call.args.size(); ++i)
+                    nativeBox.push_back(std::get<int>(call.args[i]));
+            }
+        std::vector<std::string> lines = AdvertCalls();
+        for (std::string& line : lines)
+            if (line.rfind("showNative(", 0) == 0) line = line.substr(0, line.find(',')) + ")";
+        return lines;
+    }
+
+    std::vector<int> nativeBox;
+};
+
+TEST_P(OverlayAdvert, NativeAdvertFillsTheOverlaysBoxAndTheBannerComesBackAfterIt) {
+    const OverlayAdvertCase& c = GetParam();
+    Boot();
+    const std::string advert(engine::DesktopHost::kAdvertClass);
+    Host().SetAnswer(advert, "getNativeLoaded", c.loaded);
+    Host().SetAnswer(advert, "getNativeWithBanner", c.withBanner);
+    LoadingUIManager* loading = LoadingUIManager::Instance();
+
+    Host().ClearCalls();
+    loading->ShowLoading(0.25f, false);
+    EXPECT_EQ(CallsAndBox(), c.onShow);
+    EXPECT_EQ(loading->_haveNativeAd, c.loaded);
+    if (c.loaded) {
+        ASSERT_EQ(nativeBox.size(), 4u);
+        const int width = nativeBox[0], height = nativeBox[1], left = nativeBox[2], bottom = nativeBox[3];
+        EXPECT_NEAR(static_cast<float>(width) / static_cast<float>(height), LoadingUIManager::NativeAdAspect,
+                    0.01f);
+        EXPECT_GE(left, 0);
+        EXPECT_GE(bottom, 0);
+        EXPECT_LE(left + width, engine::Screen::width());
+        EXPECT_LE(bottom + height, engine::Screen::height());
+    }
+    StepFrames(20);
+
+    Host().ClearCalls();
+    loading->HideLoadingUI(0.5f);
+    StepFrames(40);
+    EXPECT_FALSE(loading->m_loadingUI->gameObject()->activeSelf());
+    EXPECT_EQ(CallsAndBox(), c.onHide);
+    EXPECT_FALSE(loading->_haveNativeAd);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, OverlayAdvert,
+    ::testing::Values(
+        OverlayAdvertCase{"NoNativeAdvert",
+                          false,
+                          true,
+                          {"getNativeLoaded(10)", "getNativeWithBanner()", "showBanner()"},
+                          {"showBanner()"}},
+        OverlayAdvertCase{"NativeAlone",
+                          true,
+                          false,
+                          {"getNativeLoaded(10)", "getNativeWithBanner()", "hideBanner()", "showNative(10)"},
+                          {"nativeAdHide()", "showBanner()"}},
+        OverlayAdvertCase{"NativeWithBanner",
+                          true,
+                          true,
+                          {"getNativeLoaded(10)", "getNativeWithBanner()", "showBanner()", "showNative(10)"},
+                          {"nativeAdHide()", "showBanner()"}}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 // A content scene's service whose set-up takes `frames` frames; it notes the frame it started in.
 class SlowService : public BaseGameService {

@@ -210,6 +210,7 @@ bool BubbleAmmoMovement::IsHitGround() const {
 
 bool BubbleAmmoMovement::IsSpecialBubbleHitTopFloor() const {
     if (IsPrediction() || _bubbleEntity->m_bubbleType() == BubbleType::RegularBubble) return false;
+    if (!m_gameLevel || m_gameLevel->m_roofCanBounce) return false;
     return m_gridSpaceUIVisibilityManager &&
            m_curHextPoint.y > m_gridSpaceUIVisibilityManager->m_curTopVisibleHeight();
 }

@@ -6,6 +6,9 @@
 #include "board/BubbleGraphic.h"
 #include "board/GameEnv.h"
 #include "board/GameFactory.h"
+#include "board/GameLevel.h"
+#include "board/LevelItemFullDefinition.h"
+#include "board/PlaySceneSettings.h"
 #include "core/CachedComponent.h"
 #include "core/CurrentEventManager.h"
 #include "core/GameEvent.h"
@@ -28,6 +31,7 @@ void BubbleShooterManager::Awake() {
 }
 
 void BubbleShooterManager::Start() {
+    m_gameLevel = CachedComponent<GameLevel>::Instance();
     CurrentEventManager::GetInstance().Subscribe(this, &BubbleShooterManager::OnGameStart);
 }
 
@@ -37,7 +41,8 @@ void BubbleShooterManager::OnDestroy() {
 
 void BubbleShooterManager::OnGameStart(const Event::OnGameStartEvent&) {
     ResetAmmoProbabilityFromUsedColor();
-    SetVirtualCount(m_levelQueue);
+    const PlaySceneSettings* settings = CachedComponent<PlaySceneSettings>::Instance();
+    SetVirtualCount(settings && settings->levelDefinition ? settings->levelDefinition->queue : 0);
     for (BubbleSlotName order : {BubbleSlotName::First, BubbleSlotName::Second}) {
         BaseAmmoSlot* slot = GetBubbleAmmoSlot(order);
         if (BubbleEntity* bubble = slot ? slot->ConsumeAmmo() : nullptr)
@@ -69,8 +74,8 @@ void BubbleShooterManager::AutoFillTargetUpdate() {
 void BubbleShooterManager::ResetAmmoProbabilityFromUsedColor() {
     _typeColorRandom = {};
     m_emptyBagReported = false;
-    if (!m_randomColorManager) return;
-    for (BubbleColor::Color color : m_randomColorManager->m_mappedColor()) {
+    if (!m_gameLevel) return;
+    for (BubbleColor::Color color : m_gameLevel->m_randomColorManager().m_mappedColor()) {
         if (color != BubbleColor::None) _typeColorRandom.Add({BubbleType::RegularBubble, color}, 1);
     }
     _typeColorRandom.Update();

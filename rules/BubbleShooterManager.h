@@ -16,13 +16,13 @@
 
 namespace KelvoGame::Bubble {
 class BubbleEntity;
-}
+class GameLevel;
+}  // namespace KelvoGame::Bubble
 
 namespace KelvoGame::Bubble::Play {
 
 class BaseAmmoSlot;
 class BaseBubbleTurret;
-class RandomColorManager;
 namespace Event {
 struct OnGameStartEvent;
 }
@@ -42,9 +42,6 @@ public:
     float angleClamp = 80.0f;       // degrees either side of straight up; set by the scene, 0 to 90
     bool m_autoFillTarget = true;   // move the second bubble forward every frame; set by the scene
     engine::Ref<BaseBubbleTurret> _bubbleTurret;  // set by the scene
-    // The board's colour mapping; set by the scene, which owns the board root.
-    const RandomColorManager* m_randomColorManager = nullptr;
-    int m_levelQueue = 0;  // the level's shots, counted at every game start; set by the scene loader
     // Set by the scene when a character throws the shots; without one they leave at once.
     ShooterThrow m_shooterThrow;
     engine::Event<BubbleShooterManager*> m_eventDragBubble;  // a drag step with a valid aim
@@ -99,6 +96,7 @@ private:
     engine::Routine DelayShoot();
     void ReleaseThrow();
 
+    engine::Ref<GameLevel> m_gameLevel;
     std::array<engine::Ref<BaseAmmoSlot>, static_cast<int>(BubbleSlotName::Max)> _ammoSlots;
     BubbleShuffleBag<BubbleTypeColor> _typeColorRandom;
     std::list<BubbleTypeColor> m_ammoStack;  // the head is the next shot

@@ -14,7 +14,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "rules/BubbleShooterManager.h"
-#include "rules/logic/ShootLogic.h"
+#include "rules/logic/LogicManager.h"
 #include "rules/shooter/BaseAmmoSlot.h"
 
 namespace KelvoGame::Bubble::Play {
@@ -31,6 +31,7 @@ engine::Vector2 Flat(engine::Vector3 v) {
 
 void BubbleTurret::Start() {
     if (!m_shooterManager) m_shooterManager = CachedComponent<BubbleShooterManager>::Instance();
+    m_logicManager = CachedComponent<LogicManager>::Instance();
     m_gameLevel = CachedComponent<GameLevel>::Instance();
     EventDispatcher& bus = CurrentEventManager::GetInstance();
     bus.Subscribe(this, &BubbleTurret::OnSceneLayoutFinish);
@@ -71,7 +72,7 @@ void BubbleTurret::AddCollision() {
 }
 
 bool BubbleTurret::ShouldLockTurret() const {
-    if (m_shootLogic && m_shootLogic->m_blockReason != ShootLogic::None) return true;
+    if (m_logicManager && m_logicManager->m_shootLogic().m_blockReason != ShootLogic::None) return true;
     // A throw under way has left the slot but not the hand: a second one would overtake it.
     if (m_shooterManager && m_shooterManager->m_isThrowPending()) return true;
     if (!m_gameLevel) return false;

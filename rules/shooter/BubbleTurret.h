@@ -17,7 +17,7 @@ class GameLevel;
 namespace KelvoGame::Bubble::Play {
 
 class BubbleShooterManager;
-class ShootLogic;
+class LogicManager;
 namespace Event {
 struct OnGameStartEvent;
 struct OnSceneLayoutFinishEvent;
@@ -37,8 +37,6 @@ public:
     engine::Ref<engine::Animation> m_shootAnim;                   // with a clip "Shoot"; set by the scene
     engine::Ref<engine::SpriteRenderer> m_turrentSpriteRenderer;  // its bounds are the turret's
     engine::Ref<BubbleShooterManager> m_shooterManager;           // found when first enabled if unset
-    // The game mode's shoot-block mask; set by the scene, which owns the game mode.
-    const ShootLogic* m_shootLogic = nullptr;
 
     void OnPointerDown(const engine::PointerEventData& e) override;
     void OnDrag(const engine::PointerEventData& e) override;
@@ -66,6 +64,7 @@ private:
     void UpdateTouchEvent();
     void UpdateRotation();
 
+    engine::Ref<LogicManager> m_logicManager;
     engine::Ref<GameLevel> m_gameLevel;
 };
 

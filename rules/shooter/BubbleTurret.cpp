@@ -132,9 +132,9 @@ void BubbleTurret::DragStep(const engine::PointerEventData& e) {
 bool BubbleTurret::CaculateDirection() {
     const BaseAmmoSlot* front = m_shooterManager->GetBubbleAmmoSlot(BubbleSlotName::First);
     if (!front) return false;
-    const engine::Vector2 d = _touchPos - Flat(front->m_position());
-    if (d.sqrMagnitude() == 0.0f) return false;
-    const engine::Vector2 dir = d.normalized();
+    // A touch on the slot itself points nowhere: keep the last aim rather than shoot along a zero vector.
+    const engine::Vector2 dir = (_touchPos - Flat(front->m_position())).normalized();
+    if (dir == engine::Vector2::zero()) return false;
     float a = engine::Vector2::Angle(dir, engine::Vector2::up());
     if (dir.x > 0.0f) a = 360.0f - a;
     _touchAngle = a;

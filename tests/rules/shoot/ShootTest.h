@@ -37,6 +37,7 @@ public:
     static constexpr engine::Vector2 kFrontSlot{0.0f, -8.0f};
     static constexpr engine::Vector2 kSecondSlot{-1.4f, -9.2f};
     static constexpr engine::Vector2 kTurretBody{0.0f, -9.3f};
+    static constexpr int kTouchLayer = 0;
 
     void SetUp() override {
         TurnTest::SetUp();
@@ -46,10 +47,11 @@ public:
         eye->transform()->SetPosition({0.0f, 0.0f, -10.0f});
         camera = eye->AddComponent<engine::Camera>();
         camera->SetOrthographicSize(10.0f);
-        eye->AddComponent<engine::Physics2DRaycaster>();
+        // Presses go to the turret's touch area alone, never to the bubbles or walls in front of it.
+        eye->AddComponent<engine::Physics2DRaycaster>()->SetEventMask(1 << kTouchLayer);
         GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
         logic = GameObject::Create("LogicManager")->AddComponent<Play::LogicManager>();
-        settings = GameObject::Create("PlaySceneSettings")->AddComponent<PlaySceneSettings>();
+        settings = rig->settings;
         settings->levelDefinition = std::make_shared<LevelItemFullDefinition>();
         settings->levelDefinition->queue = 30;
         Play::BubbleAmmoMovement::s_wallCanBounce = [](const engine::Collider2D& wall) {

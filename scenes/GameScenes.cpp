@@ -18,6 +18,7 @@
 #include "app/SceneManager.h"
 #include "app/SimpleLoadingProgress.h"
 #include "app/UIViewDecorService.h"
+#include "board/GamePlaySceneLoader.h"
 #include "core/CachedComponent.h"
 #include "core/GameDataManager.h"
 #include "core/GameServiceManager.h"
@@ -27,10 +28,9 @@
 #include "engine/render/ImageResources.h"
 #include "engine/render/SpriteRenderer.h"
 #include "scenes/LevelListShell.h"
-#include "scenes/PlaceholderPlayScene.h"
-#include "scenes/PlaceholderPlaySceneLoader.h"
 #include "scenes/ShellBackground.h"
 #include "scenes/ShellButton.h"
+#include "scenes/play/PlayScene.h"
 
 namespace KelvoGame::Bubble {
 
@@ -101,7 +101,7 @@ void BuildKernelScene(engine::Scene&) {
     engine::GameObject* loaders = engine::GameObject::Create("SceneLoaders", sceneService->transform());
     loaders->AddComponent<MainMenuSceneLoader>();
     loaders->AddComponent<LevelSceneLoader>();
-    loaders->AddComponent<PlaceholderPlaySceneLoader>();
+    loaders->AddComponent<GamePlaySceneLoader>();
     sceneService->AddComponent<SceneManager>()->loaderHolder = loaders;
 
     engine::GameObject* app = engine::GameObject::Create("GameApp");
@@ -133,14 +133,6 @@ void BuildLevelSceneGrid(engine::Scene&) {
             if (SceneManager* scenes = Scenes()) scenes->LoadScene(SceneInfo::Type::MainMenu, nullptr, 0.25f);
         },
         root->transform());
-}
-
-void BuildGamePlayScene(engine::Scene&) {
-    engine::GameObject* root = engine::GameObject::Create("GamePlayScene");
-    auto* scene = root->AddComponent<PlaceholderPlayScene>();
-    ShellBackground::Create("GamePlay/BG/bg_day.jpg", root->transform());
-    ShellButton::Create(
-        "Back", {0.0f, -4.0f, 0.0f}, [scene] { scene->QuitToLevelSelect(); }, root->transform());
 }
 
 }  // namespace KelvoGame::Bubble

@@ -2,12 +2,16 @@
 
 #include <vector>
 
+#include "app/AdjustEventInfo.h"
 #include "app/AppInfo.h"
 #include "app/Definition.h"
 #include "app/LevelManager.h"
 #include "app/LoadingUIManager.h"
 #include "app/Player.h"
 #include "app/ResourceManager.h"
+#include "app/sdk/AnalyticsService.h"
+#include "app/sdk/AttributionService.h"
+#include "app/sdk/SdkSupportManager.h"
 #include "board/LevelData.h"
 #include "core/CurrentEventManager.h"
 #include "core/GameDataManager.h"
@@ -23,7 +27,26 @@ KelvoGame::EventDispatcher& GameApp::MainEventDispatcher() const {
     return CurrentEventManager::GetInstance();
 }
 
+void GameApp::Awake() {
+    using SdkSupportNS::AttributionService;
+    Analytics::AnalyticsService::Initialize();
+    auto* attribution = GetComponentInChildren<AttributionService>(true);
+    if (!attribution) {
+        engine::Log::Warning("GameApp: no attribution service among the app's children");
+        return;
+    }
+    const AppInfo& info = AppInfo::Instance();
+    attribution->m_logLevel =
+        info.m_isDebug ? AttributionService::LogLevel::Verbose : AttributionService::LogLevel::Info;
+    attribution->m_appToken = info.GetAdjustId();
+    attribution->m_environment = info.m_isDebug ? AttributionService::Environment::Sandbox
+                                                : AttributionService::Environment::Production;
+    attribution->gameObject()->SetActive(true);
+}
+
 void GameApp::Start() {
+    if (auto* front = SdkSupportNS::SdkSupportManager::Instance())
+        front->SendAdjustEvent(AdjustEventInfo::Instance().m_android_Event_Init_Loading);
     if (LoadingUIManager* loading = LoadingUIManager::Instance()) loading->ShowLoading(0.0f, true);
     if (!m_isKernelLoaded) StartRoutine(StartLoad());
 }

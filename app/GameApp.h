@@ -8,7 +8,9 @@
 
 namespace KelvoGame::Bubble {
 
-// The app object on a root of the kernel scene. On its first frame it puts up the start logo and
+// The app object on a root of the kernel scene. When it is made it starts the analytics and the
+// attribution services (the latter's component waits inactive among its children). On its first
+// frame it sends the launch attribution event, puts up the start logo and
 // starts the kernel: catalogues, level states, player, the system services, a warm row pool; then,
 // when the kernel scene was the only one, the default scene half a second later.
 class GameApp : public Singleton<GameApp> {
@@ -31,6 +33,8 @@ public:
     static void UnlockAllLevel();
 
 private:
+    // Starts the analytics and attribution services.
+    void Awake() override;
     void Start() override;
     engine::Routine StartLoad();
     // Makes the kernel's roots outlive scene switches, and drops the emptied kernel scene when

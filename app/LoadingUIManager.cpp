@@ -1,10 +1,23 @@
 #include "app/LoadingUIManager.h"
 
+#include "app/Player.h"
+#include "app/sdk/AdContainer.h"
+#include "app/sdk/AdLayoutHelper.h"
+#include "app/sdk/SdkSupportManager.h"
 #include "core/CachedComponent.h"
+#include "engine/runtime/Log.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
 
 namespace KelvoGame::Bubble {
+namespace {
+
+bool AdvertsShown() {
+    const Player* player = Player::Instance();
+    return player && !player->IsNoAdMode();
+}
+
+}  // namespace
 
 void LoadingUIManager::Awake() {
     m_isHidingUI = false;
@@ -25,11 +38,46 @@ void LoadingUIManager::ShowLoading(float fadeInDuration, bool logo) {
                               [overlay](float a) { overlay->SetAlpha(a); }, 1.0f, fadeInDuration)
         .SetEase(engine::Ease::InOutSine)
         .SetTarget(overlay);
+    if (AdvertsShown()) ShowNativeAd();
+}
+
+void LoadingUIManager::ShowNativeAd() {
+    using SdkSupportNS::SdkSupportManager;
+    using Page = SdkSupportManager::PlcType;
+    engine::Log::Warning("show loading ui current page name is LOADING");
+    SdkSupportManager* front = SdkSupportManager::Instance();
+    if (!front) return;
+    const bool loaded = front->GetNativeLoaded(Page::LOADING);
+    const bool withBanner = front->GetNativeWithBanner();
+    _haveNativeAd = false;
+    if (!loaded) {
+        front->ShowBanner();
+        return;
+    }
+    if (withBanner) {
+        front->ShowBanner();
+    } else {
+        front->HideBanner();
+    }
+    auto* container = m_loadingUI->GetComponentInChildren<SdkSupportNS::AdContainer>(true);
+    engine::Rect box;
+    if (!container ||
+        !SdkSupportNS::AdLayoutHelper::Layout(*container, NativeAdAspect, 0.0f, NativeAdPadding, box)) {
+        engine::Log::Warning("LoadingUIManager: the overlay has no advert container; no native advert");
+        return;
+    }
+    front->ShowNative(Page::LOADING, static_cast<int>(box.width), static_cast<int>(box.height),
+                      static_cast<int>(box.xMin()), static_cast<int>(box.yMin()));
+    _haveNativeAd = true;
 }
 
 void LoadingUIManager::HideLoadingUI(float fadeoutSpeed) {
     if (m_mainLogoUI) m_mainLogoUI->HideLogo();
     if (!m_loadingUI || !m_loadingUI->gameObject()->activeSelf() || m_isHidingUI) return;
+    if (_haveNativeAd) {
+        if (auto* front = SdkSupportNS::SdkSupportManager::Instance()) front->NativeAdHide();
+        _haveNativeAd = false;
+    }
     m_isHidingUI = true;
     LoadingUI* overlay = m_loadingUI.get();
     engine::Tweens::Kill(overlay);
@@ -37,6 +85,8 @@ void LoadingUIManager::HideLoadingUI(float fadeoutSpeed) {
                               [overlay](float a) { overlay->SetAlpha(a); }, 0.0f, fadeoutSpeed)
         .SetTarget(overlay)
         .OnComplete([this, overlay] {
+            if (AdvertsShown())
+                if (auto* front = SdkSupportNS::SdkSupportManager::Instance()) front->ShowBanner();
             overlay->gameObject()->SetActive(false);
             m_isHidingUI = false;
         });

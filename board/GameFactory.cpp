@@ -4,9 +4,15 @@
 #include "board/BubbleControllerManager.h"
 #include "board/BubbleEntityExtension.h"
 #include "board/BubbleGraphic.h"
+#include "board/BubbleTracker.h"
 #include "board/GamePlayResource.h"
+#include "board/PlaySceneSettings.h"
+#include "board/PoolableTemplateDB.h"
+#include "core/CachedComponent.h"
 #include "core/PoolExtensions.h"
 #include "engine/runtime/Log.h"
+#include "presentation/ParticleEntity.h"
+#include "presentation/TailParticle.h"
 
 namespace KelvoGame::Bubble {
 
@@ -49,6 +55,70 @@ BubbleEntity* GameFactory::CreateBubbleAmmo(BubbleType::Type bubbleType, BubbleC
 BubbleGraphic* GameFactory::CreateBubbleGraphic(BubbleEntity& entity) {
     BubbleController* controller = entity.m_bubbleCtrl.get();
     return controller ? PoolExtensions::SpawnEntity(controller->m_bubbleGraphTemplate.get()) : nullptr;
+}
+
+EntityBase* GameFactory::CreateEntity(TemplateName name) {
+    EntityBase* entityTemplate = PoolableTemplateDB::GetTemplateByName(name);
+    if (!entityTemplate) {
+        engine::Log::Error("Cannot get prefab for ", static_cast<int>(name));
+        return nullptr;
+    }
+    return PoolExtensions::SpawnEntity(entityTemplate);
+}
+
+void GameFactory::CreatePool(RecyclableObject* templateComponent, int preloadCount, int capacity) {
+    if (!templateComponent) {
+        engine::Log::Warning("CreateDefaultPoolFromLevel: a template is not set");
+        return;
+    }
+    PoolExtensions::CreatePool(templateComponent, preloadCount, capacity);
+}
+
+void GameFactory::CreateControllerGraphicPool(BubbleType::Type type, int preloadCount, int capacity) const {
+    const BubbleController* controller = GetBubbleControllerByBubbleType(type);
+    CreatePool(controller ? controller->m_bubbleGraphTemplate.get() : nullptr, preloadCount, capacity);
+}
+
+void GameFactory::CreateDefaultPoolFromLevel() {
+    const BubbleTracker* tracker = CachedComponent<BubbleTracker>::Instance();
+    const auto count = [tracker](BubbleType::Type type) { return tracker ? tracker->GetCount(type) : 0; };
+    const PlaySceneSettings* settings = CachedComponent<PlaySceneSettings>::Instance();
+    const TargetType target =
+        settings && settings->levelDefinition ? settings->levelDefinition->m_targetType : TargetType::None;
+
+    CreateControllerGraphicPool(BubbleType::RegularBubble, 100, 10);
+    CreatePool(PoolableTemplateDB::GetTemplateByName(TemplateName::AlphaPlane), 2, 0);
+    if (count(BubbleType::Award3Bubble) > 0) {
+        CreatePool(PoolableTemplateDB::GetTemplateByName(TemplateName::VisualEffect_Award), 2, 0);
+        CreatePool(PoolableTemplateDB::GetTemplateByName(TemplateName::AwardEffect), 6, 0);
+    }
+    if (count(BubbleType::Grid1AnimalBubble) > 0)
+        CreatePool(PoolableTemplateDB::GetTemplateByName(TemplateName::SpineMouse), 5, 0);
+    if (count(BubbleType::Grid3AnimalBubble) > 0) {
+        CreateControllerGraphicPool(BubbleType::Grid3AnimalBubble, 5, 0);
+        CreatePool(PoolableTemplateDB::GetTemplateByName(TemplateName::SpineRabbit), 5, 0);
+    }
+    if (count(BubbleType::Grid7AnimalBubble) > 0) {
+        CreateControllerGraphicPool(BubbleType::Grid7AnimalBubble, 5, 0);
+        CreatePool(PoolableTemplateDB::GetTemplateByName(TemplateName::SpineOwl), 5, 0);
+    }
+    if (count(BubbleType::BlackHoleBubble) > 0)
+        CreateControllerGraphicPool(BubbleType::BlackHoleBubble, 5, 0);
+    // The ghost wheel is the one goal the wheel mode plays.
+    if (target == TargetType::SaveGhost) CreateControllerGraphicPool(BubbleType::GhostBubble, 1, 0);
+    if (target == TargetType::SaveAnimal) CreatePool(m_attachedAnimalEntityTemplate.get(), 5, 5);
+    CreatePool(m_particleWoodBreakTemplate.get(), 10, 10);
+    if (const int n = count(BubbleType::GoldenStoneBubble); n > 0)
+        CreatePool(m_particleWoodBrustTemplate.get(), n, 0);
+    if (const int n = count(BubbleType::LightBubble); n > 0) {
+        CreatePool(m_particleLighteningEnergyTemplate.get(), n, 0);
+        CreatePool(m_particleLighteningExplodeTemplate.get(), n, 0);
+        CreatePool(m_particleThunderTemplate.get(), n, 0);
+    }
+    if (m_particleTintTemplate) CreatePool(m_particleTintTemplate.get(), 5, 5);
+    if (m_particleCloudOffTemplate) CreatePool(m_particleCloudOffTemplate.get(), 5, 5);
+    CreatePool(m_pointForceTemplate.get(), 2, 2);
+    if (m_particleFireTemplate) CreatePool(m_particleFireTemplate.get(), 1, 2);
 }
 
 }  // namespace KelvoGame::Bubble

@@ -1,12 +1,24 @@
 #include "board/GameLevel.h"
 
+#include <memory>
+
+#include "board/BubbleDefinition.h"
 #include "board/BubbleEntity.h"
+#include "board/BubbleEntityExtension.h"
+#include "board/BubbleFinder.h"
+#include "board/BubbleManager.h"
 #include "board/BubbleTracker.h"
 #include "board/GameEnv.h"
 #include "board/GameState.h"
+#include "board/GridSpaceDef.h"
+#include "board/LevelBubbleRules.h"
+#include "board/PlaySceneSettings.h"
 #include "core/CachedComponent.h"
 #include "core/CurrentEventManager.h"
+#include "core/GameUtil.h"
+#include "core/ListPool.h"
 #include "core/event/play/OnPlayAreaChangedEvent.h"
+#include "engine/math/Quaternion.h"
 #include "engine/runtime/Log.h"
 
 namespace KelvoGame::Bubble {
@@ -18,10 +30,18 @@ constexpr float kGraphicTemplateSize = 0.78f;  // a bubble graphic's template is
 
 }  // namespace
 
+void GameLevel::Awake() {
+    _gameContext.Init();
+    _randomColorManager.Init();
+}
+
 void GameLevel::Start() {
+    m_bubbleManager = FindObjectOfType<BubbleManager>();
+    m_hexMap = HexMap();
     m_levelData().Reset();
     m_onAddBubbleEvent.Clear();
     m_onRemoveBubbleEvent.Clear();
+    _isLevelLoaded = false;
 }
 
 void GameLevel::UpdatePlayArea(engine::Rect& area) {
@@ -39,6 +59,81 @@ void GameLevel::UpdatePlayArea(engine::Rect& area) {
     CurrentEventManager::Publish(Play::Event::OnPlayAreaChangedEvent{});
 }
 
+engine::Routine GameLevel::LoadLevelItems() {
+    _isLevelLoaded = false;
+    co_yield engine::Wait::NextFrame;
+    const PlaySceneSettings* settings = CachedComponent<PlaySceneSettings>::Instance();
+    // Held by the sequence: a restart may not drop the record while its bubbles are being read.
+    const std::shared_ptr<LevelItemFullDefinition> levelDef = settings ? settings->levelDefinition : nullptr;
+    if (!levelDef) {
+        // An empty board that counts as loaded: whoever waits for the load must not wait for ever.
+        engine::Log::Error("LoadLevelItems: no level definition in the play settings");
+        _isLevelLoaded = true;
+        co_return;
+    }
+    _randomColorManager.SetupColorFromFromLevel(*levelDef);
+    m_roofPoint = {0, levelDef->roofPositionY};
+    int count = 0;
+    for (BubbleDefinition& bd : levelDef->bubbleList) {
+        ParseBubble(bd);
+        if (++count == kRecordsPerFrame) {
+            count = 0;
+            co_yield engine::Wait::NextFrame;
+        }
+    }
+    if (!levelDef->windMillDefinitionList.empty()) ParseWindMill(levelDef->windMillDefinitionList);
+    _isLevelLoaded = true;
+}
+
+BubbleTypeColor GameLevel::ParseBubbleColor(BubbleDefinition& bd) {
+    switch (bd.type) {
+        case BubbleType::IceBubble:
+        case BubbleType::ZombieBubble:
+        case BubbleType::BombBubble:
+            bd.color = BubbleColor::None;
+            return {BubbleType::RegularBubble, _randomColorManager.GetMappedColor(BubbleColor::None)};
+        case BubbleType::RandomBubble:
+            return {BubbleType::RegularBubble, _randomColorManager.GetMappedColor(bd.color)};
+        case BubbleType::ChameleonBubble:
+        case BubbleType::DragonShieldBubble:
+            return {bd.type, _randomColorManager.GetMappedColor(BubbleColor::None)};
+        default:
+            return {bd.type, bd.color};
+    }
+}
+
+BubbleEntity* GameLevel::ParseBubble(BubbleDefinition& bd) {
+    const BubbleTypeColor typeColor = ParseBubbleColor(bd);
+    const bool tinted = (bd.attr & BubbleAttrFlagType::Tint) != BubbleAttrFlagType::None;
+    const BubbleColor::Color color = tinted ? BubbleColor::None : typeColor.color;
+    BubbleEntity* bubble = m_bubbleManager
+                               ? m_bubbleManager->SpawnBubbleAtGrid(GameUtil::OffsetPointToHexPoint(bd.pos),
+                                                                    typeColor.type, color, bd.attr)
+                               : nullptr;
+    if (bubble && bubble->m_isAttachedToGrid) return bubble;
+    // A record left unattached would never be shown nor given back: it goes now and the load goes on.
+    if (bubble) BubbleEntityExtension::DestroyBubble(*bubble);
+    engine::Log::Error("Cannot place bubble ", BubbleType::TypeToName(bd.type), " at (", bd.pos.x, ", ",
+                       bd.pos.y, ")");
+    return nullptr;
+}
+
+void GameLevel::ParseWindMill(const std::vector<LevelItemFullDefinition::WindMillDefinition>& list) {
+    if (!m_bubbleManager) return;
+    for (const LevelItemFullDefinition::WindMillDefinition& windMill : list) {
+        BubbleEntity* head = m_bubbleManager->CreateChainedBubble(
+            windMill.brotherList, BubbleType::WindMillBubble, BubbleColor::None);
+        if (!head) continue;
+        SetChain(*head, windMill.neighbourChainList);
+        if (head->m_gridSpace) engine::Log::Info("windmill head at ", head->m_gridSpace->m_hexPoint());
+    }
+}
+
+void GameLevel::SetChain(BubbleEntity& bubble, const std::vector<Vector2Int>& points) {
+    for (const Vector2Int& point : points)
+        bubble.m_chainPoint.push_back(GameUtil::OffsetPointToHexPoint(point));
+}
+
 engine::Vector2 GameLevel::CubicToBubblesObjectPosition(HexPoint p) const {
     const engine::Vector3 centre = m_hexMap.GridToWorld(p);
     return {centre.x, centre.y};
@@ -54,6 +149,28 @@ HexPoint GameLevel::WorldPositionToCubic(engine::Vector3 world) const {
     const engine::Transform* container = m_gameEnv ? m_gameEnv->bubblesObjectTr() : nullptr;
     const engine::Vector3 local = container ? container->InverseTransformPoint(world) : world;
     return m_hexMap.RawWorldToGrid({local.x, local.y});
+}
+
+engine::Vector2 GameLevel::WorldToOffsetPosition(engine::Vector3 world) const {
+    const Vector2Int offset = GameUtil::HexPointToOffsetPoint(WorldPositionToCubic(world));
+    return {static_cast<float>(offset.x), static_cast<float>(offset.y)};
+}
+
+float GameLevel::TopHeightWorld() const {
+    const int row = m_levelData().m_topRowHeight();
+    if (row == LevelData::INVALID_HEIGHT) return static_cast<float>(LevelData::INVALID_HEIGHT);
+    return CubicToWorldPosition({0, row}).y;
+}
+
+float GameLevel::BottomBubbleHeightLocal() const {
+    const int row = m_levelData().m_bottomRowHeight();
+    if (row == LevelData::INVALID_HEIGHT) return static_cast<float>(LevelData::INVALID_HEIGHT);
+    return CubicToBubblesObjectPosition({0, row}).y;
+}
+
+float GameLevel::RoofHeightInBubbleObject() const {
+    const engine::Transform* container = m_gameEnv ? m_gameEnv->bubblesObjectTr() : nullptr;
+    return CubicToBubblesObjectPosition(m_roofPoint).y + (container ? container->localPosition().y : 0.0f);
 }
 
 float GameLevel::BottomBubbleHeightWorld() const {
@@ -90,6 +207,46 @@ void GameLevel::OnLevelRemoveBubble(BubbleEntity& bubble) {
     if (state && state->m_resultType() != GameResultType::None) return;
     m_onRemoveBubbleEvent(&bubble);
     _gameContext.SetLevelIsDirty(true);
+}
+
+void GameLevel::SetWheelPivot(HexPoint p) {
+    m_wheelPivot = p;
+    engine::Transform* container = m_gameEnv ? m_gameEnv->bubblesObjectTr() : nullptr;
+    const engine::Vector2 centre = CubicToBubblesObjectPosition(p);
+    if (container) container->SetLocalPosition({-centre.x, -centre.y, 0.0f});
+}
+
+void GameLevel::SetLevelRotation(float z) {
+    engine::Transform* rotation = m_gameEnv ? m_gameEnv->m_rotationObjectTr() : nullptr;
+    if (rotation) rotation->SetLocalRotation(engine::Quaternion::Euler(0.0f, 0.0f, z));
+}
+
+void GameLevel::DestroyAllBubbles() {
+    BubbleEntity::Node* node = _bubbleLists.First();
+    while (node) {
+        // Destroying detaches the bubble, which unlinks its node.
+        BubbleEntity::Node* next = node->Next();
+        BubbleEntityExtension::DestroyBubble(*node->Value());
+        node = next;
+    }
+}
+
+void GameLevel::NotifyBubbleNeighborAddOrRemove(BubbleEntity& bubble, bool remove) {
+    if (!bubble.m_isAttachedToGrid) {
+        engine::Log::Error("bubble is not attach in grid");
+        return;
+    }
+    BubbleFinder* finder = CachedComponent<BubbleFinder>::Instance();
+    if (!finder) return;
+    List<BubbleEntity*>* neighbours = ListPool<BubbleEntity*>::Get();
+    finder->GetNeighborItem(bubble, *neighbours, true, true);
+    if (remove) {
+        for (BubbleEntity* neighbour : *neighbours) {
+            if (!neighbour->m_isPendingDestroy)
+                BubbleEntityExtension::OnRemoveNeighborBubble(*neighbour, bubble);
+        }
+    }
+    ListPool<BubbleEntity*>::Release(neighbours);
 }
 
 }  // namespace KelvoGame::Bubble

@@ -1,5 +1,6 @@
 #include "rules/BubbleAnimationManager.h"
 
+#include "app/audio/AudioManager.h"
 #include "board/BubbleEntity.h"
 #include "board/BubbleEntityExtension.h"
 #include "board/GameEnv.h"
@@ -8,8 +9,13 @@
 #include "core/PoolExtensions.h"
 #include "engine/runtime/Log.h"
 #include "presentation/ParticleEntity.h"
+#include "rules/BubbleScoreManager.h"
 
 namespace KelvoGame::Bubble::Play {
+
+void BubbleAnimationManager::ShowMatchAnimation(BubbleEntity& bubble, float delay) {
+    StartRoutine(MatchAnimationCoroutine(&bubble, delay));
+}
 
 engine::Routine BubbleAnimationManager::MatchAnimationCoroutine(BubbleEntity* bubble, float delay) {
     bubble->m_isPendingDestroy = true;
@@ -17,10 +23,19 @@ engine::Routine BubbleAnimationManager::MatchAnimationCoroutine(BubbleEntity* bu
         BubbleEntityExtension::DestroyBubble(*bubble);
         co_return;
     }
-    if (delay > 0.0f) co_yield engine::Wait::Seconds(delay);
+    if (delay > 0.0f) co_yield engine::Wait::Seconds(delay);  // it stays in its cell meanwhile
     if (bubble->m_isAttachedToGrid) BubbleEntityExtension::DetachFromBoard(*bubble);
+    if (bubble->m_matchType == BubbleMatchType::Color) {
+        if (BubbleScoreManager* score = CachedComponent<BubbleScoreManager>::Instance())
+            score->AddScoredBubble(*bubble);
+    }
+    ShowMatchAnimationAtPoint(*bubble);
     co_yield engine::Wait::NextFrame;
     BubbleEntityExtension::DestroyBubble(*bubble);
+}
+
+void BubbleAnimationManager::ShowCollectedAnimation(BubbleEntity& bubble, float delay) {
+    StartRoutine(CollectedAnimationCoroutine(&bubble, delay));
 }
 
 engine::Routine BubbleAnimationManager::CollectedAnimationCoroutine(BubbleEntity* bubble, float delay) {
@@ -37,6 +52,12 @@ engine::Routine BubbleAnimationManager::CollectedAnimationCoroutine(BubbleEntity
     if (delay > 0.0f) co_yield engine::Wait::Seconds(delay);
     co_yield engine::Wait::NextFrame;
     BubbleEntityExtension::DestroyBubble(*bubble);
+}
+
+void BubbleAnimationManager::ShowMatchAnimationAtPoint(const BubbleEntity& bubble) {
+    if (bubble.m_bubbleColor == BubbleColor::None) return;
+    if (Audio::AudioManager* audio = Audio::AudioManager::Instance())
+        audio->PlaySound(Audio::SfxSoundType::Sfx_Bubble_Hit);
 }
 
 void BubbleAnimationManager::ShowCloudOffAnimation(BubbleEntity& bubble) {

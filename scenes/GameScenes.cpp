@@ -1,6 +1,7 @@
 #include "scenes/GameScenes.h"
 
 #include <memory>
+#include <string>
 
 #include "app/DefaultScene.h"
 #include "app/Definition.h"
@@ -18,6 +19,9 @@
 #include "app/SceneManager.h"
 #include "app/SimpleLoadingProgress.h"
 #include "app/UIViewDecorService.h"
+#include "app/sdk/AdContainer.h"
+#include "app/sdk/AttributionService.h"
+#include "app/sdk/SdkSupportManager.h"
 #include "board/GamePlaySceneLoader.h"
 #include "core/CachedComponent.h"
 #include "core/GameDataManager.h"
@@ -27,6 +31,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ImageResources.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "scenes/LevelListShell.h"
 #include "scenes/ShellBackground.h"
 #include "scenes/ShellButton.h"
@@ -38,6 +44,24 @@ namespace {
 
 // Above everything the content scenes draw.
 constexpr int kCoverSortingOrder = 1000;
+// The native advert's box on the loading overlay, as parts of the screen: the middle band, above the
+// spinner.
+constexpr engine::Vector2 kNativeAdAnchorMin{0.05f, 0.4f};
+constexpr engine::Vector2 kNativeAdAnchorMax{0.95f, 0.8f};
+
+// The box the Android layer draws the loading overlay's native advert over; the canvas takes the
+// screen's size, and draws nothing itself.
+void BuildNativeAdBox(engine::Transform* overlay) {
+    engine::GameObject* canvas = engine::GameObject::Create<engine::RectTransform>("AdCanvas", overlay);
+    canvas->AddComponent<engine::Canvas>();
+    engine::GameObject* box =
+        engine::GameObject::Create<engine::RectTransform>("NativeAdContainer", canvas->transform());
+    auto* place = static_cast<engine::RectTransform*>(box->transform());
+    place->SetAnchorMin(kNativeAdAnchorMin);
+    place->SetAnchorMax(kNativeAdAnchorMax);
+    place->SetSizeDelta({0.0f, 0.0f});
+    box->AddComponent<SdkSupportNS::AdContainer>();
+}
 
 void BuildLoadingCovers() {
     engine::GameObject* root = engine::GameObject::Create("LoadingUI");
@@ -60,6 +84,7 @@ void BuildLoadingCovers() {
     spinnerImage->SetSprite(engine::ImageResources::LoadSprite("Sprites/UI/spinner"));
     spinnerImage->sortingOrder = kCoverSortingOrder + 1;
     spinner->AddComponent<SimpleLoadingProgress>()->_loadingImage = spinnerImage;
+    BuildNativeAdBox(overlay->transform());
     overlay->SetActive(false);
 
     auto* manager = root->AddComponent<LoadingUIManager>();
@@ -104,7 +129,13 @@ void BuildKernelScene(engine::Scene&) {
     loaders->AddComponent<GamePlaySceneLoader>();
     sceneService->AddComponent<SceneManager>()->loaderHolder = loaders;
 
+    engine::GameObject::Create(std::string(SdkSupportNS::SdkSupportManager::ObjectName))
+        ->AddComponent<SdkSupportNS::SdkSupportManager>();
+    // The attribution service waits inactive until the app has configured it.
     engine::GameObject* app = engine::GameObject::Create("GameApp");
+    engine::GameObject* attribution = engine::GameObject::Create("AttributionService", app->transform());
+    attribution->SetActive(false);
+    attribution->AddComponent<SdkSupportNS::AttributionService>();
     app->AddComponent<GameApp>();
     engine::GameObject::Create("DefaultScene", app->transform())->AddComponent<DefaultScene>();
 }

@@ -19,6 +19,10 @@ std::string_view StatusName(AnalyticsService::ProgressionStatus status) {
 
 }  // namespace
 
+void AnalyticsService::Initialize() {
+    engine::Log::Info("Analytics: initialised");
+}
+
 void AnalyticsService::AddProgressionEvent(ProgressionStatus status, std::string_view key) {
     engine::Log::Info("Analytics: progression ", StatusName(status), " ", key);
 }

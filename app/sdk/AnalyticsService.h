@@ -11,6 +11,9 @@ public:
 
     AnalyticsService() = delete;
 
+    // When the app object is made, before any event.
+    static void Initialize();
+
     // Logged as "Analytics: progression start level-7".
     static void AddProgressionEvent(ProgressionStatus status, std::string_view key);
     // Logged as "Analytics: design EnterScene:MainMenuScene".

@@ -27,6 +27,10 @@ protected:
     // makes its own.
     virtual void OnFirstEnable();
 
+    // Counts a hold on a follow-up search (the hang search, the scroll) down by this frame's time; true
+    // once it has run out, when it is set back to 0. A hold of -1 suspends the search.
+    static bool HoldRunsOut(float& hold);
+
 private:
     void OnEnable() final;
 

@@ -12,11 +12,14 @@
 #include "board/GamePlayResource.h"
 #include "board/GameState.h"
 #include "board/GridSpaceVisibilityManager.h"
+#include "board/PlaySceneSettings.h"
+#include "board/PoolableTemplateDB.h"
 #include "core/PoolExtensions.h"
 #include "engine/render/ImageResources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/testing/HeadlessWorld.h"
 #include "presentation/ParticleEntity.h"
+#include "presentation/SpineEntity.h"
 #include "rules/BubbleAnimationManager.h"
 #include "rules/BubbleShooterManager.h"
 #include "rules/GameMode.h"
@@ -27,7 +30,8 @@ namespace KelvoGame::Bubble {
 // The board of a play scene as the tests and benchmarks need it, built in a headless world: the object
 // chain the cells hang in, the board root, stock tracker, row visibility, factory, bubble manager and a
 // controller per kind with the graphic templates of the game, plus the turn loop's spring step and the
-// board animations. Cells are 0.78 units wide, so graphics are drawn at scale 1. The row visibility
+// board animations, the play settings and the template registry with an effect template per name the
+// level's pools use. Cells are 0.78 units wide, so graphics are drawn at scale 1. The row visibility
 // takes its band from the play area but moves only when a test asks it to (UpdateVisibility).
 class BoardRig {
 public:
@@ -45,6 +49,8 @@ public:
         BoardTemplates::Register(world.world().templates());
         world.world().templates().Register(
             "CloudOff", [](GameObject& root) { root.AddComponent<Play::ParticleEntity>(); });
+        world.world().templates().Register("Spine",
+                                           [](GameObject& root) { root.AddComponent<Play::SpineEntity>(); });
 
         // Built inactive and woken at once, so that every lookup made when a part is first enabled finds
         // all the others, as in the play scene.
@@ -52,6 +58,8 @@ public:
         board->SetActive(false);
         engine::Transform* boardTr = board->transform();
         state = Add<GameState>("GameState", boardTr);
+        settings = Add<PlaySceneSettings>("PlaySceneSettings", boardTr);
+        templateDB = Add<PoolableTemplateDB>("PoolableTemplateDB", boardTr);
         env = Add<GameEnv>("GameEnv", boardTr);
         engine::Transform* translate = GameObject::Create("Translate", boardTr)->transform();
         engine::Transform* rotation = GameObject::Create("Rotation", translate)->transform();
@@ -88,9 +96,23 @@ public:
             m_controllers[kind.type] = controller;
         }
         factory = Add<GameFactory>("Factory", boardTr);
-        factory->m_particleCloudOffTemplate =
-            Template("CloudOff", templates)->GetComponent<Play::ParticleEntity>();
+        factory->m_particleCloudOffTemplate = Effect<Play::ParticleEntity>("CloudOff", templates);
         PoolExtensions::CreatePool(factory->m_particleCloudOffTemplate.get(), 0, 0);
+        factory->m_particleWoodBreakTemplate = Effect<Play::ParticleEntity>("CloudOff", templates);
+        factory->m_particleWoodBrustTemplate = Effect<Play::ParticleEntity>("CloudOff", templates);
+        factory->m_particleLighteningEnergyTemplate = Effect<Play::ParticleEntity>("CloudOff", templates);
+        factory->m_particleLighteningExplodeTemplate = Effect<Play::ParticleEntity>("CloudOff", templates);
+        factory->m_particleThunderTemplate = Effect<Play::ParticleEntity>("CloudOff", templates);
+        factory->m_pointForceTemplate = Effect<Play::ParticleEntity>("CloudOff", templates);
+        factory->m_attachedAnimalEntityTemplate = Effect<Play::SpineEntity>("Spine", templates);
+        for (TemplateName name :
+             {TemplateName::AlphaPlane, TemplateName::VisualEffect_Award, TemplateName::AwardEffect}) {
+            templateDB->_poolableList[static_cast<int>(name)] =
+                Effect<Play::ParticleEntity>("CloudOff", templates);
+        }
+        for (TemplateName name :
+             {TemplateName::SpineMouse, TemplateName::SpineRabbit, TemplateName::SpineOwl})
+            templateDB->_poolableList[static_cast<int>(name)] = Effect<Play::SpineEntity>("Spine", templates);
         manager = Add<BubbleManager>("BubbleManager", boardTr);
         manager->m_gridSpaceUITemplate = Template(BoardTemplates::kCellObject, templates);
         mode = Add<Play::GameMode>("GameMode", boardTr);
@@ -106,6 +128,8 @@ public:
     BubbleController* Controller(BubbleType::Type type) const { return m_controllers.at(type); }
 
     GameState* state = nullptr;
+    PlaySceneSettings* settings = nullptr;
+    PoolableTemplateDB* templateDB = nullptr;
     GameEnv* env = nullptr;
     GameLevel* level = nullptr;
     BubbleTracker* tracker = nullptr;
@@ -129,6 +153,16 @@ private:
             {BubbleType::FireBubble},
             {BubbleType::GhostBubble},
             {BubbleType::WoodBubble},
+            {BubbleType::LightBubble},
+            {BubbleType::BrickBubble},
+            {BubbleType::SmallBombBubble},
+            {BubbleType::BlackHoleBubble},
+            {BubbleType::Award3Bubble},
+            {BubbleType::GeneratorBubble},
+            {BubbleType::ChameleonBubble},
+            {BubbleType::EmptyBubble},
+            {BubbleType::ColorRemoverBubble},
+            {BubbleType::GoldenStoneBubble},
         };
         return kinds;
     }
@@ -143,6 +177,12 @@ private:
         engine::GameObject* object = engine::Object::Instantiate(name, parent);
         object->SetActive(false);
         return object;
+    }
+
+    // A pooled effect's template: a fresh template object each, as every template field has its own pool.
+    template <typename T>
+    static T* Effect(const char* name, engine::Transform* parent) {
+        return Template(name, parent)->GetComponent<T>();
     }
 
     std::map<BubbleType::Type, BubbleController*> m_controllers;

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "app/AdjustEventInfo.h"
+#include "app/AppInfo.h"
 #include "app/GameApp.h"
 #include "app/LevelManager.h"
 #include "app/LevelScene.h"
@@ -13,6 +16,7 @@
 #include "app/LoadingUIManager.h"
 #include "app/MenuScene.h"
 #include "app/SceneManager.h"
+#include "app/sdk/AttributionService.h"
 #include "board/GamePlayScene.h"
 #include "board/GamePlaySceneLoader.h"
 #include "board/LevelData.h"
@@ -20,7 +24,10 @@
 #include "core/CurrentEventManager.h"
 #include "core/GameDataManager.h"
 #include "core/GameEvent.h"
+#include "engine/host/DesktopHost.h"
+#include "engine/host/HostSystem.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/storage/AssetFolder.h"
 #include "engine/testing/WorldTest.h"
 #include "scenes/GameScenes.h"
@@ -144,6 +151,72 @@ TEST_F(ShellTest, StartUpRunsItsStepsInOrderAndOpensTheMenuHalfASecondAfterTheKe
     EXPECT_EQ(logs().ErrorCount(), 0) << ::testing::PrintToString(logs().Lines());
 }
 
+// The outside services of a launch, with test tokens in the configuration and event tables.
+class StartUpServices : public ShellTest, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        savedApp = AppInfo::Instance();
+        savedEvents = AdjustEventInfo::Instance();
+        AppInfo::Instance().m_isDebug = GetParam();
+        AppInfo::Instance().m_android_adjustId = "tok_app";
+        AdjustEventInfo::Instance().m_android_Event_Init_Loading = "tok_launch";
+    }
+    void TearDown() override {
+        AppInfo::Instance() = savedApp;
+        AdjustEventInfo::Instance() = savedEvents;
+        ShellTest::TearDown();
+    }
+    // Where the first log line holding `fragment` is; -1 when none does.
+    int LogIndex(std::string_view fragment) {
+        const auto& lines = logs().lines();
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            if (lines[i].text.find(fragment) != std::string::npos) return static_cast<int>(i);
+        return -1;
+    }
+
+    AppInfo savedApp;
+    AdjustEventInfo savedEvents;
+};
+
+TEST_P(StartUpServices, AnalyticsFirstThenAttributionThenTheLaunchEvent) {
+    const bool debug = GetParam();
+    auto* host = dynamic_cast<engine::DesktopHost*>(engine::HostSystem::Current());
+    ASSERT_NE(host, nullptr);
+    world().scenes().LoadSceneAsync("KernelScene");
+    StepFrames(1);  // the kernel scene is there: asking for the covers now finds them
+    ASSERT_TRUE(StepUntil(LogoShows, 5));
+
+    auto* attribution = GameApp::Instance()->GetComponentInChildren<SdkSupportNS::AttributionService>(true);
+    ASSERT_NE(attribution, nullptr);
+    EXPECT_TRUE(attribution->gameObject()->activeSelf());
+    EXPECT_TRUE(attribution->IsStarted());
+    EXPECT_EQ(attribution->m_appToken, "tok_app");
+    using Service = SdkSupportNS::AttributionService;
+    EXPECT_EQ(attribution->m_logLevel, debug ? Service::LogLevel::Verbose : Service::LogLevel::Info);
+    EXPECT_EQ(attribution->m_environment,
+              debug ? Service::Environment::Sandbox : Service::Environment::Production);
+
+    const int analytics = LogIndex("Analytics: initialised");
+    const int started = LogIndex(debug ? "Attribution: started in sandbox, log level 1"
+                                       : "Attribution: started in production, log level 3");
+    const int launch = LogIndex("sendAdjustEvent(");
+    ASSERT_GE(analytics, 0);
+    EXPECT_LT(analytics, started);
+    EXPECT_LT(started, launch);
+    EXPECT_FALSE(logs().Contains("tok_launch"));  // tokens stay out of the log
+    std::vector<std::string> sent;
+    for (const auto& call : host->calls())
+        if (call.method == "sendAdjustEvent") sent.push_back(std::get<std::string>(call.args.at(0)));
+    EXPECT_EQ(sent, std::vector<std::string>{"tok_launch"});
+    EXPECT_EQ(std::count_if(logs().lines().begin(), logs().lines().end(),
+                            [](const auto& line) { return line.text == "Analytics: initialised"; }),
+              1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Builds, StartUpServices, ::testing::Values(false, true),
+                         [](const auto& param) { return param.param ? "Debug" : "Release"; });
+
 // Until a level's game mode can be made, its set-up stops and the player is taken back to the level
 // select rather than left under the loading overlay.
 TEST_F(ShellTest, APlayerMovesFromTheMenuToALevelAndBack) {
@@ -255,6 +328,96 @@ TEST_F(ShellTest, TheOverlayFadesInAndOutAndIgnoresAShowWhileItFadesOut) {
     StepFrames(2);
     EXPECT_FALSE(overlay->gameObject()->activeSelf());
 }
+
+struct OverlayAdvertCase {
+    const char* name;
+    bool loaded, withBanner;
+    std::vector<std::string> onShow;  // advert calls, showNative without its rectangle
+    std::vector<std::string> onHide;  // from the hide to the end of the fade-out
+};
+
+void PrintTo(const OverlayAdvertCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class OverlayAdvert : public ShellTest, public ::testing::WithParamInterface<OverlayAdvertCase> {
+protected:
+    engine::DesktopHost& Host() { return dynamic_cast<engine::DesktopHost&>(*engine::HostSystem::Current()); }
+    // The advert calls since the last ClearCalls, as "method(args)"; showNative also keeps its
+    // rectangle in `nativeBox`.
+    std::vector<std::string> AdvertCalls() {
+        std::vector<std::string> lines;
+        for (const auto& call : Host().calls()) {
+            if (call.className != engine::DesktopHost::kAdvertClass) continue;
+            std::string line = call.method + "(";
+            if (call.method == "showNative") {
+                nativeBox.clear();
+                for (std::size_t i = 1; i < call.args.size(); ++i)
+                    nativeBox.push_back(std::get<int>(call.args[i]));
+                line += engine::ToString(call.args.at(0));
+            } else {
+                for (std::size_t i = 0; i < call.args.size(); ++i)
+                    line += (i ? ", " : "") + engine::ToString(call.args[i]);
+            }
+            lines.push_back(line + ")");
+        }
+        return lines;
+    }
+
+    std::vector<int> nativeBox;  // width, height, left, bottom
+};
+
+TEST_P(OverlayAdvert, NativeAdvertFillsTheOverlaysBoxAndTheBannerComesBackAfterIt) {
+    const OverlayAdvertCase& c = GetParam();
+    Boot();
+    const std::string advert(engine::DesktopHost::kAdvertClass);
+    Host().SetAnswer(advert, "getNativeLoaded", c.loaded);
+    Host().SetAnswer(advert, "getNativeWithBanner", c.withBanner);
+    LoadingUIManager* loading = LoadingUIManager::Instance();
+
+    Host().ClearCalls();
+    loading->ShowLoading(0.25f, false);
+    EXPECT_EQ(AdvertCalls(), c.onShow);
+    EXPECT_EQ(loading->_haveNativeAd, c.loaded);
+    if (c.loaded) {
+        ASSERT_EQ(nativeBox.size(), 4u);
+        const int width = nativeBox[0], height = nativeBox[1], left = nativeBox[2], bottom = nativeBox[3];
+        EXPECT_NEAR(static_cast<float>(width) / static_cast<float>(height), LoadingUIManager::NativeAdAspect,
+                    0.01f);
+        EXPECT_GE(left, 0);
+        EXPECT_GE(bottom, 0);
+        EXPECT_LE(left + width, engine::Screen::width());
+        EXPECT_LE(bottom + height, engine::Screen::height());
+    }
+    StepFrames(20);
+
+    Host().ClearCalls();
+    loading->HideLoadingUI(0.5f);
+    StepFrames(40);
+    EXPECT_FALSE(loading->m_loadingUI->gameObject()->activeSelf());
+    EXPECT_EQ(AdvertCalls(), c.onHide);
+    EXPECT_FALSE(loading->_haveNativeAd);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, OverlayAdvert,
+    ::testing::Values(
+        OverlayAdvertCase{"NoNativeAdvert",
+                          false,
+                          true,
+                          {"getNativeLoaded(10)", "getNativeWithBanner()", "showBanner()"},
+                          {"showBanner()"}},
+        OverlayAdvertCase{"NativeAlone",
+                          true,
+                          false,
+                          {"getNativeLoaded(10)", "getNativeWithBanner()", "hideBanner()", "showNative(10)"},
+                          {"nativeAdHide()", "showBanner()"}},
+        OverlayAdvertCase{"NativeWithBanner",
+                          true,
+                          true,
+                          {"getNativeLoaded(10)", "getNativeWithBanner()", "showBanner()", "showNative(10)"},
+                          {"nativeAdHide()", "showBanner()"}}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 // A content scene's service whose set-up takes `frames` frames; it notes the frame it started in.
 class SlowService : public BaseGameService {

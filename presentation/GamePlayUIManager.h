@@ -1,0 +1,92 @@
+#pragma once
+#include "engine/math/Rect.h"
+#include "engine/math/Vector3.h"
+#include "engine/runtime/Routine.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Ref.h"
+
+namespace engine {
+class Camera;
+class Canvas;
+}  // namespace engine
+
+namespace KelvoGame::Bubble {
+class BubbleTracker;
+class GameEnv;
+class GameFactory;
+class GameLevel;
+}  // namespace KelvoGame::Bubble
+
+namespace KelvoGame::Bubble::Play {
+
+class BubbleShooterManager;
+
+// Fits the play screen to the device at every level start, over two frames: sizes the game camera, fixes
+// the design frame the board and the HUD are laid out in, lets the board's neighbours lay themselves out,
+// sets the board's play area and says when it is done. Everything else of the play screen reads the
+// results. For now the camera, the frame and the announcements; the turret's and the collectors' layout
+// and the play area taken from the turret's top join it with the turret.
+class GamePlayUIManager final : public engine::Behaviour {
+public:
+    static constexpr float kDesignHeight = 10.8f;  // world units; the portrait camera's half height is 5.4
+
+    float m_maxAspect = 0.5625f;
+    float m_minAspect = 0.5625f;
+    float topBarHeight = 0.2f;     // world units kept above the design frame for the top bar
+    float bottomBarHeight = 0.3f;  // the layout does not read it
+    engine::Ref<engine::Canvas> _canvas;
+
+    // Once, by the play scene's loader, before play.
+    void Init(engine::Camera* uiCamera, engine::Camera* gameCamera);
+    // Refused with an error while a layout runs.
+    void StartLayout();
+
+    bool m_isLayouting() const { return _isLayouting; }
+    // World units, y up: the rectangle the board and the HUD are designed in.
+    const engine::Rect& m_gameFrame() const { return _gameFrame; }
+    engine::Camera* m_gameCamera() const { return _gameCamera.get(); }
+    engine::Camera* m_uiCamera() const { return _uiCamera.get(); }
+    engine::Canvas* m_uiCanvas() const { return _canvas.get(); }
+    // What the game camera sees, in world units.
+    const engine::Rect& m_gameCameraRect() const { return _gameCameraRect; }
+    // The world point under the HUD's goal icon (z = 0).
+    engine::Vector3 m_targetPosition() const { return _targetPosition; }
+    float m_designAspect() const { return _designAspect; }
+    int m_layoutCount() const { return _layoutCount; }
+
+    GameLevel* m_gameLevel() const { return _gameLevel.get(); }
+    BubbleTracker* m_bubbleTracker() const { return _bubbleTracker.get(); }
+    BubbleShooterManager* m_shooterManager() const { return _shooterManager.get(); }
+    GameFactory* m_bubbleFactory() const { return _bubbleFactory.get(); }
+    GameEnv* m_gameEnv() const { return _gameEnv.get(); }
+
+private:
+    void Start() override;
+
+    engine::Routine Layout();
+    void InitGameCamera();
+    void UpdateOrthoCameraBounds();
+    void LayoutBackground() const;
+    void RebuiltUiCanvas() const;
+    static void LayoutGadageRegion();
+    void OpenScreenRotation() const;
+
+    bool m_lastOrientationPort = true;
+    // No host of ours reports an accelerometer, so the play screen never turns to landscape by itself.
+    bool hasLandOrientation = false;
+    engine::Rect _gameFrame;
+    bool _isLayouting = false;
+    float _designAspect = 0.5625f;
+    engine::Vector3 _targetPosition;
+    engine::Ref<engine::Camera> _uiCamera;
+    engine::Ref<engine::Camera> _gameCamera;
+    engine::Rect _gameCameraRect;
+    engine::Ref<GameLevel> _gameLevel;
+    engine::Ref<BubbleTracker> _bubbleTracker;
+    engine::Ref<BubbleShooterManager> _shooterManager;
+    engine::Ref<GameFactory> _bubbleFactory;
+    engine::Ref<GameEnv> _gameEnv;
+    int _layoutCount = 0;
+};
+
+}  // namespace KelvoGame::Bubble::Play

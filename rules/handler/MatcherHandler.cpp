@@ -1,0 +1,94 @@
+#include "rules/handler/MatcherHandler.h"
+
+#include <algorithm>
+
+#include "board/BubbleEntity.h"
+#include "board/BubbleEntityExtension.h"
+#include "board/BubbleFinder.h"
+#include "board/GameContext.h"
+#include "core/ListPool.h"
+
+namespace KelvoGame::Bubble::Play {
+
+bool MatcherHandler::CanHandle(const BubbleEntity& bubble) {
+    const BubbleType::Type type = bubble.m_bubbleType();
+    return type == BubbleType::RegularBubble || type == BubbleType::RainbowBubble;
+}
+
+void MatcherHandler::OnFirstEnable() {
+    GameHandler::OnFirstEnable();
+    m_bubbleFinder = FindObjectOfType<BubbleFinder>();
+}
+
+void MatcherHandler::Handle() {
+    if (!m_gameContext) return;
+    BubbleEntity* bubble = m_gameContext->m_curProcessingEffectBubble;
+    if (!bubble || m_gameContext->m_isHandled || bubble != m_gameContext->m_curPlayerBubble ||
+        !CanHandle(*bubble))
+        return;
+    Handle(*bubble);
+    m_gameContext->m_isHandled = true;
+}
+
+void MatcherHandler::Handle(BubbleEntity& bubble) {
+    List<BubbleEntity*>* matchList = ListPool<BubbleEntity*>::Get();
+    const bool rainbow = bubble.m_bubbleType() == BubbleType::RainbowBubble;
+    if (rainbow)
+        MatchRainbow(bubble, *matchList);
+    else
+        MatchRegular(bubble, *matchList);
+    if (bubble.m_isAttachingPlayerBubble) BubbleEntityExtension::OnPlayerBubbleAttachFinish(bubble);
+    const int needed = rainbow ? kRainbowMatchCount : kRegularMatchCount;
+    if (static_cast<int>(matchList->size()) < needed) {
+        ListPool<BubbleEntity*>::Release(matchList);
+        return;
+    }
+    for (BubbleEntity* matched : *matchList) {
+        matched->m_isPendingDestroy = true;
+        matched->m_matchType = BubbleMatchType::Color;
+        matched->m_matchSequenceId = _matchSequenceId;
+    }
+    ++_matchSequenceId;
+    bubble.m_effectedBubbleList.assign(matchList->begin(), matchList->end());
+    ListPool<BubbleEntity*>::Release(matchList);
+    m_gameContext->TriggerOnMatchBubbles(&bubble, bubble.m_effectedBubbleList);
+}
+
+void MatcherHandler::MatchRegular(BubbleEntity& bubble, List<BubbleEntity*>& matchList) {
+    if (!m_bubbleFinder) return;
+    m_bubbleFinder->FindMatchBubble(bubble, matchList);
+    // A bubble still popping from an earlier match is already scored and already going; taking it
+    // again would pop and score it twice.
+    std::erase_if(matchList, [&bubble](const BubbleEntity* found) {
+        return found != &bubble && found->m_isPendingDestroy;
+    });
+}
+
+void MatcherHandler::MatchRainbow(BubbleEntity& rainbow, List<BubbleEntity*>& matchList) {
+    if (m_bubbleFinder) {
+        List<BubbleEntity*>* work = ListPool<BubbleEntity*>::Get();
+        List<BubbleColor::Color> colors;
+        m_bubbleFinder->GetNeighborItem(rainbow, *work, true, true);
+        for (const BubbleEntity* neighbour : *work) {
+            const BubbleColor::Color color = neighbour->m_bubbleColor;
+            if (color != BubbleColor::None && std::ranges::find(colors, color) == colors.end())
+                colors.push_back(color);
+        }
+        for (BubbleColor::Color color : colors) {
+            work->clear();
+            BubbleEntityExtension::ChangeColor(rainbow, color, false);
+            m_bubbleFinder->FindMatchBubble(rainbow, *work);
+            for (BubbleEntity* found : *work) {
+                // Marked as it is taken, so a group reached again under another colour is not taken twice.
+                if (found == &rainbow || found->m_isPendingDestroy) continue;
+                found->m_isPendingDestroy = true;
+                matchList.push_back(found);
+            }
+        }
+        ListPool<BubbleEntity*>::Release(work);
+        BubbleEntityExtension::ChangeColor(rainbow, BubbleColor::None, false);
+    }
+    matchList.push_back(&rainbow);
+}
+
+}  // namespace KelvoGame::Bubble::Play

@@ -6,10 +6,10 @@
 #include "board/BubbleEntityExtension.h"
 #include "board/BubbleGraphic.h"
 #include "board/BubbleLayer.h"
-#include "board/GameEnv.h"
 #include "board/GameLevel.h"
-#include "board/GamePlayScene.h"
+#include "board/GamePlaySceneLoader.h"
 #include "board/LevelScroll.h"
+#include "board/PlaySceneSettings.h"
 #include "core/CachedComponent.h"
 #include "core/CurrentEventManager.h"
 #include "core/event/play/OnEnvColliderSetupEvent.h"
@@ -56,17 +56,14 @@ void EnvColliderManager::SetEnableCollision(bool enable) {
     if (m_physicsBody) m_physicsBody->SetSimulated(enable);
 }
 
+// The mode is the one the set-up chose for the level's goal.
 void EnvColliderManager::OnLevelLoaded(const Play::Event::OnLevelLoadedEvent&) {
-    GamePlayScene* scene = GamePlayScene::Instance();
-    SetupCollider(scene ? scene->m_gameModeType() : GameModeType::CLASSIC);
-}
-
-float EnvColliderManager::RoofHeight() const {
-    GameEnv* env = m_gameLevel->m_gameEnv.get();
-    const engine::Vector2 roof = m_gameLevel->CubicToBubblesObjectPosition(m_gameLevel->m_roofPoint);
-    engine::Transform* container = env ? env->bubblesObjectTr() : nullptr;
-    if (!container || !container->parent()) return roof.y;
-    return container->parent()->InverseTransformPoint(container->TransformPoint({roof.x, roof.y, 0.0f})).y;
+    PlaySceneSettings* settings = CachedComponent<PlaySceneSettings>::Instance();
+    const GamePlaySceneLoader::GameModeEntry* mode =
+        settings && settings->levelDefinition
+            ? GamePlaySceneLoader::GameModeOf(settings->levelDefinition->m_targetType)
+            : nullptr;
+    SetupCollider(mode ? mode->modeType : GameModeType::CLASSIC);
 }
 
 void EnvColliderManager::SetupCollider(GameModeType modeType) {
@@ -80,7 +77,7 @@ void EnvColliderManager::SetupCollider(GameModeType modeType) {
                            "\", not ", kWallCount, "; the walls are not set up");
         return;
     }
-    const float roofHeight = RoofHeight();
+    const float roofHeight = m_gameLevel->RoofHeightInBubbleObject();
     const float r = m_gameLevel->m_cellRadius();
     const bool wheel = modeType == GameModeType::WHEEL;
     LevelScroll* scroll = CachedComponent<LevelScroll>::Instance();
@@ -101,8 +98,7 @@ void EnvColliderManager::SetupCollider(GameModeType modeType) {
     PlaceEdge(rightWall->m_edgeCollider2D(), side, {xMax, 0.0f});
     PlaceTrigger(rightTrigger.get(), wheel, side, {xMax, 0.0f});
     PlaceEdge(topWall->m_edgeCollider2D(), across, {0.0f, roofHeight + r});
-    // Only the wheel mode lets shots bounce off the roof.
-    topWall->SetCanBounce(wheel);
+    topWall->SetCanBounce(m_gameLevel->m_roofCanBounce);
     PlaceTrigger(topTrigger.get(), wheel, across, {0.0f, roofLimit + r});
     if (levelBottomTrigger) PlaceEdge(levelBottomTrigger.get(), across, {0.0f, yMin - 1.0f});
     PlaceTrigger(bottomTrigger.get(), wheel, across, {0.0f, yMin});

@@ -51,8 +51,6 @@ private:
     void OnDestroy() override;
     void OnTriggerEnter2D(engine::Collider2D* other) override;
     void OnLevelLoaded(const Play::Event::OnLevelLoadedEvent& e);
-    // The roof's height in the parent of the bubbles container.
-    float RoofHeight() const;
 
     static inline engine::Ref<EnvColliderManager> s_instance;
     bool m_subscribed = false;

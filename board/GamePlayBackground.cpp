@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "board/EnvColliderManager.h"
-#include "board/GamePlayScene.h"
+#include "board/PlaySceneSettings.h"
+#include "core/CachedComponent.h"
 #include "core/CurrentEventManager.h"
 #include "core/GameUtil.h"
 #include "core/TextureManager.h"
@@ -46,7 +47,8 @@ void GamePlayBackground::OnDestroy() {
 }
 
 void GamePlayBackground::OnGameLoaded(const Play::Event::OnGameLoadedEvent&) {
-    if (GamePlayScene* scene = GamePlayScene::Instance()) LoadBackground(scene->m_levelName());
+    if (PlaySceneSettings* settings = CachedComponent<PlaySceneSettings>::Instance())
+        LoadBackground(settings->m_levelName);
 }
 
 std::string GamePlayBackground::PictureFileName(int levelName) const {

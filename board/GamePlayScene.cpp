@@ -3,6 +3,7 @@
 #include "app/Player.h"
 #include "app/sdk/GameAnalyticsManager.h"
 #include "board/GameState.h"
+#include "board/PlaySceneSettings.h"
 #include "core/CachedComponent.h"
 #include "core/CurrentEventManager.h"
 #include "core/GameUtil.h"
@@ -12,13 +13,7 @@ namespace KelvoGame::Bubble {
 void GamePlayScene::Awake() {
     s_instance = this;
     _gameState = CachedComponent<GameState>::Instance();
-}
-
-void GamePlayScene::SetLevel(int levelName, std::shared_ptr<LevelItemFullDefinition> definition,
-                             GameModeType modeType) {
-    _levelName = levelName;
-    _levelDefinition = std::move(definition);
-    _gameModeType = modeType;
+    if (_gameState) _gameState->ChangeState(GameState::State::Initialize);
 }
 
 void GamePlayScene::OnKernelLoaded() {
@@ -34,8 +29,9 @@ void GamePlayScene::OnDestroy() {
 }
 
 void GamePlayScene::OnGameStart(const Play::Event::OnGameStartEvent&) {
-    if (Analytics::GameAnalyticsManager* analytics = Analytics::GameAnalyticsManager::Instance())
-        analytics->EnterLevel(_levelName);
+    PlaySceneSettings* settings = CachedComponent<PlaySceneSettings>::Instance();
+    Analytics::GameAnalyticsManager* analytics = Analytics::GameAnalyticsManager::Instance();
+    if (settings && analytics) analytics->EnterLevel(settings->m_levelName);
     if (Player* player = Player::Instance()) player->IncreasePlayCount();
 }
 

@@ -2,8 +2,6 @@
 #include <memory>
 
 #include "app/BaseScene.h"
-#include "board/GameModeType.h"
-#include "board/LevelItemFullDefinition.h"
 #include "core/event/play/OnGameStartEvent.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
@@ -44,12 +42,6 @@ public:
     GamePlayBackground* background() const { return _background.get(); }
     GameState* m_gameState() const { return _gameState.get(); }
 
-    // What the set-up chose: the level played, its definition and the mode it is played in.
-    int m_levelName() const { return _levelName; }
-    const std::shared_ptr<LevelItemFullDefinition>& m_levelDefinition() const { return _levelDefinition; }
-    GameModeType m_gameModeType() const { return _gameModeType; }
-    void SetLevel(int levelName, std::shared_ptr<LevelItemFullDefinition> definition, GameModeType modeType);
-
     void OnKernelLoaded() override;
     engine::Routine SetupSceneAsync(std::shared_ptr<SceneSettings> settings) override;
     engine::Routine UnLoadSceneAsync() override;
@@ -63,9 +55,6 @@ private:
 
     static inline engine::Ref<GamePlayScene> s_instance;
     engine::Ref<GameState> _gameState;
-    int _levelName = 0;
-    std::shared_ptr<LevelItemFullDefinition> _levelDefinition;
-    GameModeType _gameModeType = GameModeType::CLASSIC;
     bool m_subscribed = false;
 };
 

@@ -5,11 +5,14 @@
 #include "app/SceneManager.h"
 #include "board/GameEnv.h"
 #include "board/GamePlayScene.h"
+#include "board/GameState.h"
+#include "board/PlaySceneSettings.h"
 #include "core/BaseGameService.h"
 #include "core/CachedComponent.h"
 #include "core/CurrentEventManager.h"
 #include "core/event/play/OnGameLoadedEvent.h"
 #include "engine/runtime/Log.h"
+#include "presentation/GamePlayUIManager.h"
 
 namespace KelvoGame::Bubble {
 
@@ -60,36 +63,39 @@ engine::Routine GamePlaySceneLoader::OnUnLoadScene(engine::Ref<BaseScene> scene)
 
 engine::Routine GamePlaySceneLoader::LoadScene(engine::Ref<GamePlayScene> scene,
                                                std::shared_ptr<GamPlaySettings> settings) {
-    if (!scene || engine::Object::FindObjectOfType<GamePlayScene>() != scene.get()) {
+    PlaySceneSettings* play = CachedComponent<PlaySceneSettings>::Instance();
+    if (!scene || !play || engine::Object::FindObjectOfType<GamePlayScene>() != scene.get()) {
         FailSetup("Scene is not pair!!", settings ? settings->m_levelName : 0);
         co_return;
     }
-    int levelName = settings ? settings->m_levelName : 0;
-    if (levelName == 0) levelName = scene->defaultLevelIndexForTest;
-    std::shared_ptr<LevelItemFullDefinition> definition =
-        LoadLevelDataFromSettings(levelName, settings ? settings->m_levelDefinition : nullptr);
-    if (!definition) {
-        FailSetup("cannot get level definition", levelName);
+    play->UpdateFromSceneSettings(settings.get());
+    if (play->m_levelName == 0) play->m_levelName = scene->defaultLevelIndexForTest;
+    play->m_isFromLevelScene = settings != nullptr;
+    play->levelDefinition = LoadLevelDataFromSettings(play->m_levelName, play->levelDefinition);
+    if (!play->levelDefinition) {
+        FailSetup("cannot get level definition", play->m_levelName);
         co_return;
     }
     GameEnv* env = CachedComponent<GameEnv>::Instance();
     engine::Transform* objectRoot = env ? env->m_objectRootTr() : nullptr;
-    const GameModeEntry* mode = GameModeOf(definition->m_targetType);
-    if (!mode || !objectRoot || !SetupGameMode(*objectRoot->gameObject(), definition->m_targetType)) {
-        FailSetup("error to setup game mode", levelName);
+    if (!objectRoot || !SetupGameMode(*objectRoot->gameObject(), play->levelDefinition->m_targetType)) {
+        FailSetup("error to setup game mode", play->m_levelName);
         co_return;
     }
-    scene->SetLevel(levelName, std::move(definition), mode->modeType);
     co_yield engine::Wait::NextFrame;
     if (!scene) co_return;
 
     env->SetupLevelPhysicsBody();
+    // The popup manager owns the UI camera; without one the play screen's canvas covers the screen.
+    if (auto* screen = CachedComponent<Play::GamePlayUIManager>::Instance())
+        screen->Init(nullptr, scene->mainCamera());
     co_yield StartRoutine(SetupGameService(
         scene.get(), scene->GetComponentsInChildren<BaseGameService>(/*includeInactive=*/false)));
     if (!scene) co_return;
 
     scene->BroadcastMessage("OnGameSetup");
     scene->Publish(Play::Event::OnGameLoadedEvent{});
+    if (GameState* state = scene->m_gameState()) state->SetGameIsLoadedSuccessful(true);
     co_yield StartRoutine(scene->SetupSceneAsync(settings));
     if (scene) scene->OnFinishSetupScene(settings);
 }

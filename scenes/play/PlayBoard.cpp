@@ -1,7 +1,5 @@
 #include "scenes/play/PlayBoard.h"
 
-#include <string>
-
 #include "board/BubbleController.h"
 #include "board/BubbleControllerManager.h"
 #include "board/BubbleFinder.h"
@@ -11,18 +9,17 @@
 #include "board/GameEnv.h"
 #include "board/GameFactory.h"
 #include "board/GameLevel.h"
-#include "board/GamePlayResource.h"
 #include "board/GamePlayScene.h"
 #include "board/GameState.h"
 #include "board/GridSpaceVisibilityManager.h"
 #include "board/LevelScroll.h"
 #include "core/PoolExtensions.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/render/ImageResources.h"
 #include "engine/runtime/World.h"
 #include "presentation/ParticleEntity.h"
 #include "rules/BubbleAnimationManager.h"
 #include "scenes/BoardTemplates.h"
+#include "scenes/play/PlayRecords.h"
 
 namespace KelvoGame::Bubble {
 
@@ -83,20 +80,6 @@ GameObject* Template(const char* name, engine::Transform* parent) {
     return object;
 }
 
-std::shared_ptr<engine::Sprite> BubbleSprite(const char* name) {
-    return engine::ImageResources::LoadSprite(std::string("Sprites/Bubbles/") + name);
-}
-
-void AddResource(engine::Transform* parent) {
-    auto* resource = Add<GamePlayResource>("GamePlayResource", parent);
-    resource->m_iceBubbleSprite = BubbleSprite("ice");
-    resource->m_coverBubbleSprite = BubbleSprite("cloud");
-    resource->m_punishmentSprite = BubbleSprite("punishment");
-    resource->m_shieldSprite = BubbleSprite("shield");
-    resource->m_tintSprite = BubbleSprite("tint");
-    resource->m_attachedAnimalSprite = BubbleSprite("attached_animal");
-}
-
 void AddControllers(engine::Transform* parent, engine::Transform* templates) {
     auto* host = Add<BubbleControllerManager>("Controllers", parent);
     for (const Kind& kind : kKinds) {
@@ -141,7 +124,7 @@ void BuildPlayBoard(engine::Transform* root, GamePlayScene& scene) {
     Add<GridSpaceVisibilityManager>("GridSpaceVisibility", boardTr);
     scene._bubbleFinder = Add<BubbleFinder>("BubbleFinder", boardTr);
     scene._levelScroll = Add<LevelScroll>("LevelScroll", boardTr);
-    AddResource(boardTr);
+    BuildPlayRecords(boardTr);
 
     engine::Transform* templates = GameObject::Create("Templates", boardTr)->transform();
     AddControllers(boardTr, templates);

@@ -3,6 +3,7 @@
 #include "board/GamePlayScene.h"
 #include "scenes/play/PlayBoard.h"
 #include "scenes/play/PlayEnvironment.h"
+#include "scenes/play/PlayScreen.h"
 
 namespace KelvoGame::Bubble {
 
@@ -14,7 +15,7 @@ void BuildGamePlayScene(engine::Scene&) {
     auto* scene = root->AddComponent<GamePlayScene>();
     BuildPlayBoard(root->transform(), *scene);
     BuildPlayEnvironment(root->transform(), *scene);
-    scene->_canvasRoot = engine::GameObject::Create("Canvas", root->transform());
+    BuildPlayScreen(root->transform(), *scene);
     root->SetActive(true);
 }
 

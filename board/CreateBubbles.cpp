@@ -21,7 +21,9 @@ engine::Routine CreateBubbles::spawnBubble() {
         float x = -width / 2.0f + r;
         const float y = static_cast<float>(c) * 2.0f * r;
         for (int i = 0; i < mRowNum; ++i) {
-            engine::GameObject* copy = engine::Object::Instantiate(bubbleTemplate.get(), transform());
+            engine::GameObject* copy =
+                engine::Object::Instantiate(bubbleTemplate->templateName(), transform());
+            if (!copy) co_return;
             copy->SetActive(true);
             copy->transform()->SetLocalPosition({x, y, 0.0f});
             x += 2.0f * r;

@@ -10,9 +10,10 @@ namespace KelvoGame::Bubble {
 class CreateBubbles : public engine::Behaviour {
 public:
     bool mBubbleSpawned = false;
-    int mRowNum = 10;                                // copies in a line
-    int mColumnNum = 10;                             // lines
-    engine::Ref<engine::GameObject> bubbleTemplate;  // set by the scene; its circle collider gives the size
+    int mRowNum = 10;     // copies in a line
+    int mColumnNum = 10;  // lines
+    // The scene's copy of a template, which the copies are made from; its circle collider gives the size.
+    engine::Ref<engine::GameObject> bubbleTemplate;
 
 private:
     void Start() override;

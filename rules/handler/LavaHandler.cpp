@@ -33,8 +33,10 @@ void LavaHandler::Handle(BubbleEntity& lavaBubble) {
     if (m_bubbleFinder) m_bubbleFinder->FindBubbleCanbeLava(lavaBubble, struck, *burnt, kMaxBurnt, true);
     if (lavaBubble.m_isAttachingPlayerBubble) BubbleEntityExtension::OnPlayerBubbleAttachFinish(lavaBubble);
     lavaBubble.m_effectedBubbleList.assign(burnt->begin(), burnt->end());
+    // Raised with the pooled list, not the lava's own: the lava animation destroys the lava during the
+    // raise, which empties its list under every listener after it.
+    m_gameContext->TriggerLavaBubbleEvent(&lavaBubble, *burnt);
     ListPool<BubbleEntity*>::Release(burnt);
-    m_gameContext->TriggerLavaBubbleEvent(&lavaBubble, lavaBubble.m_effectedBubbleList);
 }
 
 BubbleEntity* LavaHandler::StruckBubble(BubbleEntity& lavaBubble) {

@@ -46,12 +46,12 @@ engine::Routine DartAnimation::DoDartAnimationCoroutine(BubbleEntity* dartBubble
         for (const BubbleEntity* target : *targetList)
             if (const BubbleGraphic* graphic = target->m_bubbleGraphic.get())
                 darts->push_back(graphic->GetRef());
-        ListPool<BubbleEntity*>::Release(targetList);
     }
     co_yield engine::Wait::Seconds(kAimTime);
     for (const RecyclableObjectRef& dart : *darts)
         OnDarkReach(dart);
     ListPool<RecyclableObjectRef>::Release(darts);
+    if (targetList) ListPool<BubbleEntity*>::Release(targetList);
     if (!dartBubble->m_isDestroyed) BubbleEntityExtension::DestroyBubble(*dartBubble);
 }
 

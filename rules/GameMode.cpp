@@ -13,6 +13,7 @@
 #include "board/GameFactory.h"
 #include "board/GameLevel.h"
 #include "board/GameState.h"
+#include "board/GridSpaceDef.h"
 #include "board/GridSpaceVisibilityManager.h"
 #include "board/LevelScroll.h"
 #include "board/PlaySceneSettings.h"
@@ -277,13 +278,19 @@ void GameMode::TriggerPlayerBubbleAttached(BubbleEntity& bubble) {
 
 void GameMode::OnApplyForceToLevel(BubbleEntity&, engine::Vector2) {}
 
+engine::Vector3 GameMode::RootPosition(const BubbleEntity& bubble) const {
+    // The cell's centre, not its object: a merging shot's cell object still follows the shot.
+    const GameLevel* level = m_gameLevel.get();
+    if (level && bubble.m_gridSpace) return level->CubicToWorldPosition(bubble.m_gridSpace->m_hexPoint());
+    if (const BubbleGraphic* graphic = bubble.m_bubbleGraphic.get()) return graphic->transform()->position();
+    return {};
+}
+
 void GameMode::OnPlayerBubbleMatchResult(BubbleEntity* bubble, PlayerBubbleMatchResult result) {
     switch (result) {
-        case PlayerBubbleMatchResult::Match: {
-            const BubbleGraphic* graphic = bubble ? bubble->m_bubbleGraphic.get() : nullptr;
-            GameEvent::SpawnGadget(graphic ? graphic->transform()->position() : engine::Vector3{}, false);
+        case PlayerBubbleMatchResult::Match:
+            GameEvent::SpawnGadget(bubble ? RootPosition(*bubble) : engine::Vector3{}, false);
             break;
-        }
         case PlayerBubbleMatchResult::Miss:
             GameEvent::DespawnGadget();
             GameEvent::DespawnGadget();

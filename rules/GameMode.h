@@ -105,6 +105,8 @@ protected:
     // Where the goal component goes: the play environment's goal object.
     engine::GameObject* GameTargetObject() const;
     virtual void OnApplyForceToLevel(BubbleEntity& bubble, engine::Vector2 velocity);
+    // Where the bubble stands: its cell on the board, else its graphic.
+    engine::Vector3 RootPosition(const BubbleEntity& bubble) const;
     virtual void OnTargetComplete();
     void StartCheckBubbleAmmoCount();
     virtual engine::Routine CheckBubbleAmmoEmptyGuard();

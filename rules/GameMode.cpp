@@ -30,6 +30,7 @@
 #include "goals/BaseGameTarget.h"
 #include "presentation/GamePlayUIManager.h"
 #include "rules/BubbleAmmoMovement.h"
+#include "rules/BubbleShooterManager.h"
 #include "rules/handler/GameHandler.h"
 #include "rules/logic/GameLogicLose.h"
 #include "rules/logic/GameLogicStart.h"
@@ -66,7 +67,6 @@ void GameMode::OnFirstEnable() {
     CurrentEventManager::Subscribe(this, &GameMode::OnBeforeLoadLevelData);
     GameEvent::m_onPlayerBubbleAttachedEvent.Subscribe(this, &GameMode::OnPlayerBubbleAttached);
     GameEvent::m_onPlayerBubbleMatchWithResultEvent.Subscribe(this, &GameMode::OnPlayerBubbleMatchResult);
-    GameEvent::m_onTurretQueueCountChangeEvent.Subscribe(this, &GameMode::OnTurretQueueCountChange);
     _levelScroll = CachedComponent<LevelScroll>::Instance();
     if (LevelScroll* scroll = _levelScroll.get())
         scroll->m_onScrollStateChangeOnWelcome.Subscribe(this, &GameMode::OnScrollStateChangeOnWelcome);
@@ -85,7 +85,6 @@ void GameMode::OnDestroy() {
     CurrentEventManager::Unsubscribe(this, &GameMode::OnBeforeLoadLevelData);
     GameEvent::m_onPlayerBubbleAttachedEvent.Unsubscribe(this, &GameMode::OnPlayerBubbleAttached);
     GameEvent::m_onPlayerBubbleMatchWithResultEvent.Unsubscribe(this, &GameMode::OnPlayerBubbleMatchResult);
-    GameEvent::m_onTurretQueueCountChangeEvent.Unsubscribe(this, &GameMode::OnTurretQueueCountChange);
 }
 
 void GameMode::CollectHandlers() {
@@ -382,7 +381,8 @@ engine::Routine GameMode::CheckBubbleAmmoEmptyGuard() {
     float quiet = kQuietTimeBeforeLose;
     for (;;) {
         // A shot given back (an award, a continue) or a freed ghost ends the check without a loss.
-        if (_bubbleQueueCount > 0 || _isAboutToHasGameResult) {
+        const BubbleShooterManager* shooter = CachedComponent<BubbleShooterManager>::Instance();
+        if ((shooter && shooter->GetBubbleQueueCount() > 0) || _isAboutToHasGameResult) {
             shoot.UnBlock(ShootLogic::CheckingLose);
             co_return;
         }

@@ -119,7 +119,6 @@ private:
     void OnPlayerBubbleAttached(BubbleEntity* bubble);
     void OnPlayerBubbleMatchResult(BubbleEntity* bubble, PlayerBubbleMatchResult result);
     void OnScrollStateChangeOnWelcome(bool isStart);
-    void OnTurretQueueCountChange(int count) { _bubbleQueueCount = count; }
     void CollectHandlers();
     // Whether anything the player set going still moves: shots, effects, falls, pops, the board's
     // follow-up searches, or goal units under way.
@@ -139,7 +138,6 @@ private:
     float _startTime = 0.0f;
     bool _isAboutToHasGameResult = false;
     bool _isWinPending = false;
-    int _bubbleQueueCount = 0;  // shots left, slots included, as the shooter last announced
     int _blockHandlerReasonType = None;
     bool _enabledOnce = false;
 };

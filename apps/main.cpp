@@ -29,6 +29,7 @@
 #include "engine/ui/UiSystem.h"
 #include "scenes/DemoScene.h"
 #include "scenes/GameScenes.h"
+#include "scenes/LevelLauncher.h"
 #include "scenes/ShellTour.h"
 
 namespace {
@@ -55,12 +56,13 @@ struct Options {
     std::vector<Screenshot> screenshots;
     int lives = 5;                      // what the desktop host's user data reports
     std::string scene = "KernelScene";  // the first scene the game opens
+    int level = 0;                      // a level to open in the play scene; 0 for none
 };
 
 void PrintUsage() {
     std::puts(
         "usage: kelvo-bubble [--headless] [--frames N] [--seed N] [--data-dir DIR] [--font FILE]\n"
-        "                    [--screenshot FRAME:PATH]... [--lives N] [--scene NAME]\n"
+        "                    [--screenshot FRAME:PATH]... [--lives N] [--scene NAME] [--level N]\n"
         "  --headless               run without a window (also when there is no display)\n"
         "  --frames N               stop after N frames\n"
         "  --seed N                 seed the random source (default: the clock)\n"
@@ -70,7 +72,8 @@ void PrintUsage() {
         "                           drawn offscreen\n"
         "  --lives N                the life count the desktop host reports (default 5)\n"
         "  --scene NAME             the first scene (default KernelScene, the game; Demo shows the\n"
-        "                           engine alone); headless, the game taps its way through its scenes");
+        "                           engine alone); headless, the game taps its way through its scenes\n"
+        "  --level N                open level N in the play scene once the game is up");
 }
 
 bool ParseScreenshot(std::string_view value, Options& options) {
@@ -91,7 +94,7 @@ bool Parse(int argc, char** argv, Options& options) {
         if (arg == "--headless") {
             options.headless = true;
         } else if (arg == "--frames" || arg == "--seed" || arg == "--data-dir" || arg == "--font" ||
-                   arg == "--screenshot" || arg == "--lives" || arg == "--scene") {
+                   arg == "--screenshot" || arg == "--lives" || arg == "--scene" || arg == "--level") {
             const char* v = value();
             if (!v) return false;
             if (arg == "--frames") options.frames = std::atoi(v);
@@ -100,6 +103,7 @@ bool Parse(int argc, char** argv, Options& options) {
             if (arg == "--font") options.font = v;
             if (arg == "--lives") options.lives = std::atoi(v);
             if (arg == "--scene") options.scene = v;
+            if (arg == "--level") options.level = std::atoi(v);
             if (arg == "--screenshot" && !ParseScreenshot(v, options)) return false;
         } else {
             return false;
@@ -177,10 +181,15 @@ int RunHeadless(const Options& options, engine::SdlBackend::Settings settings) {
     if (backend) backend->Attach(world);
     if (!OpenFirstScene(world, options.scene)) return 2;
     KelvoGame::Bubble::ShellTour tour;
+    KelvoGame::Bubble::LevelLauncher launcher(options.level);
     bool shotsWritten = true;
     for (int frame = 1; frame <= frames; ++frame) {
         world.Frame(kHeadlessFrameTime);
-        tour.Frame(world);
+        if (options.level > 0) {
+            launcher.Frame();
+        } else {
+            tour.Frame(world);
+        }
         shotsWritten = TakeScreenshots(options, frame, backend.get()) && shotsWritten;
     }
     PrintSummary(world);
@@ -194,6 +203,7 @@ int RunWindow(const Options& options, engine::SdlBackend& backend) {
     AddSystems(world, options);
     backend.Attach(world);
     if (!OpenFirstScene(world, options.scene)) return 2;
+    KelvoGame::Bubble::LevelLauncher launcher(options.level);
     bool shotsWritten = true;
     auto last = std::chrono::steady_clock::now();
     for (int frame = 1; options.frames < 0 || frame <= options.frames; ++frame) {
@@ -202,6 +212,7 @@ int RunWindow(const Options& options, engine::SdlBackend& backend) {
         const float dt = std::min(std::chrono::duration<float>(now - last).count(), kMaxFrameTime);
         last = now;
         world.Frame(dt);
+        if (options.level > 0) launcher.Frame();
         shotsWritten = TakeScreenshots(options, frame, &backend) && shotsWritten;
         backend.Present();
         if (!backend.vsync()) std::this_thread::sleep_until(now + kPacedFrame);

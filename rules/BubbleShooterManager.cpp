@@ -17,6 +17,7 @@
 #include "engine/runtime/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "rules/GameMode.h"
 #include "rules/RandomColorManager.h"
 #include "rules/shooter/BaseAmmoSlot.h"
 #include "rules/shooter/BaseBubbleTurret.h"
@@ -209,6 +210,9 @@ bool BubbleShooterManager::ShootBubble(BubbleEntity* bubble, engine::Vector2 dir
     }
     UpdateQueueCountLabel();
     BubbleEntityExtension::Shoot(*bubble, dir, speed);
+    if (GetBubbleQueueCount() == 0) {
+        if (GameMode* mode = CachedComponent<GameMode>::Instance()) mode->OnOutOfBubbleAmmo();
+    }
     if (isFromFirstSlot) {
         if (_bubbleTurret) _bubbleTurret->PlayShootAnim();
         if (Audio::AudioManager* audio = Audio::AudioManager::Instance())

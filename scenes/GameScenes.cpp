@@ -21,11 +21,13 @@
 #include "app/UIViewDecorService.h"
 #include "app/sdk/AdContainer.h"
 #include "app/sdk/AttributionService.h"
+#include "app/sdk/GameAnalyticsManager.h"
 #include "app/sdk/SdkSupportManager.h"
 #include "board/GamePlaySceneLoader.h"
 #include "core/CachedComponent.h"
 #include "core/GameDataManager.h"
 #include "core/GameServiceManager.h"
+#include "core/TextureManager.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Physics2DRaycaster.h"
 #include "engine/render/Camera.h"
@@ -119,6 +121,8 @@ void BuildKernelScene(engine::Scene&) {
     engine::GameObject::Create("ResourceManager")->AddComponent<ResourceManager>();
     engine::GameObject::Create("LevelManager")->AddComponent<LevelManager>();
     engine::GameObject::Create("Player")->AddComponent<Player>();
+    engine::GameObject::Create("TextureManager")->AddComponent<TextureManager>();
+    engine::GameObject::Create("GameAnalyticsManager")->AddComponent<Analytics::GameAnalyticsManager>();
 
     engine::GameObject* services = engine::GameObject::Create("Services");
     services->AddComponent<GameServiceManager>();

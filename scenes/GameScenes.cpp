@@ -19,6 +19,8 @@
 #include "app/SceneManager.h"
 #include "app/SimpleLoadingProgress.h"
 #include "app/UIViewDecorService.h"
+#include "app/audio/AudioManager.h"
+#include "app/audio/MainAudioListener.h"
 #include "app/sdk/AdContainer.h"
 #include "app/sdk/AttributionService.h"
 #include "app/sdk/GameAnalyticsManager.h"
@@ -28,6 +30,7 @@
 #include "core/GameDataManager.h"
 #include "core/GameServiceManager.h"
 #include "core/TextureManager.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Physics2DRaycaster.h"
 #include "engine/render/Camera.h"
@@ -114,6 +117,8 @@ void BuildKernelScene(engine::Scene&) {
     eye->transform()->SetPosition({0.0f, 0.0f, -10.0f});
     eye->AddComponent<engine::Camera>();
     eye->AddComponent<engine::Physics2DRaycaster>();
+    eye->AddComponent<engine::AudioListener>();
+    eye->AddComponent<Audio::MainAudioListener>();
     engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
 
     BuildLoadingCovers();
@@ -121,6 +126,7 @@ void BuildKernelScene(engine::Scene&) {
     engine::GameObject::Create("ResourceManager")->AddComponent<ResourceManager>();
     engine::GameObject::Create("LevelManager")->AddComponent<LevelManager>();
     engine::GameObject::Create("Player")->AddComponent<Player>();
+    engine::GameObject::Create("AudioManager")->AddComponent<Audio::AudioManager>();
     engine::GameObject::Create("TextureManager")->AddComponent<TextureManager>();
     engine::GameObject::Create("GameAnalyticsManager")->AddComponent<Analytics::GameAnalyticsManager>();
 
@@ -146,14 +152,10 @@ void BuildKernelScene(engine::Scene&) {
 
 void BuildMainMenuScene(engine::Scene&) {
     engine::GameObject* root = engine::GameObject::Create("MainMenuScene");
-    root->AddComponent<MenuScene>();
+    auto* menu = root->AddComponent<MenuScene>();
     ShellBackground::Create("MainMenu/menu_scene.jpg", root->transform());
     ShellButton::Create(
-        "Play", {0.0f, -2.0f, 0.0f},
-        [] {
-            if (SceneManager* scenes = Scenes()) scenes->LoadScene(SceneInfo::Type::Level, nullptr, 0.5f);
-        },
-        root->transform());
+        "Play", {0.0f, -2.0f, 0.0f}, [menu] { menu->OnPlayButtonClick(); }, root->transform());
 }
 
 void BuildLevelSceneGrid(engine::Scene&) {

@@ -11,9 +11,12 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/testing/WorldTest.h"
+#include "rules/GameMode.h"
 
 namespace KelvoGame::Bubble {
 namespace {
+
+class PlayFrames : public engine::testing::WorldTest {};
 
 struct ModeCase {
     TargetType target;
@@ -21,13 +24,15 @@ struct ModeCase {
     GameModeType mode;
 };
 
-class GameModeTable : public testing::TestWithParam<ModeCase> {};
+class GameModeTable : public PlayFrames, public testing::WithParamInterface<ModeCase> {};
 
-TEST_P(GameModeTable, ChoosesTheModeOfTheGoal) {
-    const GamePlaySceneLoader::GameModeEntry* entry = GamePlaySceneLoader::GameModeOf(GetParam().target);
-    ASSERT_EQ(entry != nullptr, GetParam().hasMode);
-    if (entry) {
-        EXPECT_EQ(entry->modeType, GetParam().mode);
+TEST_P(GameModeTable, AddsTheModeOfTheGoal) {
+    engine::GameObject* root = engine::GameObject::Create("Objects");
+    Play::GameMode* mode = GamePlaySceneLoader::SetupGameMode(*root, GetParam().target);
+    ASSERT_EQ(mode != nullptr, GetParam().hasMode);
+    EXPECT_EQ(root->GetComponent<Play::GameMode>(), mode);
+    if (mode) {
+        EXPECT_EQ(mode->m_modeType(), GetParam().mode);
     }
 }
 
@@ -38,13 +43,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, GameModeTable,
                                          ModeCase{TargetType::SaveGhost, true, GameModeType::WHEEL},
                                          ModeCase{TargetType::None, false, GameModeType::CLASSIC},
                                          ModeCase{static_cast<TargetType>(9), false, GameModeType::CLASSIC}));
-
-TEST(CameraResize, ShowsTheFixedWidthOnEveryScreenShape) {
-    EXPECT_NEAR(CameraResize::OrthographicSizeFor({1080.0f, 1920.0f}, 6.4f), 5.69f, 0.01f);
-    EXPECT_NEAR(CameraResize::OrthographicSizeFor({1920.0f, 1080.0f}, 6.4f), 1.8f, 0.01f);
-}
-
-class PlayFrames : public engine::testing::WorldTest {};
 
 TEST_F(PlayFrames, AppliesTheWidthAtStartAndAfterEachResize) {
     engine::Screen::SetSize(1080, 1920);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/GamPlaySettings.h"
 #include "app/LevelManager.h"
 #include "app/LoadingUI.h"
 #include "app/LoadingUIManager.h"
@@ -10,19 +11,15 @@
 #include "app/SceneManager.h"
 #include "board/BubbleGraphic.h"
 #include "board/EnvColliderManager.h"
-#include "board/GameFactory.h"
 #include "board/GameLevel.h"
 #include "board/GamePlayBackground.h"
 #include "board/GamePlayScene.h"
-#include "board/GamePlaySceneLoader.h"
-#include "board/GridSpaceVisibilityManager.h"
+#include "board/GameState.h"
 #include "board/LevelScroll.h"
 #include "board/PlaySceneSettings.h"
 #include "core/CachedComponent.h"
 #include "core/CurrentEventManager.h"
-#include "core/event/play/OnGameLoadedEvent.h"
-#include "core/event/play/OnGameStartEvent.h"
-#include "core/event/play/OnLevelLoadedEvent.h"
+#include "core/event/play/OnSceneLayoutFinishEvent.h"
 #include "core/event/play/OnSetupGamePlayBackgroundEvent.h"
 #include "engine/backend/OffscreenFixture.h"
 #include "engine/physics/EdgeCollider2D.h"
@@ -37,8 +34,9 @@ using Type = SceneInfo::Type;
 // Share of the design frame under the board that the turret and the collectors keep.
 constexpr float kTurretShare = 0.25f;
 
-// Level 1 in the play scene, drawn offscreen. No game mode runs yet, so the test plays its start
-// sequence's part: the screen layout, the play area, the level load and the opening scroll.
+// Level 1 in the play scene as the level select opens it, drawn offscreen. Until the turret takes its
+// place on the screen, the test gives the board its play area when the screen layout ends, and opens
+// the board's scroll as the intro will.
 class PlaySceneScreenshot : public engine::testing::OffscreenTest {
 protected:
     void SetUp() override {
@@ -51,52 +49,41 @@ protected:
                 return scenes && scenes->CurrentScene() && !scenes->IsInSceneTransition();
             },
             240));
-        // The start-up logo's fade-out.
-        ASSERT_TRUE(StepUntil([] { return !LoadingUIManager::Instance()->m_mainLogoUI->IsShow(); }, 60));
-        engine::Object::DestroyImmediate(engine::Object::FindObjectOfType<GamePlaySceneLoader>());
-        world().scenes().LoadSceneAsync("GamePlayScene");
-        ASSERT_TRUE(StepUntil([] { return GamePlayScene::Instance() != nullptr; }, 10));
-        StepFrames(3);
-        logs().Clear();  // the manager's refusal of a scene without a loader
-        StartLevel(1);
-    }
-
-    void StartLevel(int levelName) {
-        auto* settings = CachedComponent<PlaySceneSettings>::Instance();
-        settings->m_levelName = levelName;
-        settings->levelDefinition = LevelManager::Instance()->LoadLevel(levelName);
-        ASSERT_NE(settings->levelDefinition, nullptr);
-        auto* screen = CachedComponent<Play::GamePlayUIManager>::Instance();
-        camera = GamePlayScene::Instance()->mainCamera();
-        screen->Init(nullptr, camera);
-        screen->StartLayout();
-        ASSERT_TRUE(StepUntil([screen] { return !screen->m_isLayouting(); }, 10));
-        level = CachedComponent<GameLevel>::Instance();
-        const engine::Rect& frame = screen->m_gameFrame();
-        engine::Rect area{frame.x, frame.y + frame.height * kTurretShare, frame.width,
-                          frame.height * (1.0f - kTurretShare)};
-        level->UpdatePlayArea(area);
-        CachedComponent<GridSpaceVisibilityManager>::Instance()->m_visibleRect = level->m_playArea();
-        CurrentEventManager::Publish(Play::Event::OnGameLoadedEvent{});
-        level->LoadLevel();
-        ASSERT_TRUE(StepUntil([this] { return level->m_isLevelLoaded(); }, 30));
-        CurrentEventManager::Publish(Play::Event::OnLevelLoadedEvent{false});
-        CachedComponent<GameFactory>::Instance()->CreateDefaultPoolFromLevel();
-        CurrentEventManager::Publish(Play::Event::OnGameStartEvent{false});
-        auto* scroll = CachedComponent<LevelScroll>::Instance();
-        scroll->ScrollLevelOnGameStart(0.0f);
-        auto* visibility = CachedComponent<GridSpaceVisibilityManager>::Instance();
+        CurrentEventManager::Subscribe(this, &PlaySceneScreenshot::OnLayoutFinished);
+        auto settings = std::make_shared<GamPlaySettings>();
+        settings->m_levelName = 1;
+        settings->m_levelDefinition = LevelManager::Instance()->LoadLevel(1);
+        CachedComponent<SceneManager>::Instance()->LoadScene(Type::GamePlay, settings, 0.25f);
         ASSERT_TRUE(StepUntil(
-            [&] {
-                visibility->UpdateVisibility();
+            [] {
+                GamePlayScene* scene = GamePlayScene::Instance();
+                return scene && scene->m_gameState()->m_state() == GameState::State::Running;
+            },
+            240));
+        camera = GamePlayScene::Instance()->mainCamera();
+        level = GamePlayScene::m_gameLevel();
+        auto* scroll = GamePlayScene::Instance()->m_levelScroll();
+        scroll->ScrollLevelOnGameStart(0.0f);
+        ASSERT_TRUE(StepUntil(
+            [scroll] {
                 return scroll->m_state() == LevelScroll::State::Normal && !scroll->m_isScrolling() &&
-                       GamePlayScene::Instance()->background()->IsBackgroundLoaded();
+                       GamePlayScene::Instance()->background()->IsBackgroundLoaded() &&
+                       !LoadingUIManager::Instance()->m_loadingUI->gameObject()->activeSelf() &&
+                       !LoadingUIManager::Instance()->m_mainLogoUI->IsShow();
             },
             600));
-        LoadingUIManager::Instance()->HideLoadingUI(0.0f);
-        ASSERT_TRUE(StepUntil(
-            [] { return !LoadingUIManager::Instance()->m_loadingUI->gameObject()->activeSelf(); }, 60));
         StepFrames(2);
+    }
+    void TearDown() override {
+        CurrentEventManager::Unsubscribe(this, &PlaySceneScreenshot::OnLayoutFinished);
+        OffscreenTest::TearDown();
+    }
+
+    void OnLayoutFinished(const Play::Event::OnSceneLayoutFinishEvent&) {
+        const engine::Rect& frame = GamePlayScene::m_guiManager()->m_gameFrame();
+        engine::Rect area{frame.x, frame.y + frame.height * kTurretShare, frame.width,
+                          frame.height * (1.0f - kTurretShare)};
+        GamePlayScene::m_gameLevel()->UpdatePlayArea(area);
     }
 
     engine::Camera* camera = nullptr;

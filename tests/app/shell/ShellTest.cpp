@@ -12,6 +12,7 @@
 #include "app/LevelManager.h"
 #include "app/LevelScene.h"
 #include "app/LevelSceneLoader.h"
+#include "app/LevelSceneSettings.h"
 #include "app/LoadingUI.h"
 #include "app/LoadingUIManager.h"
 #include "app/MenuScene.h"
@@ -19,7 +20,9 @@
 #include "app/sdk/AttributionService.h"
 #include "board/GamePlayScene.h"
 #include "board/GamePlaySceneLoader.h"
+#include "board/GameState.h"
 #include "board/LevelData.h"
+#include "board/PlaySceneSettings.h"
 #include "core/CachedComponent.h"
 #include "core/CurrentEventManager.h"
 #include "core/GameDataManager.h"
@@ -44,6 +47,8 @@ namespace fs = std::filesystem;
 class ShellTest : public engine::testing::WorldTest {
 protected:
     void SetUp() override {
+        savedApp = AppInfo::Instance();
+        savedEvents = AdjustEventInfo::Instance();
         RegisterGameScenes(world().scenes());
         GameEvent::m_onkernelLoadedEvent.Subscribe(this, &ShellTest::OnKernelLoaded);
         CurrentEventManager::Subscribe(this, &ShellTest::OnSceneAnnounced);
@@ -52,6 +57,8 @@ protected:
         GameEvent::m_onkernelLoadedEvent.Unsubscribe({this, &ShellTest::OnKernelLoaded});
         CurrentEventManager::Unsubscribe(this, &ShellTest::OnSceneAnnounced);
         WorldTest::TearDown();
+        AppInfo::Instance() = savedApp;
+        AdjustEventInfo::Instance() = savedEvents;
         engine::AssetFolder::SetRoot({});
         if (!m_assets.empty()) fs::remove_all(m_assets);
     }
@@ -101,10 +108,26 @@ protected:
         engine::AssetFolder::SetRoot(m_assets);
     }
 
+    static engine::DesktopHost& Host() {
+        return dynamic_cast<engine::DesktopHost&>(*engine::HostSystem::Current());
+    }
+    // The advert calls since the last ClearCalls, as "method(args)".
+    static std::vector<std::string> AdvertCalls() {
+        std::vector<std::string> lines;
+        const std::string prefix = std::string(engine::DesktopHost::kAdvertClass) + ".";
+        for (const std::string& line : Host().CallLines())
+            if (line.rfind(prefix, 0) == 0) lines.push_back(line.substr(prefix.size()));
+        return lines;
+    }
+
     int kernelEventFrame = -1;
     bool kernelFlagDuringEvent = true;
     bool openModeDuringEvent = true;
     std::vector<Type> announced;
+
+    // The tables are the process's: each test puts back what it changed.
+    AppInfo savedApp;
+    AdjustEventInfo savedEvents;
 
 private:
     fs::path m_assets;
@@ -156,16 +179,9 @@ class StartUpServices : public ShellTest, public ::testing::WithParamInterface<b
 protected:
     void SetUp() override {
         ShellTest::SetUp();
-        savedApp = AppInfo::Instance();
-        savedEvents = AdjustEventInfo::Instance();
         AppInfo::Instance().m_isDebug = GetParam();
         AppInfo::Instance().m_android_adjustId = "tok_app";
         AdjustEventInfo::Instance().m_android_Event_Init_Loading = "tok_launch";
-    }
-    void TearDown() override {
-        AppInfo::Instance() = savedApp;
-        AdjustEventInfo::Instance() = savedEvents;
-        ShellTest::TearDown();
     }
     // Where the first log line holding `fragment` is; -1 when none does.
     int LogIndex(std::string_view fragment) {
@@ -174,15 +190,10 @@ protected:
             if (lines[i].text.find(fragment) != std::string::npos) return static_cast<int>(i);
         return -1;
     }
-
-    AppInfo savedApp;
-    AdjustEventInfo savedEvents;
 };
 
 TEST_P(StartUpServices, AnalyticsFirstThenAttributionThenTheLaunchEvent) {
     const bool debug = GetParam();
-    auto* host = dynamic_cast<engine::DesktopHost*>(engine::HostSystem::Current());
-    ASSERT_NE(host, nullptr);
     world().scenes().LoadSceneAsync("KernelScene");
     StepFrames(1);  // the kernel scene is there: asking for the covers now finds them
     ASSERT_TRUE(StepUntil(LogoShows, 5));
@@ -206,7 +217,7 @@ TEST_P(StartUpServices, AnalyticsFirstThenAttributionThenTheLaunchEvent) {
     EXPECT_LT(started, launch);
     EXPECT_FALSE(logs().Contains("tok_launch"));  // tokens stay out of the log
     std::vector<std::string> sent;
-    for (const auto& call : host->calls())
+    for (const auto& call : Host().calls())
         if (call.method == "sendAdjustEvent") sent.push_back(std::get<std::string>(call.args.at(0)));
     EXPECT_EQ(sent, std::vector<std::string>{"tok_launch"});
     EXPECT_EQ(std::count_if(logs().lines().begin(), logs().lines().end(),
@@ -217,8 +228,6 @@ TEST_P(StartUpServices, AnalyticsFirstThenAttributionThenTheLaunchEvent) {
 INSTANTIATE_TEST_SUITE_P(Builds, StartUpServices, ::testing::Values(false, true),
                          [](const auto& param) { return param.param ? "Debug" : "Release"; });
 
-// Until a level's game mode can be made, its set-up stops and the player is taken back to the level
-// select rather than left under the loading overlay.
 TEST_F(ShellTest, APlayerMovesFromTheMenuToALevelAndBack) {
     Boot();
     Tap("Play");
@@ -227,17 +236,23 @@ TEST_F(ShellTest, APlayerMovesFromTheMenuToALevelAndBack) {
     StepFrames(2);  // the list is built once the level select is ready
     Tap("Level 1");
     ASSERT_TRUE(Reach(Type::GamePlay));
-    EXPECT_NE(GamePlayScene::Instance(), nullptr);
-    ASSERT_TRUE(Reach(Type::Level));
-    const auto& back = LevelScene::Instance->m_sceneSetting;
-    ASSERT_NE(back, nullptr);
-    EXPECT_TRUE(back->m_isFromGamePlay);
-    EXPECT_EQ(back->m_levelName, 1);
-    EXPECT_EQ(announced, (std::vector<Type>{Type::MainMenu, Type::Level, Type::GamePlay, Type::Level}));
-    EXPECT_EQ(logs().Count(engine::LogLevel::Error), 1) << ::testing::PrintToString(logs().Lines());
-    EXPECT_TRUE(logs().Contains(engine::LogLevel::Error, "error to setup game mode"));
-    StepFrames(40);
+    ASSERT_TRUE(
+        StepUntil([] { return GamePlayScene::Instance()->m_gameState()->m_gameIsLoadedSuccessful(); }));
+    const PlaySceneSettings* play = CachedComponent<PlaySceneSettings>::Instance();
+    EXPECT_EQ(play->m_levelName, 1);
+    EXPECT_TRUE(play->m_isFromLevelScene);
+    StepFrames(60);  // the start sequence hides the overlay shown for the switch
     EXPECT_FALSE(LoadingUIManager::Instance()->m_loadingUI->gameObject()->activeSelf());
+    // Back as the end of a play asks for it.
+    auto back = std::make_shared<LevelSceneSettings>();
+    back->m_isFromGamePlay = true;
+    back->m_levelName = play->m_levelName;
+    Scenes()->LoadScene(Type::Level, back, 0.25f);
+    ASSERT_TRUE(Reach(Type::Level));
+    ASSERT_NE(LevelScene::Instance->m_sceneSetting, nullptr);
+    EXPECT_EQ(LevelScene::Instance->m_sceneSetting->m_levelName, 1);
+    EXPECT_EQ(announced, (std::vector<Type>{Type::MainMenu, Type::Level, Type::GamePlay, Type::Level}));
+    EXPECT_EQ(logs().ErrorCount(), 0) << ::testing::PrintToString(logs().Lines());
 }
 
 TEST_F(ShellTest, RefusedSwitchesChangeNothingAndLaterSwitchesStillWork) {
@@ -342,29 +357,21 @@ void PrintTo(const OverlayAdvertCase& c, std::ostream* os) {
 
 class OverlayAdvert : public ShellTest, public ::testing::WithParamInterface<OverlayAdvertCase> {
 protected:
-    engine::DesktopHost& Host() { return dynamic_cast<engine::DesktopHost&>(*engine::HostSystem::Current()); }
-    // The advert calls since the last ClearCalls, as "method(args)"; showNative also keeps its
-    // rectangle in `nativeBox`.
-    std::vector<std::string> AdvertCalls() {
-        std::vector<std::string> lines;
-        for (const auto& call : Host().calls()) {
-            if (call.className != engine::DesktopHost::kAdvertClass) continue;
-            std::string line = call.method + "(";
+    // AdvertCalls, with showNative's rectangle (width, height, left, bottom) taken into `nativeBox`.
+    std::vector<std::string> CallsAndBox() {
+        for (const auto& call : Host().calls())
             if (call.method == "showNative") {
                 nativeBox.clear();
                 for (std::size_t i = 1; i < call.args.size(); ++i)
                     nativeBox.push_back(std::get<int>(call.args[i]));
-                line += engine::ToString(call.args.at(0));
-            } else {
-                for (std::size_t i = 0; i < call.args.size(); ++i)
-                    line += (i ? ", " : "") + engine::ToString(call.args[i]);
             }
-            lines.push_back(line + ")");
-        }
+        std::vector<std::string> lines = AdvertCalls();
+        for (std::string& line : lines)
+            if (line.rfind("showNative(", 0) == 0) line = line.substr(0, line.find(',')) + ")";
         return lines;
     }
 
-    std::vector<int> nativeBox;  // width, height, left, bottom
+    std::vector<int> nativeBox;
 };
 
 TEST_P(OverlayAdvert, NativeAdvertFillsTheOverlaysBoxAndTheBannerComesBackAfterIt) {
@@ -377,7 +384,7 @@ TEST_P(OverlayAdvert, NativeAdvertFillsTheOverlaysBoxAndTheBannerComesBackAfterI
 
     Host().ClearCalls();
     loading->ShowLoading(0.25f, false);
-    EXPECT_EQ(AdvertCalls(), c.onShow);
+    EXPECT_EQ(CallsAndBox(), c.onShow);
     EXPECT_EQ(loading->_haveNativeAd, c.loaded);
     if (c.loaded) {
         ASSERT_EQ(nativeBox.size(), 4u);
@@ -395,7 +402,7 @@ TEST_P(OverlayAdvert, NativeAdvertFillsTheOverlaysBoxAndTheBannerComesBackAfterI
     loading->HideLoadingUI(0.5f);
     StepFrames(40);
     EXPECT_FALSE(loading->m_loadingUI->gameObject()->activeSelf());
-    EXPECT_EQ(AdvertCalls(), c.onHide);
+    EXPECT_EQ(CallsAndBox(), c.onHide);
     EXPECT_FALSE(loading->_haveNativeAd);
 }
 

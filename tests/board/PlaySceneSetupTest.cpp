@@ -6,7 +6,12 @@
 #include "board/EntityType.h"
 #include "board/GamePlayBackground.h"
 #include "board/GamePlaySceneLoader.h"
+#include "board/LevelBottomCollision.h"
 #include "board/TestHex.h"
+#include "board/TestJaggedArray.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/EdgeCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/GameObject.h"
@@ -75,6 +80,51 @@ TEST_F(PlayFrames, NightLevelsTakeTheSecondBackgroundPicture) {
     background.m_episodeFileName = {"only.jpg"};
     for (int level : {10, 11})
         EXPECT_EQ(background.PictureFileName(level), "only.jpg") << level;
+}
+
+struct BottomCase {
+    const char* name;
+    const char* tag;
+    float startY;
+    float upward;  // the body's starting speed up
+    bool stops;
+};
+
+class LevelBottom : public PlayFrames, public testing::WithParamInterface<BottomCase> {};
+
+// A falling bubble's body carries the detector on a child; the line under the play area is a trigger.
+TEST_P(LevelBottom, StopsAFallingBodyOnTheTaggedLineOnly) {
+    engine::GameObject* line = engine::GameObject::Create("Line");
+    line->SetTag(GetParam().tag);
+    auto* edge = line->AddComponent<engine::EdgeCollider2D>();
+    edge->SetIsTrigger(true);
+    edge->SetPoints({{-5.0f, -1.0f}, {5.0f, -1.0f}});
+    engine::GameObject* bubble = engine::GameObject::Create("Bubble");
+    bubble->transform()->SetPosition({0.0f, GetParam().startY, 0.0f});
+    auto* body = bubble->AddComponent<engine::Rigidbody2D>();
+    body->SetVelocity({0.0f, GetParam().upward});
+    engine::GameObject* child = engine::GameObject::Create("Collider", bubble->transform());
+    child->AddComponent<engine::CircleCollider2D>()->SetRadius(0.3f);
+    auto* detector = child->AddComponent<LevelBottomCollision>();
+    int hits = 0;
+    detector->onHitLevelBottom =
+        engine::Delegate<void(engine::Collider2D*)>::FromCallable([&hits](engine::Collider2D*) { ++hits; });
+    StepFrames(40);
+    EXPECT_EQ(body->bodyType() == engine::RigidbodyType2D::Kinematic, GetParam().stops) << GetParam().name;
+    EXPECT_EQ(hits, GetParam().stops ? 1 : 0) << GetParam().name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LevelBottom,
+                         testing::Values(BottomCase{"falling onto the line", "levelBottom", 0.0f, 0.0f, true},
+                                         BottomCase{"an untagged line", "Untagged", 0.0f, 0.0f, false},
+                                         BottomCase{"rising through the line", "levelBottom", -3.0f, 12.0f,
+                                                    false}));
+
+TEST_F(PlayFrames, TheJaggedArrayTestLabelsEveryTimeThenTheMean) {
+    auto& test = *engine::GameObject::Create("Test")->AddComponent<TestJaggedArray>();
+    EXPECT_EQ(test.TimeLabel(), "");
+    test.m_time = {3, 6};
+    EXPECT_EQ(test.TimeLabel(), "3ms ### 6ms ###  | avg=4.5");
 }
 
 TEST(TestHex, WrapsIntoTheRing) {

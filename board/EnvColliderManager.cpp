@@ -73,6 +73,11 @@ void EnvColliderManager::SetupCollider(GameModeType modeType) {
                            "\", not ", kWallCount, "; the walls are not set up");
         return;
     }
+    // Walls drawn together on one line would trap every shot at the turret.
+    if (m_gameLevel->m_playArea().width <= 0.0f) {
+        engine::Log::Warning("EnvColliderManager: the board has no play area yet; the walls are not set up");
+        return;
+    }
     const float roofHeight = m_gameLevel->RoofHeightInBubbleObject();
     const float r = m_gameLevel->m_cellRadius();
     const bool wheel = modeType == GameModeType::WHEEL;

@@ -219,6 +219,17 @@ TEST_F(PlaySceneTest, AFourthWallStopsTheWallSetUp) {
     EXPECT_FALSE(logs().Contains("OnEnvColliderSetup, left = "));
 }
 
+TEST_F(PlaySceneTest, ABoardWithoutAPlayAreaLeavesTheWallsApart) {
+    OpenWithoutSetUp();
+    env->SetupCollider(GameModeType::CLASSIC);
+    const float left = env->leftWall->transform()->position().x;
+    engine::Rect none{0.0f, 0.0f, 0.0f, 0.0f};
+    level->UpdatePlayArea(none);
+    env->SetupCollider(GameModeType::CLASSIC);
+    EXPECT_TRUE(logs().Contains(engine::LogLevel::Warning, "no play area"));
+    EXPECT_FLOAT_EQ(env->leftWall->transform()->position().x, left);
+}
+
 struct TouchCase {
     const char* name;
     bool hidden;  // its cell out of view, the graphic kept

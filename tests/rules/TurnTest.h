@@ -9,13 +9,21 @@
 #include "core/GameEvent.h"
 #include "core/GameUtil.h"
 #include "rules/BubbleScoreManager.h"
+#include "rules/ComboTracker.h"
 #include "rules/anim/MatchAnimation.h"
+#include "rules/anim/WindmillMoveAnimation.h"
 #include "rules/handler/BoardScrollHandler.h"
+#include "rules/handler/ChameleonHandler.h"
+#include "rules/handler/ComboHandler.h"
 #include "rules/handler/DispatchHandler.h"
+#include "rules/handler/GeneratorHandler.h"
 #include "rules/handler/HangHandler.h"
+#include "rules/handler/IceHandler.h"
 #include "rules/handler/LastGameHandler.h"
 #include "rules/handler/MatcherHandler.h"
 #include "rules/handler/PlayerBubbleAttachedHandler.h"
+#include "rules/handler/PunishmentHandler.h"
+#include "rules/handler/WindMillHandler.h"
 
 namespace KelvoGame::Bubble {
 
@@ -52,15 +60,26 @@ public:
         scroll = GameObject::Create("Scroll")->AddComponent<LevelScroll>();
         score = GameObject::Create("Score")->AddComponent<Play::BubbleScoreManager>();
         GameObject::Create("MatchAnimation")->AddComponent<Play::Anim::MatchAnimation>();
+        GameObject::Create("WindmillMoveAnimation")->AddComponent<Play::Anim::WindmillMoveAnimation>();
+        combo = GameObject::Create("ComboTracker")->AddComponent<Play::ComboTracker>();
         GameObject* handlers = GameObject::Create("Handlers");
         handlers->SetTag("Handlers");
         driver = GameObject::Create("Driver")->AddComponent<TurnDriver>();
         driver->level = rig->level;
         driver->visibility = rig->visibility;
         driver->handlers = {
-            Handler<Play::PlayerBubbleAttachedHandler>(handlers), Handler<Play::DispatchHandler>(handlers),
-            matcher = Handler<Play::MatcherHandler>(handlers),    Handler<Play::HangHandler>(handlers),
-            Handler<Play::BoardScrollHandler>(handlers),          Handler<Play::LastGameHandler>(handlers),
+            Handler<Play::PlayerBubbleAttachedHandler>(handlers),
+            Handler<Play::DispatchHandler>(handlers),
+            matcher = Handler<Play::MatcherHandler>(handlers),
+            Handler<Play::ComboHandler>(handlers),
+            Handler<Play::PunishmentHandler>(handlers),
+            Handler<Play::IceHandler>(handlers),
+            Handler<Play::GeneratorHandler>(handlers),
+            Handler<Play::ChameleonHandler>(handlers),
+            Handler<Play::WindMillHandler>(handlers),
+            Handler<Play::HangHandler>(handlers),
+            Handler<Play::BoardScrollHandler>(handlers),
+            Handler<Play::LastGameHandler>(handlers),
         };
         StepFrames(1);
         logs().Clear();
@@ -118,6 +137,7 @@ public:
     LevelScroll* scroll = nullptr;
     Play::BubbleScoreManager* score = nullptr;
     Play::MatcherHandler* matcher = nullptr;
+    Play::ComboTracker* combo = nullptr;
     TurnDriver* driver = nullptr;
     std::map<BubbleType::Type, BubbleController*> extraControllers;
 

@@ -31,6 +31,7 @@
 #include "engine/ui/UiSystem.h"
 #include "scenes/DemoScene.h"
 #include "scenes/GameScenes.h"
+#include "scenes/LevelLauncher.h"
 #include "scenes/ShellTour.h"
 #include "scenes/autoplay/AutoPlayer.h"
 #include "scenes/autoplay/LevelRange.h"
@@ -59,13 +60,14 @@ struct Options {
     std::vector<Screenshot> screenshots;
     int lives = 5;                      // what the desktop host's user data reports
     std::string scene = "KernelScene";  // the first scene the game opens
+    int level = 0;                      // a level to open in the play scene; 0 for none
     std::optional<KelvoGame::Bubble::AutoPlay::LevelRange> autoplay;  // the levels to play by themselves
 };
 
 void PrintUsage() {
     std::puts(
         "usage: kelvo-bubble [--headless] [--frames N] [--seed N] [--data-dir DIR] [--font FILE]\n"
-        "                    [--screenshot FRAME:PATH]... [--lives N] [--scene NAME]\n"
+        "                    [--screenshot FRAME:PATH]... [--lives N] [--scene NAME] [--level N]\n"
         "                    [--autoplay FIRST[-LAST]]\n"
         "  --headless               run without a window (also when there is no display)\n"
         "  --frames N               stop after N frames\n"
@@ -77,6 +79,7 @@ void PrintUsage() {
         "  --lives N                the life count the desktop host reports (default 5)\n"
         "  --scene NAME             the first scene (default KernelScene, the game; Demo shows the\n"
         "                           engine alone); headless, the game taps its way through its scenes\n"
+        "  --level N                open level N in the play scene once the game is up\n"
         "  --autoplay FIRST[-LAST]  play those levels by itself and print one line per level; without\n"
         "                           --data-dir it plays on a fresh, temporary data folder");
 }
@@ -99,7 +102,8 @@ bool Parse(int argc, char** argv, Options& options) {
         if (arg == "--headless") {
             options.headless = true;
         } else if (arg == "--frames" || arg == "--seed" || arg == "--data-dir" || arg == "--font" ||
-                   arg == "--screenshot" || arg == "--lives" || arg == "--scene" || arg == "--autoplay") {
+                   arg == "--screenshot" || arg == "--lives" || arg == "--scene" || arg == "--level" ||
+                   arg == "--autoplay") {
             const char* v = value();
             if (!v) return false;
             if (arg == "--frames") options.frames = std::atoi(v);
@@ -108,6 +112,7 @@ bool Parse(int argc, char** argv, Options& options) {
             if (arg == "--font") options.font = v;
             if (arg == "--lives") options.lives = std::atoi(v);
             if (arg == "--scene") options.scene = v;
+            if (arg == "--level") options.level = std::atoi(v);
             if (arg == "--screenshot" && !ParseScreenshot(v, options)) return false;
             if (arg == "--autoplay" &&
                 !(options.autoplay = KelvoGame::Bubble::AutoPlay::LevelRange::Parse(v)))
@@ -205,13 +210,17 @@ int RunHeadless(const Options& options, engine::SdlBackend::Settings settings) {
     std::optional<KelvoGame::Bubble::AutoPlay::AutoPlayer> autoplayer;
     if (options.autoplay) autoplayer.emplace(*options.autoplay);
     KelvoGame::Bubble::ShellTour tour;
+    KelvoGame::Bubble::LevelLauncher launcher(options.level);
     bool shotsWritten = true;
     for (int frame = 1;; ++frame) {
         world.Frame(kHeadlessFrameTime);
-        if (autoplayer)
+        if (autoplayer) {
             autoplayer->Frame(world);
-        else
+        } else if (options.level > 0) {
+            launcher.Frame();
+        } else {
             tour.Frame(world);
+        }
         shotsWritten = TakeScreenshots(options, frame, backend.get()) && shotsWritten;
         if (!RunsOn(options, frame, frames, autoplayer)) break;
     }
@@ -229,6 +238,7 @@ int RunWindow(const Options& options, engine::SdlBackend& backend) {
     if (!OpenFirstScene(world, options.scene)) return 2;
     std::optional<KelvoGame::Bubble::AutoPlay::AutoPlayer> autoplayer;
     if (options.autoplay) autoplayer.emplace(*options.autoplay);
+    KelvoGame::Bubble::LevelLauncher launcher(options.level);
     bool shotsWritten = true;
     auto last = std::chrono::steady_clock::now();
     for (int frame = 1;; ++frame) {
@@ -237,7 +247,11 @@ int RunWindow(const Options& options, engine::SdlBackend& backend) {
         const float dt = std::min(std::chrono::duration<float>(now - last).count(), kMaxFrameTime);
         last = now;
         world.Frame(dt);
-        if (autoplayer) autoplayer->Frame(world);
+        if (autoplayer) {
+            autoplayer->Frame(world);
+        } else if (options.level > 0) {
+            launcher.Frame();
+        }
         shotsWritten = TakeScreenshots(options, frame, &backend) && shotsWritten;
         backend.Present();
         if (!backend.vsync()) std::this_thread::sleep_until(now + kPacedFrame);

@@ -3,15 +3,29 @@
 #include "app/audio/AudioManager.h"
 #include "board/BubbleEntity.h"
 #include "board/BubbleEntityExtension.h"
+#include "board/BubbleGraphic.h"
 #include "board/GameEnv.h"
 #include "board/GameFactory.h"
 #include "core/CachedComponent.h"
 #include "core/PoolExtensions.h"
 #include "engine/runtime/Log.h"
 #include "presentation/ParticleEntity.h"
+#include "presentation/TailParticle.h"
 #include "rules/BubbleScoreManager.h"
 
 namespace KelvoGame::Bubble::Play {
+
+namespace {
+
+// In front of the bubbles, which sit at z 0; the explosion in front of the other effects.
+constexpr float kEffectZ = -1.0f;
+constexpr float kExplosionZ = -2.0f;
+
+void PlaySoundOn(Audio::SfxSoundType sound, engine::GameObject* object) {
+    if (Audio::AudioManager* audio = Audio::AudioManager::Instance()) audio->PlaySound(sound, object);
+}
+
+}  // namespace
 
 void BubbleAnimationManager::ShowMatchAnimation(BubbleEntity& bubble, float delay) {
     StartRoutine(MatchAnimationCoroutine(&bubble, delay));
@@ -29,7 +43,8 @@ engine::Routine BubbleAnimationManager::MatchAnimationCoroutine(BubbleEntity* bu
         if (BubbleScoreManager* score = CachedComponent<BubbleScoreManager>::Instance())
             score->AddScoredBubble(*bubble);
     }
-    ShowMatchAnimationAtPoint(*bubble);
+    if (const BubbleGraphic* graphic = bubble->m_bubbleGraphic.get())
+        ShowMatchAnimationAtPoint(graphic->transform()->position(), bubble);
     co_yield engine::Wait::NextFrame;
     BubbleEntityExtension::DestroyBubble(*bubble);
 }
@@ -50,26 +65,96 @@ engine::Routine BubbleAnimationManager::CollectedAnimationCoroutine(BubbleEntity
         co_return;
     }
     if (delay > 0.0f) co_yield engine::Wait::Seconds(delay);
+    const GameFactory* factory = CachedComponent<GameFactory>::Instance();
+    const BubbleGraphic* graphic = bubble->m_bubbleGraphic.get();
+    if (graphic && factory && bubble->m_bubbleColor != BubbleColor::None) {
+        // Under the falling bubbles' root, so that the pop goes along with them.
+        if (EntityBase* pop = PoolExtensions::SpawnEntity(factory->m_colorMatchEffect.get())) {
+            const engine::Vector3 local = graphic->transform()->localPosition();
+            pop->transform()->SetParent(graphic->transform()->parent(), false);
+            pop->transform()->SetLocalPosition({local.x, local.y, local.z + kEffectZ});
+        }
+    }
     co_yield engine::Wait::NextFrame;
     BubbleEntityExtension::DestroyBubble(*bubble);
 }
 
-void BubbleAnimationManager::ShowMatchAnimationAtPoint(const BubbleEntity& bubble) {
-    if (bubble.m_bubbleColor == BubbleColor::None) return;
-    if (Audio::AudioManager* audio = Audio::AudioManager::Instance())
-        audio->PlaySound(Audio::SfxSoundType::Sfx_Bubble_Hit);
+engine::GameObject* BubbleAnimationManager::ShowMatchAnimationAtPoint(engine::Vector3 pos,
+                                                                      const BubbleEntity* bubble) {
+    if (!bubble || bubble->m_bubbleColor == BubbleColor::None) return nullptr;
+    const GameFactory* factory = CachedComponent<GameFactory>::Instance();
+    engine::GameObject* pop =
+        factory ? SpawnParticle(factory->m_colorMatchEffect.get(), {pos.x, pos.y, kEffectZ}) : nullptr;
+    if (pop) PlaySoundOn(Audio::SfxSoundType::Sfx_Bubble_Hit, pop);
+    return pop;
+}
+
+engine::GameObject* BubbleAnimationManager::ShowWoodBreakAnimationAtPoint(engine::Vector3 pos) {
+    const GameFactory* factory = CachedComponent<GameFactory>::Instance();
+    return factory ? SpawnParticle(factory->m_particleWoodBreakTemplate.get(), {pos.x, pos.y, kEffectZ})
+                   : nullptr;
+}
+
+engine::GameObject* BubbleAnimationManager::ShowWoodExplosionAnimationAtPoint(engine::Vector3 pos) {
+    const GameFactory* factory = CachedComponent<GameFactory>::Instance();
+    engine::GameObject* burst =
+        factory ? SpawnParticle(factory->m_particleWoodBrustTemplate.get(), {pos.x, pos.y, kEffectZ})
+                : nullptr;
+    if (burst) PlaySoundOn(Audio::SfxSoundType::Sfx_Wood_Break, burst);
+    return burst;
+}
+
+engine::GameObject* BubbleAnimationManager::ShowExplosionAnimationAtPoint(engine::Vector3 pos) {
+    const GameFactory* factory = CachedComponent<GameFactory>::Instance();
+    engine::GameObject* explosion =
+        factory ? SpawnParticle(factory->m_particleExplosionTemplate.get(), {pos.x, pos.y, kExplosionZ})
+                : nullptr;
+    if (explosion) PlaySoundOn(Audio::SfxSoundType::Sfx_Explosion, explosion);
+    return explosion;
+}
+
+void BubbleAnimationManager::ShowTintAnimation(BubbleEntity& bubble) {
+    if (const GameFactory* factory = CachedComponent<GameFactory>::Instance())
+        SpawnParticleAtBubble(factory->m_particleTintTemplate.get(), bubble);
 }
 
 void BubbleAnimationManager::ShowCloudOffAnimation(BubbleEntity& bubble) {
-    const engine::Transform* root = BubbleEntityExtension::GetRootTransform(bubble);
+    if (const GameFactory* factory = CachedComponent<GameFactory>::Instance())
+        SpawnParticleAtBubble(factory->m_particleCloudOffTemplate.get(), bubble);
+}
+
+void BubbleAnimationManager::ShowBubbleFireAnimation(BubbleEntity& bubble) {
     const GameFactory* factory = CachedComponent<GameFactory>::Instance();
+    BubbleGraphic* graphic = bubble.m_bubbleGraphic.get();
+    if (!graphic || !factory || !factory->m_particleFireTemplate) return;
+    TailParticle* trail = PoolExtensions::SpawnEntity(factory->m_particleFireTemplate.get());
+    if (!trail) return;
+    trail->transform()->SetParent(graphic->transform(), false);
+    trail->transform()->SetLocalPosition(engine::Vector3::zero());
+    trail->Play();
+    trail->gameObject()->SetActive(true);
+}
+
+engine::GameObject* BubbleAnimationManager::SpawnParticle(RecyclableObject* particleTemplate,
+                                                          engine::Vector3 pos) {
     const GameEnv* env = CachedComponent<GameEnv>::Instance();
-    if (!root || !factory || !env) return;
-    ParticleEntity* particle = PoolExtensions::SpawnEntity(factory->m_particleCloudOffTemplate.get());
+    if (!particleTemplate || !env) return nullptr;
+    RecyclableObject* particle = PoolExtensions::SpawnEntity(particleTemplate);
+    if (!particle) return nullptr;
+    particle->transform()->SetParent(env->m_particleRootTr(), true);
+    particle->transform()->SetPosition(pos);
+    return particle->gameObject();
+}
+
+void BubbleAnimationManager::SpawnParticleAtBubble(RecyclableObject* particleTemplate, BubbleEntity& bubble) {
+    const engine::Transform* root = BubbleEntityExtension::GetRootTransform(bubble);
+    const GameEnv* env = CachedComponent<GameEnv>::Instance();
+    if (!root || !env || !particleTemplate) return;
+    RecyclableObject* particle = PoolExtensions::SpawnEntity(particleTemplate);
     if (!particle) return;
     particle->transform()->SetParent(env->m_particleRootTr(), true);
     const engine::Vector3 local = root->localPosition();
-    particle->transform()->SetLocalPosition({local.x, local.y, local.z - 1.0f});
+    particle->transform()->SetLocalPosition({local.x, local.y, local.z + kEffectZ});
 }
 
 }  // namespace KelvoGame::Bubble::Play

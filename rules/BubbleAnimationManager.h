@@ -1,6 +1,11 @@
 #pragma once
+#include "engine/math/Vector3.h"
 #include "engine/runtime/Routine.h"
 #include "engine/scene/Behaviour.h"
+
+namespace KelvoGame {
+class RecyclableObject;
+}  // namespace KelvoGame
 
 namespace KelvoGame::Bubble {
 class BubbleEntity;
@@ -10,7 +15,8 @@ namespace KelvoGame::Bubble::Play {
 
 // The board's animations, which carry out the removals the rules decide. They report nothing to the turn
 // loop: a bubble handed to a sequence is pending destroy at once, so no search or rule takes it again,
-// and the sequence removes it over the next frames. Every sequence runs on this object.
+// and the sequence removes it over the next frames. Every sequence runs on this object. The board's
+// particles go under the particle root and end by themselves.
 class BubbleAnimationManager : public engine::Behaviour {
 public:
     // Starts the pop on this object.
@@ -23,10 +29,23 @@ public:
     // The end of a bubble that was caught after falling; one still on the board is an error.
     engine::Routine CollectedAnimationCoroutine(BubbleEntity* bubble, float delay);
 
-    // The colour pop's sound; a colourless bubble makes none.
-    void ShowMatchAnimationAtPoint(const BubbleEntity& bubble);
-    // The cloud-off particle where the bubble is, when it is anywhere.
+    // Board effects at a world point, each with its sound; none without its template. A colourless
+    // bubble makes no colour pop.
+    engine::GameObject* ShowMatchAnimationAtPoint(engine::Vector3 pos, const BubbleEntity* bubble);
+    engine::GameObject* ShowWoodBreakAnimationAtPoint(engine::Vector3 pos);
+    engine::GameObject* ShowWoodExplosionAnimationAtPoint(engine::Vector3 pos);
+    engine::GameObject* ShowExplosionAnimationAtPoint(engine::Vector3 pos);
+    // Particles where the bubble is, when it is anywhere.
+    void ShowTintAnimation(BubbleEntity& bubble);
     void ShowCloudOffAnimation(BubbleEntity& bubble);
+    // A fire trail that follows the bubble's graphic.
+    void ShowBubbleFireAnimation(BubbleEntity& bubble);
+
+private:
+    // The template's next particle under the particle root, at the world point.
+    static engine::GameObject* SpawnParticle(RecyclableObject* particleTemplate, engine::Vector3 pos);
+    // The same just in front of the bubble's cell, or of its graphic once it has left the board.
+    static void SpawnParticleAtBubble(RecyclableObject* particleTemplate, BubbleEntity& bubble);
 };
 
 }  // namespace KelvoGame::Bubble::Play

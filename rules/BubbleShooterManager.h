@@ -1,14 +1,111 @@
 #pragma once
+#include <array>
+#include <functional>
+#include <list>
+
+#include "board/BubbleTypeColor.h"
+#include "core/List.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "engine/runtime/Event.h"
+#include "engine/runtime/Routine.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/Ref.h"
+#include "rules/BubbleShuffleBag.h"
+#include "rules/BubbleSlotName.h"
+
+namespace KelvoGame::Bubble {
+class BubbleEntity;
+class GameLevel;
+}  // namespace KelvoGame::Bubble
 
 namespace KelvoGame::Bubble::Play {
 
-// The turret's ammo: its slots, its queue and its colour bag. For now only the call a fire shot makes when
-// it ends; the slots and the queue arrive with the shooting.
+class BaseAmmoSlot;
+class BaseBubbleTurret;
+namespace Event {
+struct OnGameStartEvent;
+}
+
+// The turret's ammunition: how many shots are left and what they will be, the two loaded bubbles in
+// their slots, firing the front one and swapping them. The queue is a stack of shots with a fixed kind
+// (taken first) and a count of shots whose colour comes from the colour bag only when they are loaded.
+// The slots are the manager's children.
 class BubbleShooterManager : public engine::Behaviour {
 public:
-    // Moves the second slot's bubble forward when the front slot is free; without slots, nothing moves.
-    void AutoFillTargetUpdate() {}
+    static constexpr float kShootSpeed = 20.0f;  // units per second of a player's shot
+
+    // A throw of the shooter character: it calls `release` when the bubble leaves the hand.
+    using ShooterThrow = std::function<void(std::function<void()> release)>;
+
+    float m_delayShootTime = 0.3f;  // seconds between shot requests; set by the scene
+    float angleClamp = 80.0f;       // degrees either side of straight up; set by the scene, 0 to 90
+    bool m_autoFillTarget = true;   // move the second bubble forward every frame; set by the scene
+    engine::Ref<BaseBubbleTurret> _bubbleTurret;  // set by the scene
+    // Set by the scene when a character throws the shots; without one they leave at once.
+    ShooterThrow m_shooterThrow;
+    engine::Event<BubbleShooterManager*> m_eventDragBubble;  // a drag step with a valid aim
+
+    // Fires the front bubble along the turret's aim, as both stand now.
+    void ShootWithFirstSlot();
+    bool SwapBubble();
+    void OnDragTurret() { m_eventDragBubble(this); }
+    // Launches a bubble from `position` (world); false when there is none to launch.
+    bool ShootBubble(BubbleEntity* bubble, engine::Vector2 dir, float speed, engine::Vector3 position,
+                     bool isFromFirstSlot);
+    // Takes the next shot of the queue and makes its bubble; none when the queue has nothing to give.
+    BubbleEntity* InstanceTopAmmoInQueue();
+    // Bubbles left: the queue plus what the two slots hold or send.
+    int GetBubbleQueueCount() const;
+    void UpdateQueueCountLabel() const;
+    BaseAmmoSlot* GetBubbleAmmoSlot(BubbleSlotName order) const;
+    BubbleEntity* GetBubbleAmmoInSlot(BubbleSlotName order) const;
+    // From the start sequence: the slots start loading.
+    void ShowShooter();
+    // Moves the second slot's bubble forward when the front slot is free.
+    void AutoFillTargetUpdate();
+    void ResetAmmoProbabilityFromUsedColor();
+    // Appends the colour of every bag entry in bag order, duplicates included, without drawing.
+    void GetPossibleColor(List<BubbleColor::Color>& colors) const;
+    void SetVirtualCount(int count);
+    engine::Vector3 GetFirstSlotPosition() const;
+
+    int m_ammoCount() const { return static_cast<int>(m_ammoStack.size()) + m_ammoVirtualCount; }
+    bool AmmoIsIdle() const;
+    // A bubble is out of the front slot and waits for the character's hand to let it go.
+    bool m_isThrowPending() const { return m_pendingThrow.bubble != nullptr; }
+    BaseBubbleTurret* m_bubbleTurret() const { return _bubbleTurret.get(); }
+    const BubbleShuffleBag<BubbleTypeColor>& m_typeColorRandom() const { return _typeColorRandom; }
+    bool m_thirdSlotIsLocked() const { return _thirdSlotIsLocked; }
+
+private:
+    struct Throw {
+        BubbleEntity* bubble = nullptr;
+        engine::Vector2 dir;
+        engine::Vector3 position;
+    };
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+    void Update() override;
+    void OnGameStart(const Event::OnGameStartEvent& e);
+
+    // The next shot's kind, or none.
+    bool PopAmmo(BubbleTypeColor& shot);
+    engine::Routine DelayShoot();
+    void ReleaseThrow();
+
+    engine::Ref<GameLevel> m_gameLevel;
+    std::array<engine::Ref<BaseAmmoSlot>, static_cast<int>(BubbleSlotName::Max)> _ammoSlots;
+    BubbleShuffleBag<BubbleTypeColor> _typeColorRandom;
+    std::list<BubbleTypeColor> m_ammoStack;  // the head is the next shot
+    int m_ammoVirtualCount = 0;
+    bool _thirdSlotIsLocked = true;  // nothing unlocks it
+    bool m_autoReload = false;       // off until the shooter is shown
+    bool m_emptyBagReported = false;
+    engine::RoutineHandle m_delayShoootTimer;
+    Throw m_pendingThrow;
 };
 
 }  // namespace KelvoGame::Bubble::Play

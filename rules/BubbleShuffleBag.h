@@ -65,6 +65,8 @@ public:
     }
 
     int Count() const { return static_cast<int>(m_items.size()); }
+    // Every item in its current place, drawn or not; reading them draws nothing.
+    const List<T>& Items() const { return m_items; }
     // Starts a new cycle.
     void Reset() { _index = Count() - 1; }
     void Clear() {

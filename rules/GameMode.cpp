@@ -2,17 +2,223 @@
 
 #include <algorithm>
 
+#include "app/LoadingUIManager.h"
+#include "app/audio/AudioManager.h"
 #include "board/BubbleEntity.h"
+#include "board/BubbleEntityExtension.h"
+#include "board/BubbleGraphic.h"
 #include "board/BubbleManager.h"
+#include "board/BubbleSpawnSourceType.h"
+#include "board/GameEnv.h"
+#include "board/GameFactory.h"
 #include "board/GameLevel.h"
 #include "board/GameState.h"
+#include "board/GridSpaceVisibilityManager.h"
+#include "board/LevelScroll.h"
+#include "board/PlaySceneSettings.h"
 #include "core/CachedComponent.h"
+#include "core/CurrentEventManager.h"
+#include "core/GameEvent.h"
+#include "core/ListPool.h"
+#include "core/event/play/OnBeforeLoadLevelDataEvent.h"
+#include "core/event/play/OnGameEnterEvent.h"
+#include "core/event/play/OnGameStartEvent.h"
+#include "core/event/play/OnLevelLoadedEvent.h"
+#include "engine/runtime/Log.h"
 #include "engine/runtime/Time.h"
+#include "goals/BaseGameTarget.h"
+#include "presentation/GamePlayUIManager.h"
+#include "rules/BubbleAmmoMovement.h"
+#include "rules/handler/GameHandler.h"
+#include "rules/logic/GameLogicLose.h"
+#include "rules/logic/GameLogicStart.h"
+#include "rules/logic/GameLogicWin.h"
+#include "rules/logic/LogicManager.h"
 
 namespace KelvoGame::Bubble::Play {
 
+namespace {
+constexpr float kQuietTimeBeforeLose = 1.0f;  // seconds with nothing moving before a loss is declared
+constexpr float kTimeTolerance = 1e-4f;       // sixty frame times of 1/60 s sum to a hair off one second
+}  // namespace
+
+// --- Creation -------------------------------------------------------------------------------------------
+
+void GameMode::Awake() {
+    _bubbleFactory = CachedComponent<GameFactory>::Instance();
+    _visibilityManager = CachedComponent<GridSpaceVisibilityManager>::Instance();
+}
+
+void GameMode::OnEnable() {
+    if (_enabledOnce) return;
+    _enabledOnce = true;
+    OnFirstEnable();
+}
+
+void GameMode::OnFirstEnable() {
+    m_gameLevel = CachedComponent<GameLevel>::Instance();
+    m_gameState = CachedComponent<GameState>::Instance();
+    _logicManager = CachedComponent<LogicManager>::Instance();
+    _guiManager = CachedComponent<GamePlayUIManager>::Instance();
+    CurrentEventManager::SubscribePost(this, &GameMode::OnGameStart);
+    CurrentEventManager::Subscribe(this, &GameMode::OnLevelLoaded);
+    CurrentEventManager::Subscribe(this, &GameMode::OnBeforeLoadLevelData);
+    GameEvent::m_onPlayerBubbleAttachedEvent.Subscribe(this, &GameMode::OnPlayerBubbleAttached);
+    GameEvent::m_onPlayerBubbleMatchWithResultEvent.Subscribe(this, &GameMode::OnPlayerBubbleMatchResult);
+    GameEvent::m_onTurretQueueCountChangeEvent.Subscribe(this, &GameMode::OnTurretQueueCountChange);
+    _levelScroll = CachedComponent<LevelScroll>::Instance();
+    if (LevelScroll* scroll = _levelScroll.get())
+        scroll->m_onScrollStateChangeOnWelcome.Subscribe(this, &GameMode::OnScrollStateChangeOnWelcome);
+    _gameEnv = CachedComponent<GameEnv>::Instance();
+    CollectHandlers();
+    CreateGameTarget();
+    if (BaseGameTarget* target = _gameTarget.get())
+        target->m_onTargetCompleteEvent.Subscribe(this, &GameMode::OnTargetComplete);
+    _blockHandlerReasonType |= GameIsStarting;
+    if (LogicManager* logic = _logicManager.get()) logic->m_shootLogic().Block(ShootLogic::GameInit);
+}
+
+void GameMode::OnDestroy() {
+    CurrentEventManager::Unsubscribe(this, &GameMode::OnGameStart);
+    CurrentEventManager::Unsubscribe(this, &GameMode::OnLevelLoaded);
+    CurrentEventManager::Unsubscribe(this, &GameMode::OnBeforeLoadLevelData);
+    GameEvent::m_onPlayerBubbleAttachedEvent.Unsubscribe(this, &GameMode::OnPlayerBubbleAttached);
+    GameEvent::m_onPlayerBubbleMatchWithResultEvent.Unsubscribe(this, &GameMode::OnPlayerBubbleMatchResult);
+    GameEvent::m_onTurretQueueCountChangeEvent.Unsubscribe(this, &GameMode::OnTurretQueueCountChange);
+}
+
+void GameMode::CollectHandlers() {
+    _gameHandler.clear();
+    const engine::GameObject* root = engine::GameObject::FindWithTag("Handlers");
+    if (!root) return;
+    for (GameHandler* handler : root->GetComponentsInChildren<GameHandler>(true))
+        _gameHandler.emplace_back(handler);
+}
+
+engine::GameObject* GameMode::GameTargetObject() const {
+    const GameEnv* env = _gameEnv.get();
+    if (env && env->m_targetObjectTr()) return env->m_targetObjectTr()->gameObject();
+    engine::Log::Warning("no goal object in the play environment; the goal goes on the game mode");
+    return gameObject();
+}
+
+// --- Start and restart ----------------------------------------------------------------------------------
+
+engine::Routine GameMode::StartCoroutine() {
+    if (GamePlayUIManager* gui = _guiManager.get()) gui->StartLayout();
+    co_yield engine::Wait::NextFrame;
+    co_yield engine::Wait::While([this] { return _guiManager && _guiManager->m_isLayouting(); });
+
+    const PlaySceneSettings* settings = CachedComponent<PlaySceneSettings>::Instance();
+    CurrentEventManager::Publish(Event::OnGameEnterEvent{});
+    CurrentEventManager::Publish(
+        Event::OnBeforeLoadLevelDataEvent{settings ? settings->levelDefinition.get() : nullptr});
+    if (GameLevel* level = m_gameLevel.get()) level->LoadLevel();
+    co_yield engine::Wait::While([this] { return m_gameLevel && !m_gameLevel->m_isLevelLoaded(); });
+
+    CurrentEventManager::Publish(Event::OnLevelLoadedEvent{false});
+    if (GameFactory* factory = _bubbleFactory.get()) factory->CreateDefaultPoolFromLevel();
+    CurrentEventManager::Publish(Event::OnGameStartEvent{false});
+    if (GameState* state = m_gameState.get()) state->ChangeState(GameState::State::Running);
+    co_yield engine::Wait::NextFrame;
+
+    if (LogicManager* logic = _logicManager.get()) logic->RunLogic<GameLogicStart>();
+    co_yield engine::Wait::NextFrame;
+
+    if (Audio::AudioManager* audio = Audio::AudioManager::Instance())
+        audio->PlayMusic(Audio::MusicType::GamePlay);
+    co_yield engine::Wait::Seconds(0.1f);
+
+    if (LoadingUIManager* loading = LoadingUIManager::Instance()) loading->HideLoadingUI(0.5f);
+    // The intro runs with the turret and the handlers still locked.
+    co_yield engine::Wait::While([this] { return _logicManager && _logicManager->IsLogicRunning(); });
+    _blockHandlerReasonType &= ~GameIsStarting;
+    if (LogicManager* logic = _logicManager.get()) logic->m_shootLogic().UnBlock(ShootLogic::GameInit);
+}
+
+engine::Routine GameMode::RestartCoroutine() {
+    const GameState* state = m_gameState.get();
+    if (!state || !state->m_isPlayingState()) {
+        engine::Log::Error("Cannot restart game from other state than playing");
+        co_return;
+    }
+    _blockHandlerReasonType |= GameIsRestarting;
+    if (LogicManager* logic = _logicManager.get()) logic->m_shootLogic().Block(ShootLogic::GameRestart);
+    if (GameLevel* level = m_gameLevel.get()) {
+        level->DestroyAllBubbles();
+        level->LoadLevel();
+    }
+    co_yield engine::Wait::While([this] { return m_gameLevel && !m_gameLevel->m_isLevelLoaded(); });
+
+    CurrentEventManager::Publish(Event::OnLevelLoadedEvent{true});
+    CurrentEventManager::Publish(Event::OnGameStartEvent{true});
+    if (GameState* playState = m_gameState.get()) playState->ChangeState(GameState::State::Running);
+    if (LogicManager* logic = _logicManager.get()) logic->RunLogic<GameLogicStart>();
+    co_yield engine::Wait::NextFrame;
+
+    co_yield engine::Wait::While([this] { return _logicManager && _logicManager->IsLogicRunning(); });
+    _blockHandlerReasonType &= ~GameIsRestarting;
+    if (LogicManager* logic = _logicManager.get()) logic->m_shootLogic().UnBlock(ShootLogic::GameRestart);
+}
+
+// --- Game start -----------------------------------------------------------------------------------------
+
+void GameMode::OnGameStart(const Event::OnGameStartEvent&) {
+    _startTime = engine::Time::time();
+    if (GameState* state = m_gameState.get()) state->ChangeResultType(GameResultType::None);
+    if (GameLevel* level = m_gameLevel.get()) {
+        GameContext& context = level->m_gameContext();
+        context.m_shootHistory.clear();
+        context.m_userReplenishmentCount = 0;
+    }
+    _isAboutToHasGameResult = false;
+    _isWinPending = false;
+}
+
+// --- Turn loop ------------------------------------------------------------------------------------------
+
+bool GameMode::IsPlaying() const {
+    const GameState* state = m_gameState.get();
+    return state && state->m_state() == GameState::State::Running &&
+           state->m_resultType() == GameResultType::None;
+}
+
+void GameMode::Update() {
+    SettlePendingWin();
+    if (!IsPlaying()) return;
+    if (GridSpaceVisibilityManager* visibility = _visibilityManager.get()) visibility->UpdateVisibility();
+    if (_blockHandlerReasonType == None) HandleGame();
+}
+
+void GameMode::HandleGame() {
+    GameLevel* level = m_gameLevel.get();
+    if (!level) return;
+    GameContext& context = level->m_gameContext();
+    if (context.m_isProcessing) {
+        engine::Log::Error("Cannot nest handle game");
+        return;
+    }
+    context.m_isProcessing = true;
+    for (const engine::Ref<GameHandler>& handler : _gameHandler)
+        if (handler) handler->Handle();
+    context.m_isProcessing = false;
+}
+
+void GameMode::FixedUpdate() {
+    // The springs are the board's look only: they also settle a board shown before the first start, and
+    // stop once the level is decided. The welcome scroll moves the whole board; they wait for it.
+    const GameState* state = m_gameState.get();
+    if (state && state->m_resultType() != GameResultType::None) return;
+    const LevelScroll* scroll = _levelScroll.get();
+    if (scroll && scroll->m_state() == LevelScroll::State::Welcome) return;
+    if (BubbleManager* manager = CachedComponent<BubbleManager>::Instance())
+        manager->TickBubbleFixedUpdate(engine::Time::fixedDeltaTime());
+}
+
+// --- Shots ----------------------------------------------------------------------------------------------
+
 void GameMode::OnShootBubble(BubbleEntity& bubble, engine::Vector2, float) {
-    GameLevel* level = CachedComponent<GameLevel>::Instance();
+    GameLevel* level = m_gameLevel.get();
     if (!level) return;
     GameContext& context = level->m_gameContext();
     context.m_shootHistory.push_back(bubble.m_typeColor());
@@ -20,18 +226,166 @@ void GameMode::OnShootBubble(BubbleEntity& bubble, engine::Vector2, float) {
 }
 
 void GameMode::OnShootBubbleFinish(BubbleEntity& bubble) {
-    GameLevel* level = CachedComponent<GameLevel>::Instance();
+    GameLevel* level = m_gameLevel.get();
     if (!level) return;
     GameContext::BubbleList& inFlight = level->m_gameContext().m_shootingBubbleList;
     const auto found = std::find(inFlight.begin(), inFlight.end(), &bubble);
     if (found != inFlight.end()) inFlight.erase(found);
 }
 
-void GameMode::FixedUpdate() {
-    const GameState* state = CachedComponent<GameState>::Instance();
-    if (state && state->m_resultType() != GameResultType::None) return;
-    if (BubbleManager* manager = CachedComponent<BubbleManager>::Instance())
-        manager->TickBubbleFixedUpdate(engine::Time::fixedDeltaTime());
+void GameMode::FinishAllShootingBubble() {
+    GameLevel* level = m_gameLevel.get();
+    if (!level || level->m_gameContext().m_shootingBubbleList.empty()) return;
+    // Cancelling takes each shot out of the list it walks, so it walks a copy.
+    GameContext::BubbleList* shots = ListPool<BubbleEntity*>::Get();
+    *shots = level->m_gameContext().m_shootingBubbleList;
+    for (BubbleEntity* shot : *shots)
+        BubbleEntityExtension::CancelShoot(*shot);
+    ListPool<BubbleEntity*>::Release(shots);
+}
+
+void GameMode::OnPlayerBubbleAttached(BubbleEntity* bubble) {
+    // A shot that lands before the game runs or once it is decided is no move of the player's.
+    if (!bubble || !IsPlaying()) return;
+    const BubbleEntity* shot = bubble->m_fromBubbleAmmo;
+    const bool punishment = shot && shot->m_spawnSource == BubbleSpawnSourceType::Punishment;
+    if (bubble->IsAttachedAndVisible()) {
+        const BubbleGraphic* shotGraphic = shot ? shot->m_bubbleGraphic.get() : nullptr;
+        const BubbleAmmoMovement* movement = shotGraphic ? shotGraphic->m_movement.get() : nullptr;
+        OnApplyForceToLevel(*bubble, movement ? movement->m_velocity() : engine::Vector2{});
+        // A punishment shot only pushes the board: it is no move of the player's.
+        if (!punishment) {
+            TriggerPlayerBubbleAttached(*bubble);
+            return;
+        }
+    } else {
+        engine::Log::Error("Error");
+    }
+    if (bubble->m_isAttachingPlayerBubble) BubbleEntityExtension::OnPlayerBubbleAttachFinish(*bubble);
+}
+
+void GameMode::TriggerPlayerBubbleAttached(BubbleEntity& bubble) {
+    GameLevel* level = m_gameLevel.get();
+    if (!level) return;
+    GameContext& context = level->m_gameContext();
+    if (context.m_isProcessing) {
+        engine::Log::Error("Cannot add player bubble while processing");
+        return;
+    }
+    context.m_playerBubbleQueue.push(&bubble);
+}
+
+void GameMode::OnApplyForceToLevel(BubbleEntity&, engine::Vector2) {}
+
+void GameMode::OnPlayerBubbleMatchResult(BubbleEntity* bubble, PlayerBubbleMatchResult result) {
+    switch (result) {
+        case PlayerBubbleMatchResult::Match: {
+            const BubbleGraphic* graphic = bubble ? bubble->m_bubbleGraphic.get() : nullptr;
+            GameEvent::SpawnGadget(graphic ? graphic->transform()->position() : engine::Vector3{}, false);
+            break;
+        }
+        case PlayerBubbleMatchResult::Miss:
+            GameEvent::DespawnGadget();
+            GameEvent::DespawnGadget();
+            break;
+        case PlayerBubbleMatchResult::TriggerEffect:
+            break;
+    }
+}
+
+void GameMode::OnScrollStateChangeOnWelcome(bool isStart) {
+    GridSpaceVisibilityManager* visibility = _visibilityManager.get();
+    if (!visibility) return;
+    if (isStart) {
+        if (const GamePlayUIManager* gui = _guiManager.get())
+            visibility->m_visibleRect = gui->m_gameCameraRect();
+    } else if (const GameLevel* level = m_gameLevel.get()) {
+        visibility->m_visibleRect = level->m_playArea();
+    }
+}
+
+// --- End of the level -----------------------------------------------------------------------------------
+
+void GameMode::OnTargetComplete() {
+    // A lose sequence under way decides first: it gives way to a goal reached before it declared the loss,
+    // and then the win is settled here once it has ended. Winning now as well would settle the level both
+    // ways.
+    const LogicManager* logic = _logicManager.get();
+    if (logic && logic->IsLogicRunning()) {
+        _isWinPending = true;
+        return;
+    }
+    // A level already lost stays lost.
+    if (IsPlaying()) RunWin();
+}
+
+void GameMode::SettlePendingWin() {
+    if (!_isWinPending) return;
+    const LogicManager* logic = _logicManager.get();
+    if (logic && logic->IsLogicRunning()) return;
+    _isWinPending = false;
+    if (IsPlaying()) RunWin();
+}
+
+void GameMode::RunWin() {
+    if (GameState* state = m_gameState.get()) state->ChangeResultType(GameResultType::Win);
+    if (LogicManager* logic = _logicManager.get()) logic->RunLogic<GameLogicWin>();
+}
+
+void GameMode::OnPlayerWantQuit() {
+    LogicManager* logic = _logicManager.get();
+    if (!logic || logic->IsLogicRunning() || !IsPlaying()) return;
+    const BaseGameLogic::Args args{{"from", "menu"}};
+    logic->RunLogic<GameLogicLose>(&args);
+}
+
+void GameMode::OnOutOfBubbleAmmo() {
+    StartCheckBubbleAmmoCount();
+}
+
+void GameMode::StartCheckBubbleAmmoCount() {
+    const LogicManager* logic = _logicManager.get();
+    if (!logic || logic->m_shootLogic().HasBlock(ShootLogic::CheckingLose)) return;
+    StartRoutine(CheckBubbleAmmoEmptyGuard());
+}
+
+bool GameMode::IsBoardBusy() const {
+    GameLevel* level = m_gameLevel.get();
+    if (level) {
+        const GameContext& context = level->m_gameContext();
+        if (!context.m_shootingBubbleList.empty() || !context.m_playerBubbleQueue.empty() ||
+            !context.m_bubbleEffectQueue.empty())
+            return true;
+        // A pop runs over a few frames with its bubble still on the board.
+        for (const auto* node = level->m_bubbleLists().First(); node; node = node->Next())
+            if (node->Value()->m_isPendingDestroy) return true;
+    }
+    if (const GameEnv* env = _gameEnv.get()) {
+        if (env->m_effectRootTr() && env->m_effectRootTr()->childCount() > 0) return true;
+        // Falling bubbles may still land in a collector and score, or carry goal units.
+        if (env->m_hangRootTr() && env->m_hangRootTr()->childCount() > 0) return true;
+    }
+    const BaseGameTarget* target = _gameTarget.get();
+    return target && target->m_targetIsOnGoingNum() > 0;
+}
+
+engine::Routine GameMode::CheckBubbleAmmoEmptyGuard() {
+    ShootLogic& shoot = _logicManager->m_shootLogic();
+    shoot.Block(ShootLogic::CheckingLose);
+    float quiet = kQuietTimeBeforeLose;
+    for (;;) {
+        // A shot given back (an award, a continue) or a freed ghost ends the check without a loss.
+        if (_bubbleQueueCount > 0 || _isAboutToHasGameResult) {
+            shoot.UnBlock(ShootLogic::CheckingLose);
+            co_return;
+        }
+        if (quiet <= kTimeTolerance) break;
+        quiet = IsBoardBusy() ? kQuietTimeBeforeLose : quiet - engine::Time::deltaTime();
+        co_yield engine::Wait::NextFrame;
+    }
+    const BaseGameTarget* target = _gameTarget.get();
+    if (!target || !target->m_isTargetAcquired()) _logicManager->RunLogic<GameLogicLose>();
+    shoot.UnBlock(ShootLogic::CheckingLose);
 }
 
 }  // namespace KelvoGame::Bubble::Play

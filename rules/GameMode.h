@@ -1,25 +1,145 @@
 #pragma once
+#include <vector>
+
+#include "board/GameModeType.h"
 #include "engine/math/Vector2.h"
+#include "engine/runtime/Routine.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
+#include "rules/PlayerBubbleMatchResult.h"
+#include "rules/logic/BaseGameLogic.h"
 
 namespace KelvoGame::Bubble {
 class BubbleEntity;
+class GameEnv;
+class GameFactory;
+class GameLevel;
+class GameState;
+class GridSpaceVisibilityManager;
+class LevelScroll;
 }  // namespace KelvoGame::Bubble
+
+namespace KelvoGame::Bubble::Play::Event {
+struct OnBeforeLoadLevelDataEvent;
+struct OnGameStartEvent;
+struct OnLevelLoadedEvent;
+}  // namespace KelvoGame::Bubble::Play::Event
 
 namespace KelvoGame::Bubble::Play {
 
-// The play's turn loop. For now only the shots in flight it keeps on the blackboard and the board's
-// spring step; the modes, the turn handlers and the start, win and lose sequences arrive with the rules.
+class BaseGameTarget;
+class GameHandler;
+class GamePlayUIManager;
+class LogicManager;
+
+// The level's play controller. It starts the level (screen layout, level load, game-start events, the
+// intro), runs every turn handler once a frame while the game runs undecided, steps the board's springs
+// every physics step, turns each attached shot into a push on the board and a queued player move, and
+// ends the level: the goal's completion wins it, running out of shots (after a quiet second) or quitting
+// loses it. Each mode adds its goal and its own physics.
 class GameMode : public engine::Behaviour {
 public:
+    // While any bit is set the turn handlers do not run.
+    enum BlockHandlerReasonType : int {
+        None = 0,
+        Any = 1,
+        GameIsStarting = 2,
+        GameIsRestarting = 4,
+    };
+
+    // The bare turn loop, as the board's own tests run it, plays as the classic mode does.
+    virtual GameModeType m_modeType() const { return GameModeType::CLASSIC; }
+
+    // The start sequence; the play scene starts it on the mode once the scene is set up.
+    engine::Routine StartCoroutine();
+    void StartGame() { StartRoutine(StartCoroutine()); }
+    // Reloads the level in place; its callers start the game music themselves.
+    engine::Routine RestartCoroutine();
+    void RestartGame() { StartRoutine(RestartCoroutine()); }
+
+    // One pass over the turn handlers, in scene order.
+    void HandleGame();
+
     // A shot leaves: it joins the game's shot history and the shots in flight.
     void OnShootBubble(BubbleEntity& bubble, engine::Vector2 dir, float magnitude);
     // A shot ended or was cancelled.
     void OnShootBubbleFinish(BubbleEntity& bubble);
+    // Cancels every shot in flight.
+    void FinishAllShootingBubble();
+    // Queues a player move; dropped, with an error, during a handler pass.
+    void TriggerPlayerBubbleAttached(BubbleEntity& bubble);
+    // A freed ghost is about to decide the level.
+    void SetGameAboutToHasGameResult() { _isAboutToHasGameResult = true; }
+    // The pause popup's quit: a loss, unless a sequence runs or the level is decided.
+    void OnPlayerWantQuit();
+    // The shooter's call after a shot left the queue empty.
+    virtual void OnOutOfBubbleAmmo();
+
+    int BlockHandler(int type) { return _blockHandlerReasonType |= type; }
+    int UnBlockHandler(int type) { return _blockHandlerReasonType &= ~type; }
+
+    BaseGameTarget* m_gameTarget() const { return _gameTarget.get(); }
+    LogicManager* m_logicManager() const { return _logicManager.get(); }
+    GamePlayUIManager* m_guiManager() const { return _guiManager.get(); }
+    LevelScroll* m_levelScroll() const { return _levelScroll.get(); }
+    GameEnv* m_gameEnv() const { return _gameEnv.get(); }
+    GameFactory* m_bubbleFactory() const { return _bubbleFactory.get(); }
+    GridSpaceVisibilityManager* m_gridSpaceUIVisibilityManager() const { return _visibilityManager.get(); }
+    float m_startTime() const { return _startTime; }
+    bool m_isAboutToHasGameResult() const { return _isAboutToHasGameResult; }
+    int m_blockHandlerReasonType() const { return _blockHandlerReasonType; }
+    const std::vector<engine::Ref<GameHandler>>& m_gameHandler() const { return _gameHandler; }
+
+protected:
+    engine::Ref<GameLevel> m_gameLevel;
+    engine::Ref<GameState> m_gameState;
+    engine::Ref<BaseGameTarget> _gameTarget;
+
+    void Awake() override;
+    virtual void OnFirstEnable();
+    void OnDestroy() override;
+    virtual void OnGameStart(const Event::OnGameStartEvent& e);
+    virtual void OnBeforeLoadLevelData(const Event::OnBeforeLoadLevelDataEvent&) {}
+    virtual void CreateGameTarget() {}
+    // Where the goal component goes: the play environment's goal object.
+    engine::GameObject* GameTargetObject() const;
+    virtual void OnApplyForceToLevel(BubbleEntity& bubble, engine::Vector2 velocity);
+    virtual void OnTargetComplete();
+    void StartCheckBubbleAmmoCount();
+    virtual engine::Routine CheckBubbleAmmoEmptyGuard();
+    void FixedUpdate() override;
+    void Update() override;
 
 private:
-    // Every physics step the springs of the shown bubbles step, while the play has no result.
-    void FixedUpdate() override;
+    void OnEnable() final;
+    void OnLevelLoaded(const Event::OnLevelLoadedEvent&) {}
+    void OnPlayerBubbleAttached(BubbleEntity* bubble);
+    void OnPlayerBubbleMatchResult(BubbleEntity* bubble, PlayerBubbleMatchResult result);
+    void OnScrollStateChangeOnWelcome(bool isStart);
+    void OnTurretQueueCountChange(int count) { _bubbleQueueCount = count; }
+    void CollectHandlers();
+    // Whether anything the player set going still moves: shots, effects, falls, pops, the board's
+    // follow-up searches, or goal units under way.
+    bool IsBoardBusy() const;
+    // A win that came while another sequence held the level, settled once that sequence ends.
+    void SettlePendingWin();
+    void RunWin();
+    bool IsPlaying() const;
+
+    engine::Ref<GamePlayUIManager> _guiManager;
+    engine::Ref<LogicManager> _logicManager;
+    engine::Ref<LevelScroll> _levelScroll;
+    engine::Ref<GameEnv> _gameEnv;
+    engine::Ref<GameFactory> _bubbleFactory;
+    engine::Ref<GridSpaceVisibilityManager> _visibilityManager;
+    std::vector<engine::Ref<GameHandler>> _gameHandler;
+    float _startTime = 0.0f;
+    bool _isAboutToHasGameResult = false;
+    bool _isWinPending = false;
+    int _bubbleQueueCount = 0;  // shots left, slots included, as the shooter last announced
+    int _blockHandlerReasonType = None;
+    bool _enabledOnce = false;
 };
 
 }  // namespace KelvoGame::Bubble::Play

@@ -24,6 +24,7 @@
 #include "app/sdk/AdContainer.h"
 #include "app/sdk/AttributionService.h"
 #include "app/sdk/SdkSupportManager.h"
+#include "board/GamePlaySceneLoader.h"
 #include "core/CachedComponent.h"
 #include "core/GameDataManager.h"
 #include "core/GameServiceManager.h"
@@ -36,10 +37,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "scenes/LevelListShell.h"
-#include "scenes/PlaceholderPlayScene.h"
-#include "scenes/PlaceholderPlaySceneLoader.h"
 #include "scenes/ShellBackground.h"
 #include "scenes/ShellButton.h"
+#include "scenes/play/PlayScene.h"
 
 namespace KelvoGame::Bubble {
 
@@ -132,7 +132,7 @@ void BuildKernelScene(engine::Scene&) {
     engine::GameObject* loaders = engine::GameObject::Create("SceneLoaders", sceneService->transform());
     loaders->AddComponent<MainMenuSceneLoader>();
     loaders->AddComponent<LevelSceneLoader>();
-    loaders->AddComponent<PlaceholderPlaySceneLoader>();
+    loaders->AddComponent<GamePlaySceneLoader>();
     sceneService->AddComponent<SceneManager>()->loaderHolder = loaders;
 
     engine::GameObject::Create(std::string(SdkSupportNS::SdkSupportManager::ObjectName))
@@ -166,14 +166,6 @@ void BuildLevelSceneGrid(engine::Scene&) {
             if (SceneManager* scenes = Scenes()) scenes->LoadScene(SceneInfo::Type::MainMenu, nullptr, 0.25f);
         },
         root->transform());
-}
-
-void BuildGamePlayScene(engine::Scene&) {
-    engine::GameObject* root = engine::GameObject::Create("GamePlayScene");
-    auto* scene = root->AddComponent<PlaceholderPlayScene>();
-    ShellBackground::Create("GamePlay/BG/bg_day.jpg", root->transform());
-    ShellButton::Create(
-        "Back", {0.0f, -4.0f, 0.0f}, [scene] { scene->QuitToLevelSelect(); }, root->transform());
 }
 
 }  // namespace KelvoGame::Bubble

@@ -11,7 +11,5 @@ void RegisterGameScenes(engine::SceneRegistry& scenes);
 void BuildKernelScene(engine::Scene& scene);
 void BuildMainMenuScene(engine::Scene& scene);
 void BuildLevelSceneGrid(engine::Scene& scene);
-// PLACEHOLDER until the play scene exists.
-void BuildGamePlayScene(engine::Scene& scene);
 
 }  // namespace KelvoGame::Bubble

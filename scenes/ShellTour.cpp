@@ -11,7 +11,7 @@ namespace KelvoGame::Bubble {
 
 namespace {
 // The button pressed at each step of the tour; the tour ends after the last.
-constexpr const char* kPresses[] = {"Play", "Level 1", "Back"};
+constexpr const char* kPresses[] = {"Play", "Level 1"};
 }  // namespace
 
 void ShellTour::Frame(engine::World& world) {

@@ -6,7 +6,7 @@
 namespace KelvoGame::Bubble {
 
 // The headless run's player: prints every scene switch, and once a scene has been ready a second,
-// presses its way on: menu, level select, the first level, back to the level select.
+// presses its way on: menu, level select, the first level.
 class ShellTour {
 public:
     static constexpr int FramesOnEachScene = 60;

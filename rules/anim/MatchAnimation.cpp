@@ -2,11 +2,9 @@
 
 #include "board/BubbleEntity.h"
 #include "board/BubbleEntityExtension.h"
-#include "board/BubbleFinder.h"
 #include "board/GameLevel.h"
 #include "core/CachedComponent.h"
 #include "core/ListPool.h"
-#include "engine/runtime/Log.h"
 #include "rules/BubbleAnimationManager.h"
 
 namespace KelvoGame::Bubble::Play::Anim {
@@ -15,7 +13,6 @@ void MatchAnimation::OnEnable() {
     if (_subscribed) return;
     m_gamelevel = CachedComponent<GameLevel>::Instance();
     m_bubbleAnimationManager = CachedComponent<BubbleAnimationManager>::Instance();
-    m_bubbleFinder = FindObjectOfType<BubbleFinder>();
     if (!m_gamelevel) return;
     _subscribed = true;
     m_gamelevel->m_gameContext().m_onMatchBubbleEvent.Subscribe(this, &MatchAnimation::OnMatchBubble);
@@ -53,22 +50,9 @@ void MatchAnimation::ProcessWithDelay(BubbleEntity& bubble, float delay) {
 
 engine::Routine MatchAnimation::ProcessWithDelayCoroutine(BubbleEntity* bubble, float delay) {
     if (delay > 0.0f) co_yield engine::Wait::Seconds(delay);
-    NotifyNeighborsRemoved(*bubble);
+    if (m_gamelevel) m_gamelevel->NotifyBubbleNeighborAddOrRemove(*bubble, true);
     if (BubbleEntityExtension::TriggerRemovedByOther(*bubble, BubbleType::RegularBubble)) co_return;
     if (m_bubbleAnimationManager) m_bubbleAnimationManager->ShowMatchAnimation(*bubble, 0.0f);
-}
-
-void MatchAnimation::NotifyNeighborsRemoved(BubbleEntity& bubble) {
-    if (!bubble.m_isAttachedToGrid) {
-        engine::Log::Error("bubble is not attach in grid");
-        return;
-    }
-    if (!m_bubbleFinder) return;
-    List<BubbleEntity*>* neighbours = ListPool<BubbleEntity*>::Get();
-    m_bubbleFinder->GetNeighborItem(bubble, *neighbours, true, true);
-    for (BubbleEntity* neighbour : *neighbours)
-        if (!neighbour->m_isPendingDestroy) BubbleEntityExtension::OnRemoveNeighborBubble(*neighbour, bubble);
-    ListPool<BubbleEntity*>::Release(neighbours);
 }
 
 }  // namespace KelvoGame::Bubble::Play::Anim

@@ -6,7 +6,6 @@
 
 namespace KelvoGame::Bubble {
 class BubbleEntity;
-class BubbleFinder;
 class GameLevel;
 }  // namespace KelvoGame::Bubble
 
@@ -36,13 +35,11 @@ private:
     void OnDestroy() override;
     // Copies the group before its first wait: the list is its start bubble's and goes with it.
     engine::Routine MatchCoroutine(const List<BubbleEntity*>& effectedBubbleList);
+    // Only a colour match tells the popped bubble's neighbours: wood wears down, tints recolour.
     engine::Routine ProcessWithDelayCoroutine(BubbleEntity* bubble, float delay);
-    // What a colour match does to the cells around a popped bubble: wood wears down, tints recolour.
-    void NotifyNeighborsRemoved(BubbleEntity& bubble);
 
     engine::Ref<GameLevel> m_gamelevel;
     engine::Ref<BubbleAnimationManager> m_bubbleAnimationManager;
-    engine::Ref<BubbleFinder> m_bubbleFinder;
     bool _subscribed = false;
 };
 

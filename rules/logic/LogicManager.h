@@ -33,6 +33,7 @@ public:
 
     bool IsLogicRunning() const;
     ShootLogic& m_shootLogic() { return _shootLogic; }
+    const ShootLogic& m_shootLogic() const { return _shootLogic; }
 
 private:
     void Awake() override;

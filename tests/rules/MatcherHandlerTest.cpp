@@ -55,6 +55,19 @@ TEST_F(MatchTurn, ThirdRedPopsTheGroupScoresItAndDropsWhatItHeld) {
     EXPECT_EQ(logs().ErrorCount(), 0) << testing::PrintToString(logs().Lines());
 }
 
+// A popped bubble tells the bubbles around it that it went: a frozen neighbour thaws, one further
+// away stays frozen.
+TEST_F(MatchTurn, PopThawsOnlyTheFrozenNeighboursOfTheGroup) {
+    BubbleEntity* neighbour = At(1, 0);
+    BubbleEntity* away = At(0, 0);
+    BubbleEntityExtension::Freeze(*neighbour, false);
+    BubbleEntityExtension::Freeze(*away, false);
+    ShootInto(3, -1, red2);
+    ASSERT_TRUE(Settle());
+    EXPECT_FALSE(neighbour->HasAttr(BubbleAttrFlagType::Ice));
+    EXPECT_TRUE(away->HasAttr(BubbleAttrFlagType::Ice));
+}
+
 TEST_F(MatchTurn, ShotWithoutAGroupStaysAttachedAndChangesNothingElse) {
     BubbleEntity* shot = ShootInto(0, -1, red1, Color::Yellow);
     ASSERT_NE(shot, nullptr);

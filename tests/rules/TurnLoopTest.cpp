@@ -41,6 +41,23 @@ TEST_F(TurnLoop, UnclaimedEffectBubbleIsPoppedAndBlocksNothing) {
     EXPECT_EQ(logs().ErrorCount(), 1);
 }
 
+// The bubble the shot struck feels the hit: a cloud over it lifts. A covered neighbour it only
+// touches keeps its cover.
+TEST_F(TurnLoop, ShotUncoversTheBubbleItStruckOnly) {
+    BubbleEntity* struck =
+        SpawnShown(Cell(1, -1), BubbleType::RegularBubble, Color::Blue, BubbleAttrFlagType::Cloud);
+    BubbleEntity* touched =
+        SpawnShown(Cell(2, -1), BubbleType::RegularBubble, Color::Blue, BubbleAttrFlagType::Cloud);
+    StepFrames(1);
+    BubbleEntity* shot = ShootInto(2, -2, struck, Color::Yellow);
+    ASSERT_NE(shot, nullptr);
+    ASSERT_TRUE(Settle());
+    EXPECT_FALSE(struck->HasAttr(BubbleAttrFlagType::Cloud));
+    EXPECT_TRUE(touched->HasAttr(BubbleAttrFlagType::Cloud));
+    EXPECT_EQ(shot->m_hitResults.size(), 2u) << "both blues touch it";
+    EXPECT_EQ(logs().ErrorCount(), 0) << testing::PrintToString(logs().Lines());
+}
+
 // Effects already queued go first, one a frame; the shot waits for them, and two shots go in two frames,
 // in the order they attached.
 TEST_F(TurnLoop, ShotsWaitForQueuedEffectsAndGoOneAFrameInAttachOrder) {
@@ -122,15 +139,21 @@ TEST_F(TurnLoop, ScoreRestartsAtZeroWithoutAChangeEvent) {
     score->m_onScoreChangedEvent.Unsubscribe(&changes, &ScoreLog::OnScoreChanged);
 }
 
-// Only a colour match scores a pop.
-TEST_F(TurnLoop, PopScoresOnlyColourMatchedBubbles) {
+// Only a colour match scores a pop; only a coloured bubble makes a colour pop, in front of the board.
+TEST_F(TurnLoop, PopScoresOnlyColourMatchedBubblesAndPopsOnlyColouredOnes) {
+    engine::GameObject* popTemplate = engine::Object::Instantiate("CloudOff", rig->env->m_particleRootTr());
+    popTemplate->SetActive(false);
+    popTemplate->transform()->SetParent(nullptr, false);
+    rig->factory->m_colorMatchEffect = popTemplate->GetComponent<Play::ParticleEntity>();
     BubbleEntity* matched = SpawnShown(Cell(0, -1));
-    BubbleEntity* other = SpawnShown(Cell(1, -1));
+    BubbleEntity* other = SpawnShown(Cell(1, -1), BubbleType::WoodBubble, Color::None);
     matched->m_matchType = BubbleMatchType::Color;
     rig->animations->ShowMatchAnimation(*matched, 0.0f);
     rig->animations->ShowMatchAnimation(*other, 0.0f);
     EXPECT_EQ(score->m_score(), 100);
     EXPECT_EQ(At(0, -1), nullptr) << "a pop without delay detaches at once";
+    ASSERT_EQ(rig->env->m_particleRootTr()->childCount(), 1);
+    EXPECT_EQ(rig->env->m_particleRootTr()->GetChild(0)->position().z, -1.0f);
     StepFrames(2);
     EXPECT_TRUE(matched->m_isDestroyed);
     EXPECT_TRUE(other->m_isDestroyed);

@@ -17,6 +17,8 @@
 #include "app/MenuScene.h"
 #include "app/SceneManager.h"
 #include "app/sdk/AttributionService.h"
+#include "board/GamePlayScene.h"
+#include "board/GamePlaySceneLoader.h"
 #include "board/LevelData.h"
 #include "core/CachedComponent.h"
 #include "core/CurrentEventManager.h"
@@ -29,8 +31,6 @@
 #include "engine/storage/AssetFolder.h"
 #include "engine/testing/WorldTest.h"
 #include "scenes/GameScenes.h"
-#include "scenes/PlaceholderPlayScene.h"
-#include "scenes/PlaceholderPlaySceneLoader.h"
 #include "scenes/ShellButton.h"
 
 namespace KelvoGame::Bubble {
@@ -225,6 +225,8 @@ TEST_P(StartUpServices, AnalyticsFirstThenAttributionThenTheLaunchEvent) {
 INSTANTIATE_TEST_SUITE_P(Builds, StartUpServices, ::testing::Values(false, true),
                          [](const auto& param) { return param.param ? "Debug" : "Release"; });
 
+// Until a level's game mode can be made, its set-up stops and the player is taken back to the level
+// select rather than left under the loading overlay.
 TEST_F(ShellTest, APlayerMovesFromTheMenuToALevelAndBack) {
     Boot();
     Tap("Play");
@@ -233,20 +235,17 @@ TEST_F(ShellTest, APlayerMovesFromTheMenuToALevelAndBack) {
     StepFrames(2);  // the list is built once the level select is ready
     Tap("Level 1");
     ASSERT_TRUE(Reach(Type::GamePlay));
-    auto* play = engine::Object::FindObjectOfType<PlaceholderPlayScene>();
-    ASSERT_NE(play, nullptr);
-    ASSERT_NE(play->m_settings, nullptr);
-    EXPECT_EQ(play->m_settings->m_levelName, 1);
-    EXPECT_NE(play->m_settings->m_levelDefinition, nullptr);
-    StepFrames(40);  // the overlay shown for the switch has faded out
-    Tap("Back");
+    EXPECT_NE(GamePlayScene::Instance(), nullptr);
     ASSERT_TRUE(Reach(Type::Level));
     const auto& back = LevelScene::Instance->m_sceneSetting;
     ASSERT_NE(back, nullptr);
     EXPECT_TRUE(back->m_isFromGamePlay);
     EXPECT_EQ(back->m_levelName, 1);
     EXPECT_EQ(announced, (std::vector<Type>{Type::MainMenu, Type::Level, Type::GamePlay, Type::Level}));
-    EXPECT_EQ(logs().ErrorCount(), 0) << ::testing::PrintToString(logs().Lines());
+    EXPECT_EQ(logs().Count(engine::LogLevel::Error), 1) << ::testing::PrintToString(logs().Lines());
+    EXPECT_TRUE(logs().Contains(engine::LogLevel::Error, "error to setup game mode"));
+    StepFrames(40);
+    EXPECT_FALSE(LoadingUIManager::Instance()->m_loadingUI->gameObject()->activeSelf());
 }
 
 TEST_F(ShellTest, TheMenuPutsUpTheIconAdvertAndSendsItsEventOncePerInstall) {
@@ -313,7 +312,7 @@ TEST_F(ShellTest, RefusedSwitchesChangeNothingAndLaterSwitchesStillWork) {
     EXPECT_TRUE(logs().Contains(engine::LogLevel::Error, "scene is in transition"));
 
     // A kind whose loader is gone is refused before the switch starts.
-    engine::Object::DestroyImmediate(engine::Object::FindObjectOfType<PlaceholderPlaySceneLoader>());
+    engine::Object::DestroyImmediate(engine::Object::FindObjectOfType<GamePlaySceneLoader>());
     logs().Clear();
     scenes->LoadScene(Type::GamePlay);
     StepFrames(3);

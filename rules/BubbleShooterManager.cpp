@@ -1,0 +1,240 @@
+#include "rules/BubbleShooterManager.h"
+
+#include "app/audio/AudioManager.h"
+#include "board/BubbleEntity.h"
+#include "board/BubbleEntityExtension.h"
+#include "board/BubbleGraphic.h"
+#include "board/GameEnv.h"
+#include "board/GameFactory.h"
+#include "board/GameLevel.h"
+#include "board/LevelItemFullDefinition.h"
+#include "board/PlaySceneSettings.h"
+#include "core/CachedComponent.h"
+#include "core/CurrentEventManager.h"
+#include "core/GameEvent.h"
+#include "core/event/play/OnComsumeInventoryItemEvent.h"
+#include "core/event/play/OnGameStartEvent.h"
+#include "engine/runtime/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "rules/RandomColorManager.h"
+#include "rules/shooter/BaseAmmoSlot.h"
+#include "rules/shooter/BaseBubbleTurret.h"
+
+namespace KelvoGame::Bubble::Play {
+
+void BubbleShooterManager::Awake() {
+    for (BaseAmmoSlot* slot : gameObject()->GetComponentsInChildren<BaseAmmoSlot>(true)) {
+        const int order = static_cast<int>(slot->m_order());
+        if (order < static_cast<int>(BubbleSlotName::Max)) _ammoSlots[static_cast<std::size_t>(order)] = slot;
+    }
+}
+
+void BubbleShooterManager::Start() {
+    m_gameLevel = CachedComponent<GameLevel>::Instance();
+    CurrentEventManager::GetInstance().Subscribe(this, &BubbleShooterManager::OnGameStart);
+}
+
+void BubbleShooterManager::OnDestroy() {
+    CurrentEventManager::GetInstance().Unsubscribe(this, &BubbleShooterManager::OnGameStart);
+}
+
+void BubbleShooterManager::OnGameStart(const Event::OnGameStartEvent&) {
+    ResetAmmoProbabilityFromUsedColor();
+    const PlaySceneSettings* settings = CachedComponent<PlaySceneSettings>::Instance();
+    SetVirtualCount(settings && settings->levelDefinition ? settings->levelDefinition->queue : 0);
+    for (BubbleSlotName order : {BubbleSlotName::First, BubbleSlotName::Second}) {
+        BaseAmmoSlot* slot = GetBubbleAmmoSlot(order);
+        if (BubbleEntity* bubble = slot ? slot->ConsumeAmmo() : nullptr)
+            BubbleEntityExtension::DestroyBubble(*bubble);
+    }
+    UpdateQueueCountLabel();
+}
+
+void BubbleShooterManager::ShowShooter() {
+    m_autoReload = true;
+    UpdateQueueCountLabel();
+}
+
+void BubbleShooterManager::Update() {
+    BaseAmmoSlot* second = GetBubbleAmmoSlot(BubbleSlotName::Second);
+    if (m_autoReload && second && !second->m_bubble() && !second->IsBusy()) {
+        if (BubbleEntity* bubble = InstanceTopAmmoInQueue()) second->FillSlot(bubble, 0.0f);
+    }
+    if (m_autoFillTarget) AutoFillTargetUpdate();
+}
+
+void BubbleShooterManager::AutoFillTargetUpdate() {
+    BaseAmmoSlot* second = GetBubbleAmmoSlot(BubbleSlotName::Second);
+    BaseAmmoSlot* target = second ? second->m_targetBubbleSlot.get() : nullptr;
+    if (!second || !second->m_bubble() || !target || target->m_bubble() || target->IsBusy()) return;
+    second->FillTargetSlot(nullptr, 0.0f);
+}
+
+void BubbleShooterManager::ResetAmmoProbabilityFromUsedColor() {
+    _typeColorRandom = {};
+    m_emptyBagReported = false;
+    if (!m_gameLevel) return;
+    for (BubbleColor::Color color : m_gameLevel->m_randomColorManager().m_mappedColor()) {
+        if (color != BubbleColor::None) _typeColorRandom.Add({BubbleType::RegularBubble, color}, 1);
+    }
+    _typeColorRandom.Update();
+}
+
+void BubbleShooterManager::GetPossibleColor(List<BubbleColor::Color>& colors) const {
+    // Drawing here would shift the colours the player is dealt next.
+    for (const BubbleTypeColor& item : _typeColorRandom.Items())
+        colors.push_back(item.color);
+}
+
+void BubbleShooterManager::SetVirtualCount(int count) {
+    m_ammoVirtualCount = count;
+    m_ammoStack.clear();
+}
+
+bool BubbleShooterManager::PopAmmo(BubbleTypeColor& shot) {
+    if (!m_ammoStack.empty()) {
+        shot = m_ammoStack.front();
+        m_ammoStack.pop_front();
+        return true;
+    }
+    if (m_ammoVirtualCount <= 0) return false;
+    // Without a colour to give, the shot stays in the queue: taking it would lose the player a shot.
+    if (_typeColorRandom.Count() == 0) {
+        if (!m_emptyBagReported) engine::Log::Error("m_typeColorRandom is 0");
+        m_emptyBagReported = true;
+        return false;
+    }
+    --m_ammoVirtualCount;
+    shot = _typeColorRandom.NextItem();
+    return true;
+}
+
+BubbleEntity* BubbleShooterManager::InstanceTopAmmoInQueue() {
+    BubbleTypeColor shot;
+    if (!PopAmmo(shot)) return nullptr;
+    GameFactory* factory = CachedComponent<GameFactory>::Instance();
+    BubbleEntity* bubble =
+        factory ? factory->CreateBubbleAmmo(shot.type, shot.color, BubbleAttrFlagType::None) : nullptr;
+    if (!bubble) engine::Log::Error("can not instance new bubble ", shot);
+    return bubble;
+}
+
+int BubbleShooterManager::GetBubbleQueueCount() const {
+    int count = m_ammoCount();
+    for (BubbleSlotName order : {BubbleSlotName::First, BubbleSlotName::Second}) {
+        const BaseAmmoSlot* slot = GetBubbleAmmoSlot(order);
+        if (slot && (slot->m_bubble() || slot->m_dropingBubble())) ++count;
+    }
+    return count;
+}
+
+void BubbleShooterManager::UpdateQueueCountLabel() const {
+    GameEvent::OnTurretQueueCountChangeEvent(GetBubbleQueueCount());
+}
+
+BaseAmmoSlot* BubbleShooterManager::GetBubbleAmmoSlot(BubbleSlotName order) const {
+    const auto index = static_cast<std::size_t>(order);
+    return index < _ammoSlots.size() ? _ammoSlots[index].get() : nullptr;
+}
+
+BubbleEntity* BubbleShooterManager::GetBubbleAmmoInSlot(BubbleSlotName order) const {
+    const BaseAmmoSlot* slot = GetBubbleAmmoSlot(order);
+    return slot ? slot->m_bubble() : nullptr;
+}
+
+engine::Vector3 BubbleShooterManager::GetFirstSlotPosition() const {
+    const BaseAmmoSlot* first = GetBubbleAmmoSlot(BubbleSlotName::First);
+    return first ? first->m_position() : transform()->position();
+}
+
+bool BubbleShooterManager::AmmoIsIdle() const {
+    for (BubbleSlotName order : {BubbleSlotName::First, BubbleSlotName::Second}) {
+        const BaseAmmoSlot* slot = GetBubbleAmmoSlot(order);
+        if (slot && slot->IsBusy()) return false;
+    }
+    return true;
+}
+
+void BubbleShooterManager::ShootWithFirstSlot() {
+    if (!AmmoIsIdle() || m_delayShoootTimer || m_isThrowPending()) return;
+    m_delayShoootTimer = StartRoutine(DelayShoot());
+    BaseAmmoSlot* first = GetBubbleAmmoSlot(BubbleSlotName::First);
+    BubbleEntity* bubble = first ? first->ConsumeAmmo() : nullptr;
+    if (!bubble) {
+        engine::Log::Info("no bubble, wait for load");
+        return;
+    }
+    // Aim and place are taken now: a drag while the character throws must not move the shot.
+    const engine::Vector2 dir = _bubbleTurret ? _bubbleTurret->m_shooterDir() : engine::Vector2::up();
+    m_pendingThrow = {bubble, dir, first->m_position()};
+    if (!m_shooterThrow) {
+        ReleaseThrow();
+        return;
+    }
+    m_shooterThrow([self = engine::Ref<BubbleShooterManager>(this)] {
+        if (self) self->ReleaseThrow();
+    });
+}
+
+void BubbleShooterManager::ReleaseThrow() {
+    const Throw shot = m_pendingThrow;
+    m_pendingThrow = {};
+    if (shot.bubble) ShootBubble(shot.bubble, shot.dir, kShootSpeed, shot.position, true);
+}
+
+engine::Routine BubbleShooterManager::DelayShoot() {
+    co_yield engine::Wait::Seconds(m_delayShootTime);
+    m_delayShoootTimer = {};
+}
+
+bool BubbleShooterManager::ShootBubble(BubbleEntity* bubble, engine::Vector2 dir, float speed,
+                                       engine::Vector3 position, bool isFromFirstSlot) {
+    BubbleGraphic* graphic = bubble ? bubble->m_bubbleGraphic.get() : nullptr;
+    if (!graphic) {
+        engine::Log::Error("ShootBubble, no bubble to shoot");
+        return false;
+    }
+    engine::Transform* tr = graphic->transform();
+    const GameEnv* env = CachedComponent<GameEnv>::Instance();
+    tr->SetParent(env ? env->m_objectRootTr() : nullptr, true);
+    tr->SetPosition(position);
+    tr->SetLocalScale(engine::Vector3::one());
+    if (bubble->m_spawnSource == BubbleSpawnSourceType::Inventory) {
+        CurrentEventManager::Publish(
+            Event::OnComsumeInventoryItemEvent{GameItem::Type::None, bubble->m_bubbleType()});
+    } else if (bubble->HasAttr(BubbleAttrFlagType::Shield)) {
+        CurrentEventManager::Publish(
+            Event::OnComsumeInventoryItemEvent{GameItem::Type::Shield, BubbleType::None});
+    }
+    UpdateQueueCountLabel();
+    BubbleEntityExtension::Shoot(*bubble, dir, speed);
+    if (isFromFirstSlot) {
+        if (_bubbleTurret) _bubbleTurret->PlayShootAnim();
+        if (Audio::AudioManager* audio = Audio::AudioManager::Instance())
+            audio->PlaySound(Audio::SfxSoundType::sfx_bubble_shoot);
+    }
+    return true;
+}
+
+bool BubbleShooterManager::SwapBubble() {
+    BaseAmmoSlot* first = GetBubbleAmmoSlot(BubbleSlotName::First);
+    BaseAmmoSlot* second = GetBubbleAmmoSlot(BubbleSlotName::Second);
+    if (!first || !second || first->IsBusy() || second->IsBusy()) return false;
+    BubbleEntity* front = first->m_bubble();
+    BubbleEntity* next = second->m_bubble();
+    if (!front || !next) return false;
+    const BubbleSpawnSourceType source = front->m_spawnSource;
+    if (source == BubbleSpawnSourceType::Inventory || source == BubbleSpawnSourceType::Tutorials ||
+        front->m_attr != 0)
+        return false;
+    first->ConsumeAmmo();
+    second->ConsumeAmmo();
+    first->FillTargetSlot(front, 0.0f);
+    second->FillTargetSlot(next, 0.0f);
+    if (Audio::AudioManager* audio = Audio::AudioManager::Instance())
+        audio->PlaySound(Audio::SfxSoundType::Sfx_Bubble_Swipe, gameObject());
+    return true;
+}
+
+}  // namespace KelvoGame::Bubble::Play

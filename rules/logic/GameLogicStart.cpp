@@ -1,0 +1,22 @@
+#include "rules/logic/GameLogicStart.h"
+
+#include "board/GameEnv.h"
+#include "core/CachedComponent.h"
+#include "core/GameEvent.h"
+#include "rules/GameMode.h"
+
+namespace KelvoGame::Bubble::Play {
+
+void GameLogicStart::OnStart() {
+    m_gameMode = CachedComponent<GameMode>::Instance();
+}
+
+engine::Routine GameLogicStart::LogicCoroutine() {
+    // The wheel's body starts out of the simulation; from here on it turns and stops shots.
+    if (GameEnv* env = CachedComponent<GameEnv>::Instance()) env->SetEnableCollision(true);
+    GameEvent::SpawnGadget(engine::Vector3{}, true);
+    GameEvent::SpawnGadget(engine::Vector3{}, true);
+    co_return;
+}
+
+}  // namespace KelvoGame::Bubble::Play

@@ -1,0 +1,20 @@
+#pragma once
+#include "rules/logic/BaseGameLogic.h"
+
+namespace KelvoGame::Bubble::Play {
+
+class GameMode;
+
+// The intro of a level, run at the first start and after every restart while the turret and the turn
+// handlers stay blocked. For now only what play needs to begin: the wheel's collisions and the drop area's
+// first two gadgets; the dim, the welcome scroll, the tutorials and the award boosters come with the intro
+// proper.
+class GameLogicStart : public BaseGameLogic {
+protected:
+    engine::Ref<GameMode> m_gameMode;
+
+    void OnStart() override;
+    engine::Routine LogicCoroutine() override;
+};
+
+}  // namespace KelvoGame::Bubble::Play

@@ -1,0 +1,22 @@
+#pragma once
+#include <optional>
+
+#include "board/HexPoint.h"
+#include "engine/math/Vector2.h"
+
+namespace KelvoGame::Bubble::Play {
+
+// Where a shot would attach, found by flying a shot-less flight from the same place with the same sweeps,
+// steps and bounces as a real one. It breaks nothing on its way, so what a fire shot or an empty bubble
+// would change is not foreseen.
+class ShotPredictor {
+public:
+    static constexpr int kMaxSteps = 600;  // physics steps: ten seconds of flight
+
+    // The cell a regular shot launched at `origin` (world) along `dir` at `speed` units per second would
+    // take; none when its flight would end without attaching.
+    static std::optional<HexPoint> PredictAttachPoint(engine::Vector2 origin, engine::Vector2 dir,
+                                                      float speed, int maxSteps = kMaxSteps);
+};
+
+}  // namespace KelvoGame::Bubble::Play

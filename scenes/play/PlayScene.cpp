@@ -1,0 +1,22 @@
+#include "scenes/play/PlayScene.h"
+
+#include "board/GamePlayScene.h"
+#include "scenes/play/PlayBoard.h"
+#include "scenes/play/PlayEnvironment.h"
+#include "scenes/play/PlayScreen.h"
+
+namespace KelvoGame::Bubble {
+
+void BuildGamePlayScene(engine::Scene&) {
+    // Built inactive and woken at once, so that every lookup made when a part first wakes finds all
+    // the others.
+    engine::GameObject* root = engine::GameObject::Create("GamePlayScene");
+    root->SetActive(false);
+    auto* scene = root->AddComponent<GamePlayScene>();
+    BuildPlayBoard(root->transform(), *scene);
+    BuildPlayEnvironment(root->transform(), *scene);
+    BuildPlayScreen(root->transform(), *scene);
+    root->SetActive(true);
+}
+
+}  // namespace KelvoGame::Bubble

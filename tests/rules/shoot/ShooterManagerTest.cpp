@@ -1,0 +1,72 @@
+#include <algorithm>
+
+#include "ShootTest.h"
+#include "engine/runtime/Random.h"
+
+namespace KelvoGame::Bubble {
+
+namespace {
+
+// The colours of the next `count` shots the shooter deals, read off the bubbles it makes.
+std::vector<BubbleColor::Color> Deal(Play::BubbleShooterManager& shooter, int count) {
+    std::vector<BubbleColor::Color> colors;
+    for (int i = 0; i < count; ++i) {
+        BubbleEntity* bubble = shooter.InstanceTopAmmoInQueue();
+        colors.push_back(bubble ? bubble->m_bubbleColor : BubbleColor::None);
+        if (bubble) BubbleEntityExtension::DestroyBubble(*bubble);
+    }
+    return colors;
+}
+
+}  // namespace
+
+TEST_F(ShootTest, ThePossibleColoursAreReadWithoutDrawingFromTheBag) {
+    rig->level->m_randomColorManager().GetMappedColor(BubbleColor::Yellow);
+    shooter->ResetAmmoProbabilityFromUsedColor();
+    engine::Random::InitState(7);
+    const std::vector<BubbleColor::Color> plain = Deal(*shooter, 7);
+
+    shooter->ResetAmmoProbabilityFromUsedColor();
+    engine::Random::InitState(7);
+    List<BubbleColor::Color> possible;
+    shooter->GetPossibleColor(possible);
+    shooter->GetPossibleColor(possible);
+    const std::vector<BubbleColor::Color> asked = Deal(*shooter, 7);
+
+    EXPECT_EQ(asked, plain) << "asking changed the colours dealt";
+    EXPECT_EQ(possible.size(), 6u) << "every entry, each time asked";
+    const auto& mapped = rig->level->m_randomColorManager().m_mappedColorOrder();
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(std::count(possible.begin(), possible.end(), mapped[static_cast<std::size_t>(i)]), 2);
+}
+
+TEST_F(ShootTest, AnEmptyBagLoadsNothingAndCostsNoShot) {
+    rig->level->m_randomColorManager().ResetColor();
+    CurrentEventManager::Publish(Play::Event::OnGameStartEvent{});
+    shooter->ShowShooter();
+    StepFrames(60);
+
+    EXPECT_EQ(front->m_bubble(), nullptr);
+    EXPECT_EQ(second->m_bubble(), nullptr);
+    EXPECT_EQ(shooter->GetBubbleQueueCount(), 30) << "no shot was used up";
+    EXPECT_EQ(logs().Lines(), std::vector<std::string>{"error: m_typeColorRandom is 0"}) << "said once";
+    input().Tap(Screen({0.5f, 0.0f}));
+    EXPECT_FALSE(InFlight()) << "nothing to fire";
+}
+
+TEST_F(ShootTest, TheCountHoldsTheQueueAndWhatTheSlotsHoldOrSend) {
+    EXPECT_EQ(shooter->GetBubbleQueueCount(), 30) << "before loading";
+    shooter->ShowShooter();
+    StepFrames(1);
+    EXPECT_TRUE(second->m_dropingBubble()) << "the first bubble travels to the front";
+    EXPECT_EQ(shooter->GetBubbleQueueCount(), 30) << "counted once while it travels";
+    ASSERT_TRUE(LoadTurret());
+    EXPECT_EQ(shooter->GetBubbleQueueCount(), 30) << "both loaded";
+
+    shooter->ShootWithFirstSlot();
+    shooter->ShootWithFirstSlot();  // within the cool-down
+    EXPECT_EQ(context().m_shootingBubbleList.size(), 1u);
+    EXPECT_EQ(shooter->GetBubbleQueueCount(), 29);
+}
+
+}  // namespace KelvoGame::Bubble

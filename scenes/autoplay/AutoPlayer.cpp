@@ -9,9 +9,11 @@
 #include "app/LevelManager.h"
 #include "app/LoadingUIManager.h"
 #include "app/SceneManager.h"
+#include "board/BubbleFinder.h"
 #include "board/GameLevel.h"
 #include "board/GameState.h"
 #include "core/CachedComponent.h"
+#include "engine/input/InputSystem.h"
 #include "engine/runtime/Time.h"
 #include "rules/BubbleScoreManager.h"
 #include "rules/logic/LogicManager.h"
@@ -23,6 +25,7 @@ namespace {
 // What the level select shows while the play scene loads.
 constexpr float kLoadingFadeIn = 0.25f;
 constexpr const char* kNotOpened = "NotOpened";
+constexpr const char* kLeft = "Left";
 
 const char* ResultName(GameResultType result) {
     switch (result) {
@@ -69,7 +72,9 @@ std::string AutoPlayer::FormatSummary(const std::vector<LevelResult>& results) {
     return line + "; " + std::to_string(errors) + " errors";
 }
 
-void AutoPlayer::Frame(engine::World&) {
+void AutoPlayer::Frame(engine::World& world) {
+    engine::InputSystem* input = world.GetSystem<engine::InputSystem>();
+    m_input = input ? &input->events() : nullptr;
     ++m_phaseFrames;
     switch (m_phase) {
         case Phase::WaitForShell:
@@ -91,7 +96,7 @@ void AutoPlayer::Frame(engine::World&) {
 
 void AutoPlayer::OpenLevel() {
     SceneManager* scenes = Scenes();
-    LevelManager* levels = LevelManager::Instance();
+    LevelManager* levels = LevelManager::HasInstance() ? LevelManager::Instance() : nullptr;
     // The kernel is still starting, or a switch is under way.
     if (!scenes || !scenes->CurrentScene() || scenes->IsInSceneTransition() || !levels ||
         !levels->m_levelInfoIsLoaded)
@@ -99,6 +104,7 @@ void AutoPlayer::OpenLevel() {
     m_levelStartFrame = engine::Time::frameCount();
     m_levelStartErrors = m_errors.m_errorCount();
     m_lockedFrames = 0;
+    m_wasRunning = false;
     auto settings = std::make_shared<GamPlaySettings>();
     settings->m_levelName = m_level;
     settings->m_levelDefinition = levels->LoadLevel(m_level);
@@ -108,7 +114,8 @@ void AutoPlayer::OpenLevel() {
     }
     if (const LevelItemStatus* status = levels->GetLevelStatus(m_level)) settings->m_levelStatus = *status;
     m_leftScene = scenes->CurrentScene();
-    if (LoadingUIManager* loading = LoadingUIManager::Instance()) loading->ShowLoading(kLoadingFadeIn, false);
+    if (LoadingUIManager* loading = LoadingUIManager::HasInstance() ? LoadingUIManager::Instance() : nullptr)
+        loading->ShowLoading(kLoadingFadeIn, false);
     scenes->LoadScene(SceneInfo::Type::GamePlay, std::move(settings), 0.0f);
     m_phase = Phase::Opening;
     m_phaseFrames = 0;
@@ -134,20 +141,46 @@ void AutoPlayer::WaitForLevel() {
 void AutoPlayer::Play() {
     SceneManager* scenes = Scenes();
     if (!m_playScene || !scenes || scenes->CurrentScene() != m_playScene.get()) {
-        Finish("Left");
+        // Gone before it ever ran: the play scene refused the level during its set-up.
+        Finish(m_wasRunning ? kLeft : kNotOpened);
         return;
     }
     const GameState* state = CachedComponent<GameState>::Instance();
+    m_wasRunning = m_wasRunning || (state && state->m_state() == GameState::State::Running);
     if (state && state->m_resultType() != GameResultType::None) {
         Finish(ResultName(state->m_resultType()));
         return;
     }
-    ++m_lockedFrames;
+    if (m_hand.m_isBusy()) {
+        if (m_input) m_hand.Step(*m_input);
+    } else if (TurretHand::CanShoot()) {
+        m_lockedFrames = 0;
+        Aim();
+    } else {
+        ++m_lockedFrames;
+    }
     if (engine::Time::frameCount() - m_levelStartFrame >= kFrameLimit || m_lockedFrames >= kLockedFrameLimit)
         Finish(kStuck);
 }
 
+void AutoPlayer::Aim() {
+    BubbleEntity* shot = TurretHand::FrontBubble();
+    if (!m_chooser) {
+        BubbleFinder* finder = CachedComponent<BubbleFinder>::Instance();
+        GameLevel* level = CachedComponent<GameLevel>::Instance();
+        if (finder && level) m_chooser.emplace(*finder, *level);
+    }
+    TurretHand::PredictFan(m_candidates);
+    std::optional<AimChooser::Candidate> choice;
+    if (m_chooser && shot) choice = m_chooser->Choose(*shot, m_candidates);
+    // With nothing foreseen the shot goes straight up: it still ends the turn.
+    if (!m_hand.Begin(choice ? choice->dir : engine::Vector2::up())) return;
+    if (m_input) m_hand.Step(*m_input);
+}
+
 void AutoPlayer::Finish(std::string result) {
+    if (m_input) m_hand.Cancel(*m_input);
+    m_chooser.reset();
     LevelResult& r = m_levelResults.emplace_back();
     r.level = m_level;
     r.result = std::move(result);

@@ -1,20 +1,24 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/BaseScene.h"
 #include "engine/runtime/World.h"
 #include "engine/scene/Ref.h"
+#include "scenes/autoplay/AimChooser.h"
 #include "scenes/autoplay/ErrorLogCounter.h"
 #include "scenes/autoplay/LevelRange.h"
+#include "scenes/autoplay/TurretHand.h"
 
 namespace KelvoGame::Bubble::AutoPlay {
 
 // Plays a range of levels from outside the game, the way a player would: after each frame it looks at
 // the game and, when it is its turn, acts through the scene manager or the pointer. Each level is
-// opened in the play scene as the level select opens it and played until it has a result; one line is
-// printed per level and a summary at the end. A level that takes too long, or whose turret stays
-// locked too long without a result, is reported STUCK and left.
+// opened in the play scene as the level select opens it and played until it has a result: whenever
+// the turret would take a shot, the aim chooser picks among the aims the shooting code foresees and
+// the hand plays it on the turret. One line is printed per level and a summary at the end. A level that takes
+// too long, or whose turret stays locked too long without a result, is reported STUCK and left.
 class AutoPlayer {
 public:
     static constexpr int kFrameLimit = 20000;       // about 5.5 minutes of play at 60 frames a second
@@ -24,7 +28,9 @@ public:
 
     struct LevelResult {
         int level = 0;
-        std::string result;  // Win, Lost, Surrender or STUCK
+        // Win, Lost, Surrender; STUCK; NotOpened (missing or refused by the play scene); Left (the play
+        // scene went away without a result).
+        std::string result;
         int score = 0;
         int shots = 0;
         int frames = 0;
@@ -52,6 +58,7 @@ private:
     void OpenLevel();
     void WaitForLevel();
     void Play();
+    void Aim();
     void Leave();
     void Finish(std::string result);
 
@@ -62,10 +69,15 @@ private:
     int m_levelStartFrame = 0;
     int m_levelStartErrors = 0;
     int m_lockedFrames = 0;
+    bool m_wasRunning = false;  // the level has been seen running
     int m_phaseFrames = 0;
     engine::Ref<BaseScene> m_leftScene;  // the scene a new level replaces
     engine::Ref<BaseScene> m_playScene;  // the level being played
     std::vector<LevelResult> m_levelResults;
+    engine::InputEvents* m_input = nullptr;  // the world's input queue, where the hand's touches go
+    TurretHand m_hand;
+    std::optional<AimChooser> m_chooser;  // on the board of the level being played
+    std::vector<AimChooser::Candidate> m_candidates;
 };
 
 }  // namespace KelvoGame::Bubble::AutoPlay

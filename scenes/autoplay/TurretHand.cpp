@@ -106,25 +106,47 @@ bool TurretHand::Begin(engine::Vector2 dir) {
     const GameLevel* level = CachedComponent<GameLevel>::Instance();
     const engine::Camera* camera = engine::Camera::main();
     if (!turret || !shooter || !level || !camera) return false;
-    const std::optional<engine::Vector2> aim =
-        PointInside(level->m_playArea(), Flat(shooter->GetFirstSlotPosition()), dir);
+    const engine::Vector2 slot = Flat(shooter->GetFirstSlotPosition());
+    const std::optional<engine::Vector2> aim = PointInside(level->m_playArea(), slot, dir);
     if (!aim) return false;
-    const engine::Vector2 pressScreen = ToScreen(*camera, PressPoint(*turret));
-    const engine::Vector2 aimScreen = ToScreen(*camera, *aim);
+    m_aimScreen = ToScreen(*camera, *aim);
+    // On the turret first; should something in front of it take that touch, just above the front
+    // bubble, then at the aim itself, which the turret's touch area covers too.
+    m_presses = {ToScreen(*camera, PressPoint(*turret)), ToScreen(*camera, slot + engine::Vector2::up()),
+                 m_aimScreen};
+    m_press = 0;
+    Lay();
+    return true;
+}
+
+void TurretHand::Lay() {
+    const engine::Vector2 from = m_presses[m_press];
     m_steps.clear();
     m_next = 0;
-    m_steps.push_back({engine::InputEvents::Type::TouchDown, pressScreen});
+    m_steps.push_back({engine::InputEvents::Type::TouchDown, from});
     for (int i = 1; i <= kDragMoves; ++i)
-        m_steps.push_back(
-            {engine::InputEvents::Type::TouchMove,
-             engine::Vector2::LerpUnclamped(pressScreen, aimScreen,
-                                            static_cast<float>(i) / static_cast<float>(kDragMoves))});
-    m_steps.push_back({engine::InputEvents::Type::TouchUp, aimScreen});
-    return true;
+        m_steps.push_back({engine::InputEvents::Type::TouchMove,
+                           engine::Vector2::LerpUnclamped(
+                               from, m_aimScreen, static_cast<float>(i) / static_cast<float>(kDragMoves))});
+    m_steps.push_back({engine::InputEvents::Type::TouchUp, m_aimScreen});
 }
 
 void TurretHand::Step(engine::InputEvents& events) {
     if (!m_isBusy()) return;
+    if (m_next == 1) {
+        const BubbleTurret* turret = CachedComponent<BubbleTurret>::Instance();
+        if (!turret || !turret->m_isTouchDown()) {
+            // The press went to something else: lift the finger and press at the next place.
+            events.TouchUp(kFingerId, m_steps.front().screen);
+            if (++m_press < m_presses.size()) {
+                Lay();
+            } else {
+                m_steps.clear();
+                m_next = 0;
+            }
+            return;
+        }
+    }
     const Touch& touch = m_steps[m_next++];
     switch (touch.type) {
         case engine::InputEvents::Type::TouchDown:

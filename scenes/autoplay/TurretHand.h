@@ -14,7 +14,8 @@ namespace KelvoGame::Bubble::AutoPlay {
 // The autoplayer's finger on the turret. It tells when the turret would take a shot, lists the aims it
 // can foresee (a fan of directions across the aim cone, each flown by the shooting code's own
 // prediction), and plays a chosen aim as a player does: down on the turret, a drag out to the aim, the
-// release, one pointer event a frame through the input queue.
+// release, one pointer event a frame through the input queue. A press the turret did not take is
+// lifted and tried again at the next place.
 class TurretHand {
 public:
     static constexpr int kFanDirections = 81;
@@ -46,6 +47,12 @@ private:
         engine::Vector2 screen;
     };
 
+    // The gesture from the current press place.
+    void Lay();
+
+    std::vector<engine::Vector2> m_presses;  // screen places to press, in the order tried
+    std::size_t m_press = 0;
+    engine::Vector2 m_aimScreen;
     std::vector<Touch> m_steps;
     std::size_t m_next = 0;
 };

@@ -51,6 +51,22 @@ TEST_F(TurretHandTest, EveryFannedAimLandsWhereItWasForeseen) {
     EXPECT_EQ(logs().ErrorCount(), 0) << testing::PrintToString(logs().Lines());
 }
 
+TEST_F(TurretHandTest, APressTheTurretDoesNotTakeIsMadeAgainElsewhere) {
+    // The turret's own area moved out of every touch: the first press lands on nothing.
+    turret->_boundsCollider->transform()->SetPosition({0.0f, -40.0f, 0.0f});
+    std::vector<AimChooser::Candidate> fan;
+    TurretHand::PredictFan(fan);
+    ASSERT_FALSE(fan.empty());
+    const AimChooser::Candidate aim = fan[fan.size() / 3];
+    TurretHand hand;
+    ASSERT_TRUE(hand.Begin(aim.dir));
+    Play(hand);
+    ASSERT_TRUE(InFlight());
+    ASSERT_TRUE(FlyOut());
+    ASSERT_EQ(attached.size(), 1u);
+    EXPECT_EQ(AttachedCell(attached[0]), aim.cell);
+}
+
 TEST_F(TurretHandTest, NoShotWhileABlockBitIsSet) {
     logic->m_shootLogic().Block(Play::ShootLogic::CheckingLose);
     EXPECT_FALSE(TurretHand::CanShoot());

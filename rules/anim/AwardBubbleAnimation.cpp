@@ -5,6 +5,7 @@
 #include "board/BubbleEntityExtension.h"
 #include "board/GameLevel.h"
 #include "core/CachedComponent.h"
+#include "rules/BubbleShooterManager.h"
 
 namespace KelvoGame::Bubble::Play::Anim {
 
@@ -25,6 +26,10 @@ void AwardBubbleAnimation::OnDestroy() {
 
 void AwardBubbleAnimation::OnTriggerAwardBubbleEvent(BubbleEntity* bubble) {
     if (bubble->m_isAttachedToGrid) BubbleEntityExtension::DetachFromBoard(*bubble);
+    if (BubbleShooterManager* shooter = CachedComponent<BubbleShooterManager>::Instance()) {
+        for (int i = 0; i < kAwardCount; ++i)
+            shooter->OnDropAwardBubble();
+    }
     BubbleEntityExtension::DestroyBubble(*bubble);
     if (Audio::AudioManager* audio = Audio::AudioManager::Instance())
         audio->PlaySound(Audio::SfxSoundType::Sfx_Extra_Bubble_Hit, gameObject());

@@ -9,9 +9,12 @@ class GameLevel;
 
 namespace KelvoGame::Bubble::Play::Anim {
 
-// Cashes in an award bubble: it leaves the board at once with its chime.
+// Cashes in an award bubble: it leaves the board at once with its chime, and the turret gains three
+// regular shots.
 class AwardBubbleAnimation : public engine::Behaviour {
 public:
+    static constexpr int kAwardCount = 3;
+
     void OnTriggerAwardBubbleEvent(BubbleEntity* bubble);
 
 private:

@@ -184,5 +184,56 @@ TEST_F(Blast, ReachedLightGoesOffNextFrameAndTakesTheBombInItsRow) {
     EXPECT_EQ(logs().ErrorCount(), 0) << testing::PrintToString(logs().Lines());
 }
 
+// The player's own small bomb goes off in the frame it lands: its merge ends there, and the blast takes
+// the bubbles around where it landed.
+TEST_F(Blast, PlayersBombGoesOffWhereItLands) {
+    BubbleEntityExtension::DestroyBubble(*At(5, -3));
+    StepFrames(1);
+    ASSERT_TRUE(Settle());
+    BubbleEntity& shot = Shot(BubbleType::SmallBombBubble, Color::None);
+    shot.m_bubbleGraphic->transform()->SetPosition(CellWorld(Cell(5, -3)));  // where the flight stopped
+    Land(shot, Cell(5, -3), At(6, -2));
+    BubbleEntity* bomb = At(5, -3);
+    ASSERT_NE(bomb, nullptr) << testing::PrintToString(logs().Lines());
+    StepFrames(1);
+    EXPECT_FALSE(bomb->m_isAttachingPlayerBubble);
+    EXPECT_TRUE(bomb->m_isPendingDestroy) << "chosen at once, so nothing else takes it before it goes";
+    EXPECT_TRUE(At(6, -2)->m_isPendingDestroy);
+    EXPECT_TRUE(At(4, -3)->m_isPendingDestroy);
+    EXPECT_TRUE(At(4, -2)->m_isAlive()) << "out of its reach";
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(At(5, -3), nullptr);
+    EXPECT_EQ(logs().ErrorCount(), 0) << testing::PrintToString(logs().Lines());
+}
+
+struct Rescuer {
+    std::vector<BubbleType::Type> askedBy;
+    void OnRemovedByOther(BubbleEntity* bubble, BubbleType::Type otherType, float, bool& taken) {
+        askedBy.push_back(otherType);
+        BubbleEntityExtension::DestroyBubble(*bubble);
+        taken = true;
+    }
+};
+
+// A bubble whose behaviour takes itself off when an effect reaches it (a rescued animal) is asked, by
+// the bomb's kind, and then left alone by the blast.
+TEST_F(Blast, BubbleThatTakesItselfOffIsNotPopped) {
+    BubbleEntityExtension::DestroyBubble(*At(6, -2));
+    BubbleEntity* animal = SpawnShown(Cell(6, -2), BubbleType::Grid1AnimalBubble, Color::None);
+    StepFrames(1);
+    ASSERT_TRUE(Settle());
+    Rescuer rescuer;
+    BubbleController* controller = rig->Controller(BubbleType::Grid1AnimalBubble);
+    controller->m_onRemovedByOtherEvent.Subscribe(&rescuer, &Rescuer::OnRemovedByOther);
+    SetOff(BubbleType::SmallBombBubble);
+    ASSERT_TRUE(Settle());
+    controller->m_onRemovedByOtherEvent.Unsubscribe(&rescuer, &Rescuer::OnRemovedByOther);
+    EXPECT_EQ(rescuer.askedBy, std::vector<BubbleType::Type>{BubbleType::SmallBombBubble});
+    EXPECT_TRUE(animal->m_isDestroyed);
+    StepFrames(2);  // records go back to their pool a frame after they are destroyed
+    EXPECT_EQ(RecordsOut(), OnBoard()) << "taken off once";
+    EXPECT_EQ(logs().ErrorCount(), 0) << testing::PrintToString(logs().Lines());
+}
+
 }  // namespace
 }  // namespace KelvoGame::Bubble

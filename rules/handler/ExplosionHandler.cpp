@@ -70,7 +70,10 @@ void ExplosionHandler::Handle(BubbleEntity& bombBubble) {
                 if (!bubble || bubble == &bombBubble || std::ranges::find(*met, bubble) != met->end())
                     continue;
                 met->push_back(bubble);
-                if (bubble->IsAttachedAndVisible() && bubble->m_isAlive() && ExplosiveBubble(*bubble))
+                // A shot still merging waits in the player queue for its own turn; taking it here would
+                // leave the queue holding a bubble that is gone by then.
+                if (bubble->IsAttachedAndVisible() && bubble->m_isAlive() &&
+                    !bubble->m_isAttachingPlayerBubble && ExplosiveBubble(*bubble))
                     blast->push_back(bubble);
             }
         }

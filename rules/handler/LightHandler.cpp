@@ -42,8 +42,11 @@ bool LightHandler::Handle(BubbleEntity& lightBubble) {
 
 void LightHandler::LightCell(const GridSpaceDef* cell, List<BubbleEntity*>& struck) {
     // The light itself is already chosen for removal, and so is a pattern bubble met in an earlier slot.
+    // A shot still merging waits in the player queue for its own turn; taking it here would leave the
+    // queue holding a bubble that is gone by then.
     BubbleEntity* bubble = BubbleGridSpaceExtension::GetBubbleEntity(cell);
-    if (bubble && bubble->m_isAlive() && bubble->m_isAttachedToGrid && LightBubble(*bubble))
+    if (bubble && bubble->m_isAlive() && bubble->m_isAttachedToGrid && !bubble->m_isAttachingPlayerBubble &&
+        LightBubble(*bubble))
         struck.push_back(bubble);
 }
 

@@ -206,6 +206,27 @@ TEST_F(Blast, PlayersBombGoesOffWhereItLands) {
     EXPECT_EQ(logs().ErrorCount(), 0) << testing::PrintToString(logs().Lines());
 }
 
+// A shot that lands beside the bomb while the bomb waits in the queue is still merging when the blast
+// goes: it is spared, and has its own turn in the next frame.
+TEST_F(Blast, SparesAShotStillWaitingForItsTurn) {
+    BubbleEntityExtension::DestroyBubble(*At(6, -2));
+    StepFrames(1);
+    ASSERT_TRUE(Settle());
+    SetOff(BubbleType::SmallBombBubble);
+    BubbleEntity& flight = Shot(BubbleType::RegularBubble, Color::Purple);
+    flight.m_bubbleGraphic->transform()->SetPosition(CellWorld(Cell(6, -2)));  // where the flight stopped
+    Land(flight, Cell(6, -2), At(6, -1));
+    BubbleEntity* shot = At(6, -2);
+    ASSERT_NE(shot, nullptr);
+    StepFrames(1);
+    EXPECT_TRUE(shot->m_isAlive()) << "the blast spares it";
+    EXPECT_TRUE(shot->m_isAttachingPlayerBubble) << "its turn comes next";
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(At(6, -2), shot);
+    EXPECT_FALSE(shot->m_isAttachingPlayerBubble);
+    EXPECT_EQ(logs().ErrorCount(), 0) << testing::PrintToString(logs().Lines());
+}
+
 struct Rescuer {
     std::vector<BubbleType::Type> askedBy;
     void OnRemovedByOther(BubbleEntity* bubble, BubbleType::Type otherType, float, bool& taken) {

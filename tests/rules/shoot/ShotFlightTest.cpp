@@ -84,6 +84,26 @@ TEST_F(ShootTest, AShotThatFallsBelowThePlayFrameEndsItsTurnAndSaysWhy) {
     EXPECT_FALSE(Play::ShotPredictor::PredictAttachPoint(kFrontSlot, {0.2f, -1.0f}, kSpeed));
 }
 
+TEST_F(ShootTest, AboveTheShownRowsTheStoreStopsAShotInTheCellBeforeATakenOne) {
+    engine::Object::DestroyImmediate(engine::GameObject::Find("Roof"));
+    constexpr int kHiddenRow = 25;  // far above the shown band: its bubbles have no colliders
+    for (int column = 0; column < 11; ++column)
+        Spawn(Cell(column, kHiddenRow));
+    rig->level->m_roofPoint = {0, kHiddenRow};
+    StepFrames(1);
+    ASSERT_LT(rig->visibility->m_curTopVisibleHeight(), kHiddenRow - 1);
+    const std::optional<HexPoint> predicted =
+        Play::ShotPredictor::PredictAttachPoint(kFrontSlot, {0.0f, 1.0f}, kSpeed);
+    ASSERT_TRUE(predicted);
+
+    Fly({0.0f, 1.0f});
+    ASSERT_TRUE(FlyOut());
+
+    ASSERT_EQ(attached.size(), 1u);
+    EXPECT_EQ(AttachedCell(attached[0]), *predicted);
+    EXPECT_EQ(predicted->y, kHiddenRow - 1);
+}
+
 TEST_F(ShootTest, APredictionTouchesNothing) {
     LoadRows(kTwoRows);
     const int onBoard = OnBoard();

@@ -1,6 +1,10 @@
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "ShootTest.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/NullAudioBackend.h"
 
 namespace KelvoGame::Bubble {
 
@@ -40,10 +44,20 @@ TEST_P(ShotAim, StickWhereThePredictionSays) {
     ASSERT_EQ(attached.size(), 1u) << c.name;
     EXPECT_EQ(AttachedCell(attached[0]), *predicted) << c.name;
     EXPECT_EQ(OnBoard(), onBoard + 1) << c.name;
-    if (c.wallX > 0.0f)
+    auto* audio =
+        dynamic_cast<engine::NullAudioBackend*>(&world().GetSystem<engine::AudioSystem>()->backend());
+    ASSERT_NE(audio, nullptr);
+    const std::vector<std::string> sounds = audio->PlayedSounds();
+    const auto bounces = std::count_if(sounds.begin(), sounds.end(), [](const std::string& sound) {
+        return sound.find("Sfx_Wall_Bounce") != std::string::npos;
+    });
+    if (c.wallX > 0.0f) {
         EXPECT_GT(farthest, c.wallX) << c.name << ": reached the side wall";
-    else
+        EXPECT_GE(bounces, 1) << c.name << ": heard at the wall";
+    } else {
         EXPECT_LT(farthest, 1.0f) << c.name << ": flew straight";
+        EXPECT_EQ(bounces, 0) << c.name;
+    }
     EXPECT_EQ(logs().ErrorCount(), 0) << testing::PrintToString(logs().Lines());
 }
 

@@ -118,6 +118,27 @@ TEST_F(ShootTest, AboveTheShownRowsTheStoreStopsAShotInTheCellBeforeATakenOne) {
     EXPECT_EQ(predicted->y, kHiddenRow - 1);
 }
 
+TEST_F(ShootTest, TheAimCandidatesAreTheCellsTheConeReachesEachWithAnAimThatGetsThere) {
+    LoadRows(kTwoRows);
+    const std::vector<Play::ShotPredictor::AimCandidate> candidates =
+        Play::ShotPredictor::AimCandidates(kFrontSlot, kSpeed, 80.0f);
+    ASSERT_GT(candidates.size(), 5u);
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+        const Play::ShotPredictor::AimCandidate& c = candidates[i];
+        EXPECT_EQ(Play::ShotPredictor::PredictAttachPoint(kFrontSlot, c.dir, kSpeed), c.cell) << i;
+        EXPECT_LT(engine::Vector2::Angle(c.dir, engine::Vector2::up()), 80.0f) << i;
+        if (i > 0) {
+            EXPECT_NE(candidates[i - 1].cell, c.cell) << i << ": a run is one candidate";
+            EXPECT_LT(candidates[i - 1].dir.x, c.dir.x) << i << ": left to right";
+        }
+    }
+    BubbleEntity* shot = Fly(candidates.front().dir);
+    ASSERT_TRUE(FlyOut());
+    ASSERT_EQ(attached.size(), 1u);
+    EXPECT_EQ(AttachedCell(attached[0]), candidates.front().cell);
+    EXPECT_TRUE(shot->m_isDestroyed || !shot->m_bubbleGraphic->gameObject()->activeSelf());
+}
+
 TEST_F(ShootTest, APredictionTouchesNothing) {
     LoadRows(kTwoRows);
     const int onBoard = OnBoard();

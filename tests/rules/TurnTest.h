@@ -9,23 +9,31 @@
 #include "core/GameEvent.h"
 #include "core/GameUtil.h"
 #include "rules/BubbleScoreManager.h"
+#include "rules/ComboTracker.h"
 #include "rules/anim/AwardBubbleAnimation.h"
 #include "rules/anim/DartAnimation.h"
 #include "rules/anim/ExplosionAnimation.h"
 #include "rules/anim/LavaBubbleAnimation.h"
 #include "rules/anim/LightAnimaton.h"
 #include "rules/anim/MatchAnimation.h"
+#include "rules/anim/WindmillMoveAnimation.h"
 #include "rules/handler/AwardHandler.h"
 #include "rules/handler/BoardScrollHandler.h"
+#include "rules/handler/ChameleonHandler.h"
 #include "rules/handler/ColorRemoverHandler.h"
+#include "rules/handler/ComboHandler.h"
 #include "rules/handler/DispatchHandler.h"
 #include "rules/handler/ExplosionHandler.h"
+#include "rules/handler/GeneratorHandler.h"
 #include "rules/handler/HangHandler.h"
+#include "rules/handler/IceHandler.h"
 #include "rules/handler/LastGameHandler.h"
 #include "rules/handler/LavaHandler.h"
 #include "rules/handler/LightHandler.h"
 #include "rules/handler/MatcherHandler.h"
 #include "rules/handler/PlayerBubbleAttachedHandler.h"
+#include "rules/handler/PunishmentHandler.h"
+#include "rules/handler/WindMillHandler.h"
 
 namespace KelvoGame::Bubble {
 
@@ -67,6 +75,8 @@ public:
         GameObject::Create("LavaBubbleAnimation")->AddComponent<Play::Anim::LavaBubbleAnimation>();
         GameObject::Create("DartAnimation")->AddComponent<Play::Anim::DartAnimation>();
         GameObject::Create("AwardBubbleAnimation")->AddComponent<Play::Anim::AwardBubbleAnimation>();
+        GameObject::Create("WindmillMoveAnimation")->AddComponent<Play::Anim::WindmillMoveAnimation>();
+        combo = GameObject::Create("ComboTracker")->AddComponent<Play::ComboTracker>();
         GameObject* handlers = GameObject::Create("Handlers");
         handlers->SetTag("Handlers");
         driver = GameObject::Create("Driver")->AddComponent<TurnDriver>();
@@ -81,6 +91,12 @@ public:
             Handler<Play::LavaHandler>(handlers),
             Handler<Play::AwardHandler>(handlers),
             Handler<Play::ColorRemoverHandler>(handlers),
+            Handler<Play::ComboHandler>(handlers),
+            Handler<Play::PunishmentHandler>(handlers),
+            Handler<Play::IceHandler>(handlers),
+            Handler<Play::GeneratorHandler>(handlers),
+            Handler<Play::ChameleonHandler>(handlers),
+            Handler<Play::WindMillHandler>(handlers),
             Handler<Play::HangHandler>(handlers),
             Handler<Play::BoardScrollHandler>(handlers),
             Handler<Play::LastGameHandler>(handlers),
@@ -141,6 +157,7 @@ public:
     LevelScroll* scroll = nullptr;
     Play::BubbleScoreManager* score = nullptr;
     Play::MatcherHandler* matcher = nullptr;
+    Play::ComboTracker* combo = nullptr;
     TurnDriver* driver = nullptr;
     std::map<BubbleType::Type, BubbleController*> extraControllers;
 

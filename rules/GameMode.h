@@ -20,6 +20,10 @@ class GridSpaceVisibilityManager;
 class LevelScroll;
 }  // namespace KelvoGame::Bubble
 
+namespace KelvoGame::Bubble::Dialog::Event {
+struct OnMenuBtnAnimEvent;
+}  // namespace KelvoGame::Bubble::Dialog::Event
+
 namespace KelvoGame::Bubble::Play::Event {
 struct OnBeforeLoadLevelDataEvent;
 struct OnGameStartEvent;
@@ -116,6 +120,10 @@ protected:
 private:
     void OnEnable() final;
     void OnLevelLoaded(const Event::OnLevelLoadedEvent&) {}
+    // The pause menu's adverts, timed by how often the menu was opened.
+    void OnMenuBtnAnim(const Dialog::Event::OnMenuBtnAnimEvent& e);
+    // A decided level is reported once, also when the player leaves the app on the result screen.
+    void OnApplicationPause(bool paused) override;
     void OnPlayerBubbleAttached(BubbleEntity* bubble);
     void OnPlayerBubbleMatchResult(BubbleEntity* bubble, PlayerBubbleMatchResult result);
     void OnScrollStateChangeOnWelcome(bool isStart);
@@ -138,6 +146,8 @@ private:
     float _startTime = 0.0f;
     bool _isAboutToHasGameResult = false;
     bool _isWinPending = false;
+    int m_quiteCount = 0;
+    bool m_isShowNativeAd = false;
     int _blockHandlerReasonType = None;
     bool _enabledOnce = false;
 };

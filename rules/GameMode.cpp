@@ -68,7 +68,6 @@ void GameMode::OnFirstEnable() {
     _logicManager = CachedComponent<LogicManager>::Instance();
     _guiManager = CachedComponent<GamePlayUIManager>::Instance();
     CurrentEventManager::SubscribePost(this, &GameMode::OnGameStart);
-    CurrentEventManager::Subscribe(this, &GameMode::OnLevelLoaded);
     CurrentEventManager::Subscribe(this, &GameMode::OnBeforeLoadLevelData);
     CurrentEventManager::Subscribe(this, &GameMode::OnMenuBtnAnim);
     GameEvent::m_onPlayerBubbleAttachedEvent.Subscribe(this, &GameMode::OnPlayerBubbleAttached);
@@ -87,7 +86,6 @@ void GameMode::OnFirstEnable() {
 
 void GameMode::OnDestroy() {
     CurrentEventManager::Unsubscribe(this, &GameMode::OnGameStart);
-    CurrentEventManager::Unsubscribe(this, &GameMode::OnLevelLoaded);
     CurrentEventManager::Unsubscribe(this, &GameMode::OnBeforeLoadLevelData);
     CurrentEventManager::Unsubscribe(this, &GameMode::OnMenuBtnAnim);
     GameEvent::m_onPlayerBubbleAttachedEvent.Unsubscribe(this, &GameMode::OnPlayerBubbleAttached);

@@ -27,7 +27,6 @@ struct OnMenuBtnAnimEvent;
 namespace KelvoGame::Bubble::Play::Event {
 struct OnBeforeLoadLevelDataEvent;
 struct OnGameStartEvent;
-struct OnLevelLoadedEvent;
 }  // namespace KelvoGame::Bubble::Play::Event
 
 namespace KelvoGame::Bubble::Play {
@@ -119,7 +118,6 @@ protected:
 
 private:
     void OnEnable() final;
-    void OnLevelLoaded(const Event::OnLevelLoadedEvent&) {}
     // The pause menu's adverts, timed by how often the menu was opened.
     void OnMenuBtnAnim(const Dialog::Event::OnMenuBtnAnimEvent& e);
     // A decided level is reported once, also when the player leaves the app on the result screen.
@@ -128,8 +126,8 @@ private:
     void OnPlayerBubbleMatchResult(BubbleEntity* bubble, PlayerBubbleMatchResult result);
     void OnScrollStateChangeOnWelcome(bool isStart);
     void CollectHandlers();
-    // Whether anything the player set going still moves: shots, effects, falls, pops, the board's
-    // follow-up searches, or goal units under way.
+    // Whether anything the player set going still moves: shots in flight, moves and effects waiting,
+    // pops, effects on screen, falling bubbles, or goal units under way.
     bool IsBoardBusy() const;
     // A win that came while another sequence held the level, settled once that sequence ends.
     void SettlePendingWin();

@@ -1,0 +1,297 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <tuple>
+#include <utility>
+
+#include "TurnTest.h"
+#include "core/CachedComponent.h"
+#include "core/CurrentEventManager.h"
+#include "core/event/play/OnGameStartEvent.h"
+#include "rules/bubblectrl/BubbleCtrl_AbsorbBubble.h"
+#include "rules/bubblectrl/BubbleCtrl_EffectOnHit.h"
+#include "rules/bubblectrl/BubbleCtrl_GeneratorBubble.h"
+
+namespace KelvoGame::Bubble {
+namespace {
+
+using Color = BubbleColor::Color;
+using Result = Play::PlayerBubbleMatchResult;
+
+// What the combo handler tells the game: combo changes, super-mode changes and move results, in order.
+struct MoveLog {
+    std::vector<std::pair<int, int>> combos;
+    std::vector<std::tuple<bool, bool, int>> supers;
+    std::vector<std::pair<BubbleEntity*, Result>> results;
+
+    void OnCombo(int oldCount, int newCount) { combos.emplace_back(oldCount, newCount); }
+    void OnSuper(bool isSuper, bool wasSuper, int count) { supers.emplace_back(isSuper, wasSuper, count); }
+    void OnResult(BubbleEntity* bubble, Result result) { results.emplace_back(bubble, result); }
+};
+
+class PerMove : public TurnTest {
+protected:
+    void SetUp() override {
+        TurnTest::SetUp();
+        GameEvent::m_onComboChangedEvent.Subscribe(&moves, &MoveLog::OnCombo);
+        GameEvent::m_onSuperModeEvent.Subscribe(&moves, &MoveLog::OnSuper);
+        GameEvent::m_onPlayerBubbleMatchWithResultEvent.Subscribe(&moves, &MoveLog::OnResult);
+    }
+    void TearDown() override {
+        GameEvent::m_onComboChangedEvent.Unsubscribe(&moves, &MoveLog::OnCombo);
+        GameEvent::m_onSuperModeEvent.Unsubscribe(&moves, &MoveLog::OnSuper);
+        GameEvent::m_onPlayerBubbleMatchWithResultEvent.Unsubscribe(&moves, &MoveLog::OnResult);
+        TurnTest::TearDown();
+    }
+
+    // The roof row, one colour per cell from column 0.
+    void Roof(std::initializer_list<Color> colors) {
+        int column = 0;
+        for (Color color : colors) {
+            if (color != Color::None) SpawnShown(Cell(column, 0), BubbleType::RegularBubble, color);
+            ++column;
+        }
+        StepFrames(1);
+        Settle();
+    }
+    // A regular shot into the cell under the roof cell `column`, played to a settled board.
+    BubbleEntity* Move(int column, Color color) {
+        BubbleEntity* shot = ShootInto(column, -1, At(column, 0), color);
+        EXPECT_TRUE(Settle());
+        return shot;
+    }
+    template <typename T>
+    T* Behaviour(BubbleType::Type type) {
+        return rig->Controller(type)->gameObject()->AddComponent<T>();
+    }
+
+    MoveLog moves;
+};
+
+// --- Combo ------------------------------------------------------------------------------------------
+
+// Every success carries its count twice; super mode starts with the third, counts on with the fourth,
+// and one miss ends both.
+TEST_F(PerMove, ThreeMatchesStartSuperModeAndAMissEndsIt) {
+    Roof({Color::Red, Color::Red, Color::Blue, Color::Blue, Color::Yellow, Color::Yellow, Color::Green,
+          Color::Green, Color::Purple, Color::Purple});
+    for (auto [column, color] : {std::pair{0, Color::Red}, std::pair{2, Color::Blue},
+                                 std::pair{4, Color::Yellow}, std::pair{6, Color::Green}})
+        Move(column, color);
+    BubbleEntity* miss = Move(8, Color::Red);
+
+    EXPECT_EQ(moves.combos, (std::vector<std::pair<int, int>>{{1, 1}, {2, 2}, {3, 3}, {4, 4}, {4, 0}}));
+    EXPECT_EQ(moves.supers, (std::vector<std::tuple<bool, bool, int>>{
+                                {true, false, 1}, {true, true, 2}, {false, true, 0}}));
+    ASSERT_EQ(moves.results.size(), 5u);
+    for (std::size_t i = 0; i < 4; ++i)
+        EXPECT_EQ(moves.results[i].second, Result::Match) << "move " << i;
+    EXPECT_EQ(moves.results[4], std::pair(miss, Result::Miss));
+    EXPECT_FALSE(combo->m_isSuperMode());
+    EXPECT_EQ(combo->m_superModeCount(), 0);
+    EXPECT_EQ(logs().ErrorCount(), 0) << testing::PrintToString(logs().Lines());
+}
+
+TEST_F(PerMove, AGameStartClearsTheRunWithoutEvents) {
+    combo->AddCombo();
+    combo->AddCombo();
+    combo->AddCombo();
+    moves = {};
+    CurrentEventManager::Publish(Play::Event::OnGameStartEvent{true});
+    EXPECT_EQ(combo->m_comboCount(), 0);
+    EXPECT_FALSE(combo->m_isSuperMode());
+    EXPECT_TRUE(moves.combos.empty() && moves.supers.empty());
+}
+
+// A special shot neither adds to the run nor breaks it; a regular shot that sets a bomb off is a success
+// although it matched nothing, and the board's after-a-miss rules stay still.
+TEST_F(PerMove, SpecialShotKeepsTheRunAndAShotSettingOffABombExtendsIt) {
+    Behaviour<Play::BubbleCtrl::BubbleCtrl_EffectOnHit>(BubbleType::SmallBombBubble);
+    SpawnShown(Cell(0, 0), BubbleType::RegularBubble, Color::Blue, BubbleAttrFlagType::Ice);
+    BubbleEntity* plain = SpawnShown(Cell(1, 0), BubbleType::RegularBubble, Color::Blue);
+    BubbleEntity* bomb = SpawnShown(Cell(4, 0), BubbleType::SmallBombBubble, Color::None);
+    SpawnShown(Cell(5, 0), BubbleType::RegularBubble, Color::Green);
+    StepFrames(1);
+    Settle();
+    combo->SetCombo(2);
+    moves = {};
+
+    Land(Shot(BubbleType::SmallBombBubble, Color::None), Cell(5, -1), At(5, 0));
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(combo->m_comboCount(), 2);
+    ASSERT_EQ(moves.results.size(), 1u);
+    EXPECT_EQ(moves.results[0].second, Result::TriggerEffect);
+
+    BubbleEntity* shot = ShootInto(4, -1, bomb, Color::Yellow);
+    StepFrames(1);
+    EXPECT_TRUE(bomb->m_isPendingDestroy) << "its one hit point is gone: queued as an effect";
+    EXPECT_EQ(combo->m_comboCount(), 3);
+    EXPECT_TRUE(combo->m_isSuperMode());
+    EXPECT_EQ(moves.results.back(), std::pair(shot, Result::TriggerEffect));
+    StepFrames(1);  // the bomb goes off: no effect handler in this rig takes it
+    EXPECT_FALSE(plain->HasAttr(BubbleAttrFlagType::Ice)) << "not a missed move";
+    EXPECT_EQ(logs().Lines(), std::vector<std::string>(2, "error: Cannot handle SmallBombBubble"));
+}
+
+// A black hole swallows the shot: the move is a miss with no bubble. The third shot takes its last hit
+// point and stays on the board; the black hole goes.
+TEST_F(PerMove, ShotsSwallowedByABlackHoleAreMissesUntilItGoes) {
+    Behaviour<Play::BubbleCtrl::BubbleCtrl_AbsorbBubble>(BubbleType::BlackHoleBubble);
+    rig->Controller(BubbleType::BlackHoleBubble)->m_defaultHitCount = 3;
+    BubbleEntity* hole = SpawnShown(Cell(4, 0), BubbleType::BlackHoleBubble, Color::None);
+    SpawnShown(Cell(5, 0), BubbleType::RegularBubble, Color::Green);
+    StepFrames(1);
+    Settle();
+    combo->SetCombo(1);
+    moves = {};
+
+    for (int shot = 0; shot < 2; ++shot) {
+        ShootInto(4, -1, hole, Color::Yellow);
+        ASSERT_TRUE(Settle());
+        EXPECT_EQ(At(4, -1), nullptr) << "shot " << shot << " is swallowed";
+        EXPECT_EQ(hole->m_hitCount, 2 - shot);
+    }
+    BubbleEntity* last = ShootInto(4, -1, hole, Color::Yellow);
+    ASSERT_TRUE(Settle());
+    StepFrames(100);  // the swallowed shots finish their spiral
+    EXPECT_EQ(At(4, 0), nullptr) << "the black hole is gone";
+    EXPECT_EQ(At(4, -1), last) << "the last shot stays";
+    EXPECT_EQ(OnBoard(), 2);
+    EXPECT_EQ(RecordsOut(), 2) << "the swallowed shots are destroyed";
+    ASSERT_EQ(moves.results.size(), 3u);
+    EXPECT_EQ(moves.results[0], std::pair(static_cast<BubbleEntity*>(nullptr), Result::Miss));
+    EXPECT_EQ(moves.results[1], std::pair(static_cast<BubbleEntity*>(nullptr), Result::Miss));
+    EXPECT_EQ(moves.combos.front(), std::pair(1, 0));
+    EXPECT_EQ(logs().ErrorCount(), 0) << testing::PrintToString(logs().Lines());
+}
+
+// --- Punishment -------------------------------------------------------------------------------------
+
+struct PunishmentCase {
+    const char* name;
+    BubbleAttrFlagType shot;
+    std::vector<int> volleys;
+    bool shieldLeft;
+};
+
+struct VolleyLog {
+    std::vector<int> volleys;
+    void OnPunishment(int count) { volleys.push_back(count); }
+};
+
+class Punishment : public PerMove, public testing::WithParamInterface<PunishmentCase> {};
+
+TEST_P(Punishment, ThreeShotsPerPunishmentBubbleUnlessTheShotIsShielded) {
+    for (int column = 0; column < 3; ++column)
+        SpawnShown(Cell(column, 0), BubbleType::RegularBubble, Color::Red, BubbleAttrFlagType::Punishment);
+    StepFrames(1);
+    Settle();
+    VolleyLog log;
+    context().m_onBubblePunishmentEvent.Subscribe(&log, &VolleyLog::OnPunishment);
+    Land(Shot(BubbleType::RegularBubble, Color::Red, GetParam().shot), Cell(0, -1), At(0, 0));
+    BubbleEntity* shot = At(0, -1);
+    ASSERT_NE(shot, nullptr);
+    StepFrames(1);
+    EXPECT_EQ(log.volleys, GetParam().volleys) << GetParam().name;
+    EXPECT_EQ(shot->HasAttr(BubbleAttrFlagType::Shield), GetParam().shieldLeft) << GetParam().name;
+    context().m_onBubblePunishmentEvent.Unsubscribe(&log, &VolleyLog::OnPunishment);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Punishment,
+                         testing::Values(PunishmentCase{"plain shot", BubbleAttrFlagType::None, {9}, false},
+                                         PunishmentCase{
+                                             "shielded shot", BubbleAttrFlagType::Shield, {}, false}));
+
+// --- Ice --------------------------------------------------------------------------------------------
+
+int IceOnBoard(const BubbleTracker& tracker) {
+    return tracker.m_iceBubbleList().Count();
+}
+
+// A miss freezes exactly one plain regular bubble next to the ice, however many ice bubbles there are,
+// and never the shot itself; a match freezes nothing, and its pop thaws the ice beside the group.
+TEST_F(PerMove, AMissSpreadsTheIceByOneBubbleAndAPopThawsIt) {
+    SpawnShown(Cell(0, 0), BubbleType::RegularBubble, Color::Blue, BubbleAttrFlagType::Ice);
+    SpawnShown(Cell(2, 0), BubbleType::RegularBubble, Color::Blue, BubbleAttrFlagType::Ice);
+    SpawnShown(Cell(1, 0), BubbleType::RegularBubble, Color::Blue);
+    SpawnShown(Cell(3, 0), BubbleType::RegularBubble, Color::Green);
+    StepFrames(1);
+    Settle();
+
+    BubbleEntity* shot = Move(0, Color::Yellow);
+    EXPECT_EQ(IceOnBoard(*rig->tracker), 3);
+    EXPECT_FALSE(shot->HasAttr(BubbleAttrFlagType::Ice)) << "the shot of the move never freezes";
+
+    SpawnShown(Cell(6, 0), BubbleType::RegularBubble, Color::Red);
+    SpawnShown(Cell(7, 0), BubbleType::RegularBubble, Color::Red);
+    BubbleEntity* beside =
+        SpawnShown(Cell(8, 0), BubbleType::RegularBubble, Color::Blue, BubbleAttrFlagType::Ice);
+    StepFrames(1);
+    Move(6, Color::Red);
+    EXPECT_EQ(At(7, 0), nullptr) << "the reds popped";
+    EXPECT_FALSE(beside->HasAttr(BubbleAttrFlagType::Ice)) << "thawed by the pop beside it";
+    EXPECT_EQ(IceOnBoard(*rig->tracker), 3) << "a match spreads no ice";
+    EXPECT_EQ(logs().ErrorCount(), 0) << testing::PrintToString(logs().Lines());
+}
+
+// --- Generators -------------------------------------------------------------------------------------
+
+class BagTest : public PerMove {
+protected:
+    void SetUp() override {
+        PerMove::SetUp();
+        rig->level->m_randomColorManager().GetMappedColor(Color::Yellow);
+        CachedComponent<Play::BubbleShooterManager>::Instance()->ResetAmmoProbabilityFromUsedColor();
+        List<Color> bag;
+        CachedComponent<Play::BubbleShooterManager>::Instance()->GetPossibleColor(bag);
+        bagColors.assign(bag.begin(), bag.end());
+        for (int c = Color::Red; c <= Color::Pink; ++c)
+            if (std::ranges::count(bagColors, static_cast<Color>(c)) == 0)
+                others.push_back(static_cast<Color>(c));
+    }
+    bool InBag(Color color) const { return std::ranges::count(bagColors, color) > 0; }
+
+    // Shots stacked down from the roof cell of `column`, in colours that neither match each other nor
+    // anything the bag makes: every one a miss.
+    BubbleEntity* MissUnder(int column, int depth) {
+        BubbleEntity* shot =
+            ShootInto(column, -depth, At(column, 1 - depth), others[static_cast<std::size_t>(depth) % 3]);
+        EXPECT_TRUE(Settle());
+        return shot;
+    }
+
+    std::vector<Color> bagColors;
+    std::vector<Color> others;  // colours the bag does not hold
+};
+
+// A generator steps 1, 2, 3, 1 on each miss and fills up to three empty shown cells with bag colours on
+// each step into its third state: the second miss, then every third.
+TEST_F(BagTest, AGeneratorFillsCellsOnTheSecondMissAndEveryThirdAfter) {
+    Behaviour<Play::BubbleCtrl::BubbleCtrl_GeneratorBubble>(BubbleType::GeneratorBubble);
+    rig->Controller(BubbleType::GeneratorBubble)->m_recordVisibleBubble = true;
+    BubbleEntity* generator = SpawnShown(Cell(5, 0), BubbleType::GeneratorBubble, Color::None);
+    SpawnShown(Cell(0, 0), BubbleType::RegularBubble, others[3]);
+    StepFrames(1);
+    Settle();
+
+    std::vector<int> filledOn;
+    int generated = 0;
+    for (int move = 1; move <= 8; ++move) {
+        const int before = OnBoard();
+        ASSERT_NE(MissUnder(0, move), nullptr) << move;
+        const int added = OnBoard() - before - 1;
+        if (added > 0) filledOn.push_back(move);
+        EXPECT_LE(added, 3) << move;
+        generated += added;
+    }
+    EXPECT_EQ(filledOn, (std::vector<int>{2, 5, 8}));
+    EXPECT_EQ(generator->m_generatorState, BubbleEntity::GeneratorState::State3);
+    int plainOfTheBag = 0;
+    for (auto* node = rig->level->m_bubbleLists().First(); node; node = node->Next())
+        plainOfTheBag += InBag(node->Value()->m_bubbleColor) && node->Value()->m_attr == 0 ? 1 : 0;
+    EXPECT_EQ(plainOfTheBag, generated) << "every new bubble is a plain one of a bag colour";
+    EXPECT_EQ(logs().ErrorCount(), 0) << testing::PrintToString(logs().Lines());
+}
+
+}  // namespace
+}  // namespace KelvoGame::Bubble

@@ -293,5 +293,103 @@ TEST_F(BagTest, AGeneratorFillsCellsOnTheSecondMissAndEveryThirdAfter) {
     EXPECT_EQ(logs().ErrorCount(), 0) << testing::PrintToString(logs().Lines());
 }
 
+// --- Chameleons -------------------------------------------------------------------------------------
+
+// After a miss every shown chameleon takes a colour of the bag; after a match it keeps its colour.
+TEST_F(BagTest, ChameleonsTakeABagColourAfterAMissOnly) {
+    rig->Controller(BubbleType::ChameleonBubble)->m_recordVisibleBubble = true;
+    BubbleEntity* chameleon = SpawnShown(Cell(5, 0), BubbleType::ChameleonBubble, others[0]);
+    SpawnShown(Cell(0, 0), BubbleType::RegularBubble, others[1]);
+    SpawnShown(Cell(1, 0), BubbleType::RegularBubble, others[1]);
+    StepFrames(1);
+    Settle();
+
+    Move(0, others[1]);
+    EXPECT_EQ(chameleon->m_bubbleColor, others[0]) << "a match leaves it";
+    MissUnder(5, 1);
+    EXPECT_TRUE(InBag(chameleon->m_bubbleColor)) << chameleon->m_bubbleColor;
+    EXPECT_EQ(logs().ErrorCount(), 0) << testing::PrintToString(logs().Lines());
+}
+
+// --- Windmills --------------------------------------------------------------------------------------
+
+class Windmill : public PerMove {
+protected:
+    void SetUp() override {
+        PerMove::SetUp();
+        SpawnShown(Cell(0, 0), BubbleType::RegularBubble, Color::Blue);
+        const HexPoint centre = Cell(5, -1);
+        head = SpawnShown(centre, BubbleType::WindMillBubble, Color::None);
+        const Color colors[] = {Color::Red,  Color::Blue,   Color::Green,
+                                Color::None, Color::Purple, Color::Orange};
+        for (int i = 0; i < HexPoint::DirectionCount; ++i) {
+            const HexPoint point = centre + HexPoint::MainDirections[static_cast<std::size_t>(i)];
+            head->m_chainPoint.push_back(point);
+            ring.push_back(
+                colors[i] == Color::None ? nullptr : SpawnShown(point, BubbleType::RegularBubble, colors[i]));
+        }
+        StepFrames(1);
+        Settle();
+    }
+    // What each chain point holds now.
+    std::vector<BubbleEntity*> Ring() const {
+        std::vector<BubbleEntity*> now;
+        for (HexPoint point : head->m_chainPoint)
+            now.push_back(BubbleGridSpaceExtension::GetBubbleEntity(LevelData::Instance().GetItem(point)));
+        return now;
+    }
+    // The starting ring turned by `steps` points along the chain.
+    std::vector<BubbleEntity*> Turned(int steps) const {
+        std::vector<BubbleEntity*> turned = ring;
+        std::ranges::rotate(turned, turned.end() - steps);
+        return turned;
+    }
+    bool Idle() const {
+        const GridSpaceContainer* cell = head->m_gridSpaceUI();
+        return !head->m_isWindmillMoving && head->m_windmillMoveCount == 0 && cell &&
+               cell->transform()->localRotation() == engine::Quaternion::identity();
+    }
+
+    BubbleEntity* head = nullptr;
+    std::vector<BubbleEntity*> ring;  // from chain point 0; none for the empty point
+};
+
+// A regular shot, matched or not, turns the ring one point, empty places too; the board's store keeps
+// the old ring until the slide has shown; a special shot leaves the windmill still.
+TEST_F(Windmill, ARegularShotTurnsTheRingOnePointAfterTheSlide) {
+    Land(Shot(BubbleType::SmallBombBubble, Color::None), Cell(0, -1), At(0, 0));
+    StepFrames(2);
+    EXPECT_FALSE(head->m_isWindmillMoving) << "a special shot";
+    ASSERT_TRUE(Settle());
+    logs().Clear();
+
+    ShootInto(0, -1, At(0, 0), Color::Yellow);
+    StepFrames(2);
+    EXPECT_TRUE(head->m_isWindmillMoving);
+    StepFrames(30);
+    EXPECT_EQ(Ring(), ring) << "mid-slide the store is as it was";
+    ASSERT_TRUE(StepUntil([this] { return Idle(); }, 60));
+    EXPECT_EQ(Ring(), Turned(1));
+    for (std::size_t i = 0; i < ring.size(); ++i) {
+        BubbleEntity* bubble = Turned(1)[i];
+        if (bubble) {
+            EXPECT_EQ(bubble->m_gridSpace->m_hexPoint(), head->m_chainPoint[i]) << i;
+        }
+    }
+    EXPECT_EQ(logs().ErrorCount(), 0) << testing::PrintToString(logs().Lines());
+}
+
+// Turns asked for during a step run back to back; the windmill spins until the last is done.
+TEST_F(Windmill, TwoTurnsAskedTogetherRunBackToBack) {
+    context().TriggerOnWindmillMoveEvent(head);
+    context().TriggerOnWindmillMoveEvent(head);
+    EXPECT_EQ(head->m_windmillMoveCount, 2);
+    StepFrames(40);
+    EXPECT_EQ(Ring(), Turned(1));
+    EXPECT_TRUE(head->m_isWindmillMoving) << "one step still to do";
+    ASSERT_TRUE(StepUntil([this] { return Idle(); }, 60));
+    EXPECT_EQ(Ring(), Turned(2));
+}
+
 }  // namespace
 }  // namespace KelvoGame::Bubble

@@ -11,10 +11,12 @@ SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 .PHONY: play test build deps configure clean
 
 # In a window when there is a display (the game itself falls back to headless when the display cannot
-# be opened); without one, 600 frames headless with a screenshot of the last, drawn offscreen.
+# be opened); without one, the autoplayer plays the first levels headless and prints a line for each.
+AUTOPLAY ?= 1-5
+SEED ?= 1
 play: build
 	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then $(GAME) $(ARGS); \
-	else $(GAME) --headless --frames 600 --screenshot 600:$(BUILD)/play-screenshot.png $(ARGS); fi
+	else $(GAME) --headless --autoplay $(AUTOPLAY) --seed $(SEED) $(ARGS); fi
 
 test: build
 	ctest --preset $(PRESET)

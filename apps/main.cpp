@@ -2,7 +2,9 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -31,6 +33,8 @@
 #include "scenes/GameScenes.h"
 #include "scenes/LevelLauncher.h"
 #include "scenes/ShellTour.h"
+#include "scenes/autoplay/AutoPlayer.h"
+#include "scenes/autoplay/LevelRange.h"
 
 namespace {
 
@@ -57,12 +61,14 @@ struct Options {
     int lives = 5;                      // what the desktop host's user data reports
     std::string scene = "KernelScene";  // the first scene the game opens
     int level = 0;                      // a level to open in the play scene; 0 for none
+    std::optional<KelvoGame::Bubble::AutoPlay::LevelRange> autoplay;  // the levels to play by themselves
 };
 
 void PrintUsage() {
     std::puts(
         "usage: kelvo-bubble [--headless] [--frames N] [--seed N] [--data-dir DIR] [--font FILE]\n"
         "                    [--screenshot FRAME:PATH]... [--lives N] [--scene NAME] [--level N]\n"
+        "                    [--autoplay FIRST[-LAST]]\n"
         "  --headless               run without a window (also when there is no display)\n"
         "  --frames N               stop after N frames\n"
         "  --seed N                 seed the random source (default: the clock)\n"
@@ -73,7 +79,9 @@ void PrintUsage() {
         "  --lives N                the life count the desktop host reports (default 5)\n"
         "  --scene NAME             the first scene (default KernelScene, the game; Demo shows the\n"
         "                           engine alone); headless, the game taps its way through its scenes\n"
-        "  --level N                open level N in the play scene once the game is up");
+        "  --level N                open level N in the play scene once the game is up\n"
+        "  --autoplay FIRST[-LAST]  play those levels by itself and print one line per level; without\n"
+        "                           --data-dir it plays on a fresh, temporary data folder");
 }
 
 bool ParseScreenshot(std::string_view value, Options& options) {
@@ -94,7 +102,8 @@ bool Parse(int argc, char** argv, Options& options) {
         if (arg == "--headless") {
             options.headless = true;
         } else if (arg == "--frames" || arg == "--seed" || arg == "--data-dir" || arg == "--font" ||
-                   arg == "--screenshot" || arg == "--lives" || arg == "--scene" || arg == "--level") {
+                   arg == "--screenshot" || arg == "--lives" || arg == "--scene" || arg == "--level" ||
+                   arg == "--autoplay") {
             const char* v = value();
             if (!v) return false;
             if (arg == "--frames") options.frames = std::atoi(v);
@@ -105,6 +114,9 @@ bool Parse(int argc, char** argv, Options& options) {
             if (arg == "--scene") options.scene = v;
             if (arg == "--level") options.level = std::atoi(v);
             if (arg == "--screenshot" && !ParseScreenshot(v, options)) return false;
+            if (arg == "--autoplay" &&
+                !(options.autoplay = KelvoGame::Bubble::AutoPlay::LevelRange::Parse(v)))
+                return false;
         } else {
             return false;
         }
@@ -162,6 +174,21 @@ void PrintSummary(engine::World& world) {
     std::printf("routines running: %zu\n", world.routines().Count());
 }
 
+// True while the run goes on after `frame` frames: an autoplay run until it has played its levels,
+// any other until its frame count.
+bool RunsOn(const Options& options, int frame, int frames,
+            const std::optional<KelvoGame::Bubble::AutoPlay::AutoPlayer>& autoplayer) {
+    if (autoplayer) return !autoplayer->m_isDone() && (options.frames < 0 || frame < options.frames);
+    return frames < 0 || frame < frames;
+}
+
+// 0 when every level was played to a result without an error line.
+int AutoplayExitCode(const KelvoGame::Bubble::AutoPlay::AutoPlayer& autoplayer) {
+    for (const auto& level : autoplayer.m_results())
+        if (level.errors > 0 || !level.IsDecided()) return 1;
+    return autoplayer.m_isDone() ? 0 : 1;
+}
+
 // Fixed 1/60 s frames as fast as they run, in silence. Screenshots draw offscreen; without them
 // nothing is drawn.
 int RunHeadless(const Options& options, engine::SdlBackend::Settings settings) {
@@ -180,20 +207,26 @@ int RunHeadless(const Options& options, engine::SdlBackend::Settings settings) {
     AddSystems(world, options);
     if (backend) backend->Attach(world);
     if (!OpenFirstScene(world, options.scene)) return 2;
+    std::optional<KelvoGame::Bubble::AutoPlay::AutoPlayer> autoplayer;
+    if (options.autoplay) autoplayer.emplace(*options.autoplay);
     KelvoGame::Bubble::ShellTour tour;
     KelvoGame::Bubble::LevelLauncher launcher(options.level);
     bool shotsWritten = true;
-    for (int frame = 1; frame <= frames; ++frame) {
+    for (int frame = 1;; ++frame) {
         world.Frame(kHeadlessFrameTime);
-        if (options.level > 0) {
+        if (autoplayer) {
+            autoplayer->Frame(world);
+        } else if (options.level > 0) {
             launcher.Frame();
         } else {
             tour.Frame(world);
         }
         shotsWritten = TakeScreenshots(options, frame, backend.get()) && shotsWritten;
+        if (!RunsOn(options, frame, frames, autoplayer)) break;
     }
     PrintSummary(world);
     world.NotifyApplicationQuit();
+    if (autoplayer) return AutoplayExitCode(*autoplayer);
     return shotsWritten ? 0 : 1;
 }
 
@@ -203,24 +236,53 @@ int RunWindow(const Options& options, engine::SdlBackend& backend) {
     AddSystems(world, options);
     backend.Attach(world);
     if (!OpenFirstScene(world, options.scene)) return 2;
+    std::optional<KelvoGame::Bubble::AutoPlay::AutoPlayer> autoplayer;
+    if (options.autoplay) autoplayer.emplace(*options.autoplay);
     KelvoGame::Bubble::LevelLauncher launcher(options.level);
     bool shotsWritten = true;
     auto last = std::chrono::steady_clock::now();
-    for (int frame = 1; options.frames < 0 || frame <= options.frames; ++frame) {
+    for (int frame = 1;; ++frame) {
         if (!backend.PumpEvents(world)) break;
         const auto now = std::chrono::steady_clock::now();
         const float dt = std::min(std::chrono::duration<float>(now - last).count(), kMaxFrameTime);
         last = now;
         world.Frame(dt);
-        if (options.level > 0) launcher.Frame();
+        if (autoplayer) {
+            autoplayer->Frame(world);
+        } else if (options.level > 0) {
+            launcher.Frame();
+        }
         shotsWritten = TakeScreenshots(options, frame, &backend) && shotsWritten;
         backend.Present();
         if (!backend.vsync()) std::this_thread::sleep_until(now + kPacedFrame);
+        if (!RunsOn(options, frame, options.frames, autoplayer)) break;
     }
     PrintSummary(world);
     world.NotifyApplicationQuit();
+    if (autoplayer) return AutoplayExitCode(*autoplayer);
     return shotsWritten ? 0 : 1;
 }
+
+// An autoplay run without a data folder of its own plays on a fresh one, so that neither a player's
+// saved progress changes it nor it the player's, and a seed gives the same run every time.
+class ScratchDataFolder {
+public:
+    ScratchDataFolder() {
+        const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
+        m_path = std::filesystem::temp_directory_path() / ("kelvo-autoplay-" + std::to_string(stamp));
+        std::filesystem::create_directories(m_path);
+        engine::DataFolder::Set(m_path);
+    }
+    ScratchDataFolder(const ScratchDataFolder&) = delete;
+    ScratchDataFolder& operator=(const ScratchDataFolder&) = delete;
+    ~ScratchDataFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_path, ignored);
+    }
+
+private:
+    std::filesystem::path m_path;
+};
 
 }  // namespace
 
@@ -231,6 +293,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (!options.dataDir.empty()) engine::DataFolder::Set(options.dataDir);
+    std::optional<ScratchDataFolder> scratch;
+    if (options.autoplay && options.dataDir.empty()) scratch.emplace();
     auto clockSeed = std::chrono::system_clock::now().time_since_epoch().count();
     engine::Random::InitState(
         static_cast<int>(options.seed ? options.seed : static_cast<unsigned>(clockSeed)));

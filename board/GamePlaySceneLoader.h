@@ -5,7 +5,6 @@
 
 #include "app/GamPlaySettings.h"
 #include "app/SceneLoader.h"
-#include "board/GameModeType.h"
 #include "board/LevelItemFullDefinition.h"
 #include "board/TargetType.h"
 #include "engine/scene/GameObject.h"
@@ -27,8 +26,7 @@ public:
     using GameModeFactory = Play::GameMode* (*)(engine::GameObject& bubbleRoot);
     struct GameModeEntry {
         TargetType targetType;
-        GameModeType modeType;
-        GameModeFactory create;  // null while that mode cannot be made
+        GameModeFactory create;
     };
 
     SceneInfo::Type type() const override { return SceneInfo::Type::GamePlay; }

@@ -1,0 +1,223 @@
+#include "scenes/autoplay/AutoPlayer.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <utility>
+
+#include "app/GamPlaySettings.h"
+#include "app/LevelManager.h"
+#include "app/LoadingUIManager.h"
+#include "app/SceneManager.h"
+#include "board/BubbleFinder.h"
+#include "board/GameLevel.h"
+#include "board/GameState.h"
+#include "core/CachedComponent.h"
+#include "engine/input/InputSystem.h"
+#include "engine/runtime/Time.h"
+#include "rules/BubbleScoreManager.h"
+#include "rules/logic/LogicManager.h"
+
+namespace KelvoGame::Bubble::AutoPlay {
+
+namespace {
+
+// What the level select shows while the play scene loads.
+constexpr float kLoadingFadeIn = 0.25f;
+constexpr const char* kNotOpened = "NotOpened";
+constexpr const char* kLeft = "Left";
+
+const char* ResultName(GameResultType result) {
+    switch (result) {
+        case GameResultType::Win:
+            return "Win";
+        case GameResultType::Lost:
+            return "Lost";
+        case GameResultType::Surrender:
+            return "Surrender";
+        case GameResultType::None:
+            break;
+    }
+    return "None";
+}
+
+SceneManager* Scenes() {
+    return CachedComponent<SceneManager>::Instance();
+}
+
+}  // namespace
+
+AutoPlayer::AutoPlayer(LevelRange range) : m_range(range), m_level(range.first) {}
+
+std::string AutoPlayer::FormatLine(const LevelResult& r) {
+    return "level " + std::to_string(r.level) + ": " + r.result + " score " + std::to_string(r.score) +
+           " shots " + std::to_string(r.shots) + " frames " + std::to_string(r.frames) + " errors " +
+           std::to_string(r.errors);
+}
+
+std::string AutoPlayer::FormatSummary(const std::vector<LevelResult>& results) {
+    std::vector<std::pair<std::string, int>> counts;  // in the order the results first came
+    int errors = 0;
+    for (const LevelResult& r : results) {
+        errors += r.errors;
+        auto found = std::ranges::find(counts, r.result, &std::pair<std::string, int>::first);
+        if (found == counts.end())
+            counts.emplace_back(r.result, 1);
+        else
+            ++found->second;
+    }
+    std::string line = "autoplay: " + std::to_string(results.size()) + " levels:";
+    for (std::size_t i = 0; i < counts.size(); ++i)
+        line += (i ? ", " : " ") + std::to_string(counts[i].second) + " " + counts[i].first;
+    return line + "; " + std::to_string(errors) + " errors";
+}
+
+void AutoPlayer::Frame(engine::World& world) {
+    engine::InputSystem* input = world.GetSystem<engine::InputSystem>();
+    m_input = input ? &input->events() : nullptr;
+    ++m_phaseFrames;
+    switch (m_phase) {
+        case Phase::WaitForShell:
+            OpenLevel();
+            break;
+        case Phase::Opening:
+            WaitForLevel();
+            break;
+        case Phase::Playing:
+            Play();
+            break;
+        case Phase::Leaving:
+            Leave();
+            break;
+        case Phase::Done:
+            break;
+    }
+}
+
+void AutoPlayer::OpenLevel() {
+    SceneManager* scenes = Scenes();
+    LevelManager* levels = LevelManager::HasInstance() ? LevelManager::Instance() : nullptr;
+    // The kernel is still starting, or a switch is under way.
+    if (!scenes || !scenes->CurrentScene() || scenes->IsInSceneTransition() || !levels ||
+        !levels->m_levelInfoIsLoaded)
+        return;
+    m_levelStartFrame = engine::Time::frameCount();
+    m_levelStartErrors = m_errors.m_errorCount();
+    m_lockedFrames = 0;
+    m_wasRunning = false;
+    auto settings = std::make_shared<GamPlaySettings>();
+    settings->m_levelName = m_level;
+    settings->m_levelDefinition = levels->LoadLevel(m_level);
+    if (!settings->m_levelDefinition) {
+        Finish(kNotOpened);
+        return;
+    }
+    if (const LevelItemStatus* status = levels->GetLevelStatus(m_level)) settings->m_levelStatus = *status;
+    m_leftScene = scenes->CurrentScene();
+    if (LoadingUIManager* loading = LoadingUIManager::HasInstance() ? LoadingUIManager::Instance() : nullptr)
+        loading->ShowLoading(kLoadingFadeIn, false);
+    scenes->LoadScene(SceneInfo::Type::GamePlay, std::move(settings), 0.0f);
+    m_phase = Phase::Opening;
+    m_phaseFrames = 0;
+}
+
+void AutoPlayer::WaitForLevel() {
+    SceneManager* scenes = Scenes();
+    BaseScene* current = scenes && !scenes->IsInSceneTransition() ? scenes->CurrentScene() : nullptr;
+    if (current && current != m_leftScene.get()) {
+        if (current->SceneType() != SceneInfo::Type::GamePlay) {
+            // The play scene refused the level and went back to the level select.
+            Finish(kNotOpened);
+            return;
+        }
+        m_playScene = current;
+        m_phase = Phase::Playing;
+        m_phaseFrames = 0;
+        return;
+    }
+    if (engine::Time::frameCount() - m_levelStartFrame >= kFrameLimit) Finish(kStuck);
+}
+
+void AutoPlayer::Play() {
+    SceneManager* scenes = Scenes();
+    if (!m_playScene || !scenes || scenes->CurrentScene() != m_playScene.get()) {
+        // Gone before it ever ran: the play scene refused the level during its set-up.
+        Finish(m_wasRunning ? kLeft : kNotOpened);
+        return;
+    }
+    const GameState* state = CachedComponent<GameState>::Instance();
+    m_wasRunning = m_wasRunning || (state && state->m_state() == GameState::State::Running);
+    if (state && state->m_resultType() != GameResultType::None) {
+        Finish(ResultName(state->m_resultType()));
+        return;
+    }
+    if (m_hand.m_isBusy()) {
+        if (m_input) m_hand.Step(*m_input);
+    } else if (TurretHand::CanShoot()) {
+        m_lockedFrames = 0;
+        Aim();
+    } else {
+        ++m_lockedFrames;
+    }
+    if (engine::Time::frameCount() - m_levelStartFrame >= kFrameLimit || m_lockedFrames >= kLockedFrameLimit)
+        Finish(kStuck);
+}
+
+void AutoPlayer::Aim() {
+    BubbleEntity* shot = TurretHand::FrontBubble();
+    if (!m_chooser) {
+        BubbleFinder* finder = CachedComponent<BubbleFinder>::Instance();
+        GameLevel* level = CachedComponent<GameLevel>::Instance();
+        if (finder && level) m_chooser.emplace(*finder, *level);
+    }
+    TurretHand::PredictFan(m_candidates);
+    std::optional<AimChooser::Candidate> choice;
+    if (m_chooser && shot) choice = m_chooser->Choose(*shot, m_candidates);
+    // With nothing foreseen the shot goes straight up: it still ends the turn.
+    if (!m_hand.Begin(choice ? choice->dir : engine::Vector2::up())) return;
+    if (m_input) m_hand.Step(*m_input);
+}
+
+void AutoPlayer::Finish(std::string result) {
+    if (m_input) m_hand.Cancel(*m_input);
+    m_chooser.reset();
+    LevelResult& r = m_levelResults.emplace_back();
+    r.level = m_level;
+    r.result = std::move(result);
+    r.frames = engine::Time::frameCount() - m_levelStartFrame;
+    if (m_playScene) {
+        if (const Play::BubbleScoreManager* score = CachedComponent<Play::BubbleScoreManager>::Instance())
+            r.score = score->m_score();
+        if (GameLevel* level = CachedComponent<GameLevel>::Instance())
+            r.shots = static_cast<int>(level->m_gameContext().m_shootHistory.size());
+    }
+    m_phase = Phase::Leaving;
+    m_phaseFrames = 0;
+}
+
+void AutoPlayer::Leave() {
+    // The end of the level (its win or lose sequence, the way back to the level select) is let run out,
+    // so that what it logs counts for this level and the next one does not cut into it.
+    SceneManager* scenes = Scenes();
+    const bool switching = !scenes || scenes->IsInSceneTransition();
+    const Play::LogicManager* logic =
+        switching || !m_playScene ? nullptr : CachedComponent<Play::LogicManager>::Instance();
+    const bool stuck = m_levelResults.back().result == kStuck;
+    if (!stuck && (switching || (logic && logic->IsLogicRunning())) && m_phaseFrames < kLeaveFrameLimit)
+        return;
+    LevelResult& r = m_levelResults.back();
+    r.errors = m_errors.m_errorCount() - m_levelStartErrors;
+    std::printf("%s\n", FormatLine(r).c_str());
+    std::fflush(stdout);
+    m_playScene = nullptr;
+    if (++m_level > m_range.last) {
+        std::printf("%s\n", FormatSummary(m_levelResults).c_str());
+        std::fflush(stdout);
+        m_phase = Phase::Done;
+        return;
+    }
+    m_phase = Phase::WaitForShell;
+    m_phaseFrames = 0;
+}
+
+}  // namespace KelvoGame::Bubble::AutoPlay

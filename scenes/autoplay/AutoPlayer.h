@@ -1,0 +1,83 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/BaseScene.h"
+#include "engine/runtime/World.h"
+#include "engine/scene/Ref.h"
+#include "scenes/autoplay/AimChooser.h"
+#include "scenes/autoplay/ErrorLogCounter.h"
+#include "scenes/autoplay/LevelRange.h"
+#include "scenes/autoplay/TurretHand.h"
+
+namespace KelvoGame::Bubble::AutoPlay {
+
+// Plays a range of levels from outside the game, the way a player would: after each frame it looks at
+// the game and, when it is its turn, acts through the scene manager or the pointer. Each level is
+// opened in the play scene as the level select opens it and played until it has a result: whenever
+// the turret would take a shot, the aim chooser picks among the aims the shooting code foresees and
+// the hand plays it on the turret. One line is printed per level and a summary at the end. A level that takes
+// too long, or whose turret stays locked too long without a result, is reported STUCK and left.
+class AutoPlayer {
+public:
+    static constexpr int kFrameLimit = 20000;       // about 5.5 minutes of play at 60 frames a second
+    static constexpr int kLockedFrameLimit = 3600;  // a minute without a shot and without a result
+    static constexpr int kLeaveFrameLimit = 600;    // the end of a level may take this long to settle
+    static constexpr const char* kStuck = "STUCK";
+
+    struct LevelResult {
+        int level = 0;
+        // Win, Lost, Surrender; STUCK; NotOpened (missing or refused by the play scene); Left (the play
+        // scene went away without a result).
+        std::string result;
+        int score = 0;
+        int shots = 0;
+        int frames = 0;
+        int errors = 0;  // error lines logged while it was played
+
+        // Played to a result: won, lost or given up.
+        bool IsDecided() const { return result == "Win" || result == "Lost" || result == "Surrender"; }
+    };
+
+    explicit AutoPlayer(LevelRange range);
+
+    // After each frame of the world.
+    void Frame(engine::World& world);
+    bool m_isDone() const { return m_phase == Phase::Done; }
+    const std::vector<LevelResult>& m_results() const { return m_levelResults; }
+
+    // "level N: RESULT score S shots K frames F errors E"
+    static std::string FormatLine(const LevelResult& result);
+    // "autoplay: N levels, W won, L lost, S stuck, E errors"
+    static std::string FormatSummary(const std::vector<LevelResult>& results);
+
+private:
+    enum class Phase { WaitForShell, Opening, Playing, Leaving, Done };
+
+    void OpenLevel();
+    void WaitForLevel();
+    void Play();
+    void Aim();
+    void Leave();
+    void Finish(std::string result);
+
+    LevelRange m_range;
+    int m_level = 0;
+    Phase m_phase = Phase::WaitForShell;
+    ErrorLogCounter m_errors;
+    int m_levelStartFrame = 0;
+    int m_levelStartErrors = 0;
+    int m_lockedFrames = 0;
+    bool m_wasRunning = false;  // the level has been seen running
+    int m_phaseFrames = 0;
+    engine::Ref<BaseScene> m_leftScene;  // the scene a new level replaces
+    engine::Ref<BaseScene> m_playScene;  // the level being played
+    std::vector<LevelResult> m_levelResults;
+    engine::InputEvents* m_input = nullptr;  // the world's input queue, where the hand's touches go
+    TurretHand m_hand;
+    std::optional<AimChooser> m_chooser;  // on the board of the level being played
+    std::vector<AimChooser::Candidate> m_candidates;
+};
+
+}  // namespace KelvoGame::Bubble::AutoPlay

@@ -1,0 +1,65 @@
+#include <optional>
+
+#include <gtest/gtest.h>
+
+#include "engine/testing/LogCapture.h"
+#include "scenes/autoplay/AutoPlayer.h"
+#include "scenes/autoplay/ErrorLogCounter.h"
+#include "scenes/autoplay/LevelRange.h"
+
+namespace KelvoGame::Bubble::AutoPlay {
+namespace {
+
+struct RangeCase {
+    const char* text;
+    std::optional<LevelRange> range;
+};
+
+class LevelRangeParse : public testing::TestWithParam<RangeCase> {};
+
+TEST_P(LevelRangeParse, ReadsOneLevelOrARising) {
+    const std::optional<LevelRange> range = LevelRange::Parse(GetParam().text);
+    ASSERT_EQ(range.has_value(), GetParam().range.has_value()) << GetParam().text;
+    if (range) {
+        EXPECT_EQ(range->first, GetParam().range->first) << GetParam().text;
+        EXPECT_EQ(range->last, GetParam().range->last) << GetParam().text;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LevelRangeParse,
+                         testing::Values(RangeCase{"1", LevelRange{1, 1}}, RangeCase{"1-5", LevelRange{1, 5}},
+                                         RangeCase{"7-7", LevelRange{7, 7}}, RangeCase{"", std::nullopt},
+                                         RangeCase{"0", std::nullopt}, RangeCase{"0-3", std::nullopt},
+                                         RangeCase{"5-3", std::nullopt}, RangeCase{"1-", std::nullopt},
+                                         RangeCase{"-3", std::nullopt}, RangeCase{"1-2-3", std::nullopt},
+                                         RangeCase{"2x", std::nullopt}, RangeCase{"+2", std::nullopt}));
+
+TEST(ErrorLogCounterTest, CountsErrorLinesAndPassesEveryLineOn) {
+    engine::testing::LogCapture before;
+    {
+        ErrorLogCounter counter;
+        engine::Log::Error("first");
+        engine::Log::Warning("a warning");
+        engine::Log::Info("news");
+        engine::Log::Error("second");
+        EXPECT_EQ(counter.m_errorCount(), 2);
+    }
+    engine::Log::Error("after");
+    EXPECT_EQ(before.Lines(), (std::vector<std::string>{"error: first", "warning: a warning", "info: news",
+                                                        "error: second", "error: after"}));
+}
+
+TEST(AutoPlayerLines, ReadOneLevelAndTheSummary) {
+    const std::vector<AutoPlayer::LevelResult> results = {{1, "Win", 4200, 12, 1830, 0},
+                                                          {2, "Lost", 900, 30, 3100, 2},
+                                                          {3, AutoPlayer::kStuck, 0, 4, 20000, 0},
+                                                          {4, "Win", 5100, 9, 1200, 0}};
+    EXPECT_EQ(AutoPlayer::FormatLine(results[0]), "level 1: Win score 4200 shots 12 frames 1830 errors 0");
+    EXPECT_EQ(AutoPlayer::FormatLine(results[2]), "level 3: STUCK score 0 shots 4 frames 20000 errors 0");
+    EXPECT_EQ(AutoPlayer::FormatSummary(results), "autoplay: 4 levels: 2 Win, 1 Lost, 1 STUCK; 2 errors");
+    EXPECT_TRUE(results[1].IsDecided());
+    EXPECT_FALSE(results[2].IsDecided());
+}
+
+}  // namespace
+}  // namespace KelvoGame::Bubble::AutoPlay

@@ -128,9 +128,9 @@ TEST_F(PerMove, SpecialShotKeepsTheRunAndAShotSettingOffABombExtendsIt) {
     EXPECT_EQ(combo->m_comboCount(), 3);
     EXPECT_TRUE(combo->m_isSuperMode());
     EXPECT_EQ(moves.results.back(), std::pair(shot, Result::TriggerEffect));
-    StepFrames(1);  // the bomb goes off: no effect handler in this rig takes it
+    StepFrames(1);  // the bomb goes off
     EXPECT_FALSE(plain->HasAttr(BubbleAttrFlagType::Ice)) << "not a missed move";
-    EXPECT_EQ(logs().Lines(), std::vector<std::string>(2, "error: Cannot handle SmallBombBubble"));
+    EXPECT_EQ(logs().ErrorCount(), 0) << testing::PrintToString(logs().Lines());
 }
 
 // A black hole swallows the shot: the move is a miss with no bubble. The third shot takes its last hit
@@ -318,6 +318,7 @@ protected:
     void SetUp() override {
         PerMove::SetUp();
         SpawnShown(Cell(0, 0), BubbleType::RegularBubble, Color::Blue);
+        SpawnShown(Cell(10, 0), BubbleType::RegularBubble, Color::Blue);
         const HexPoint centre = Cell(5, -1);
         head = SpawnShown(centre, BubbleType::WindMillBubble, Color::None);
         const Color colors[] = {Color::Red,  Color::Blue,   Color::Green,
@@ -357,11 +358,13 @@ protected:
 // A regular shot, matched or not, turns the ring one point, empty places too; the board's store keeps
 // the old ring until the slide has shown; a special shot leaves the windmill still.
 TEST_F(Windmill, ARegularShotTurnsTheRingOnePointAfterTheSlide) {
-    Land(Shot(BubbleType::SmallBombBubble, Color::None), Cell(0, -1), At(0, 0));
+    BubbleEntity& bomb = Shot(BubbleType::SmallBombBubble, Color::None);
+    bomb.m_bubbleGraphic->transform()->SetPosition(CellWorld(Cell(9, -1)));  // it goes off where it lands
+    Land(bomb, Cell(9, -1), At(10, 0));
     StepFrames(2);
     EXPECT_FALSE(head->m_isWindmillMoving) << "a special shot";
     ASSERT_TRUE(Settle());
-    logs().Clear();
+    EXPECT_EQ(Ring(), ring);
 
     ShootInto(0, -1, At(0, 0), Color::Yellow);
     StepFrames(2);

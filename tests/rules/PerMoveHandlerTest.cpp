@@ -8,9 +8,12 @@
 #include "core/CachedComponent.h"
 #include "core/CurrentEventManager.h"
 #include "core/event/play/OnGameStartEvent.h"
+#include "rules/GhostAnimation.h"
 #include "rules/bubblectrl/BubbleCtrl_AbsorbBubble.h"
 #include "rules/bubblectrl/BubbleCtrl_EffectOnHit.h"
 #include "rules/bubblectrl/BubbleCtrl_GeneratorBubble.h"
+#include "rules/bubblectrl/BubbleCtrl_SaveGhost.h"
+#include "rules/logic/LogicManager.h"
 
 namespace KelvoGame::Bubble {
 namespace {
@@ -392,6 +395,38 @@ TEST_F(Windmill, TwoTurnsAskedTogetherRunBackToBack) {
     EXPECT_TRUE(head->m_isWindmillMoving) << "one step still to do";
     ASSERT_TRUE(StepUntil([this] { return Idle(); }, 60));
     EXPECT_EQ(Ring(), Turned(2));
+}
+
+// --- Ghost ------------------------------------------------------------------------------------------
+
+// The ghost's last living neighbour is popped: the turret locks at once, the ghost leaves the board's
+// look and flies for a second; only its landing destroys it and unlocks the turret.
+TEST_F(PerMove, AGhostFreedByThePopLocksTheTurretUntilItsFlightLands) {
+    Behaviour<Play::BubbleCtrl::BubbleCtrl_SaveGhost>(BubbleType::GhostBubble);
+    auto* logic = engine::GameObject::Create("Logic")->AddComponent<Play::LogicManager>();
+    auto* flight = engine::GameObject::Create("GhostAnimation")->AddComponent<Play::GhostAnimation>();
+    engine::GameObject* effect = engine::GameObject::Create("GhostEffect");
+    effect->SetActive(false);
+    flight->m_effectRootTr = effect->transform();
+    Roof({Color::None, Color::Red, Color::Red});
+    BubbleEntity* ghost = SpawnShown(Cell(1, -1), BubbleType::GhostBubble, Color::None);
+    StepFrames(1);
+    Settle();
+
+    ShootInto(0, -1, At(1, 0), Color::Red);
+    ASSERT_TRUE(StepUntil([&] { return ghost->m_isPendingDestroy; }, 30));
+    const Play::ShootLogic& shoot = logic->m_shootLogic();
+    EXPECT_TRUE(shoot.HasBlock(Play::ShootLogic::GhostWin));
+    EXPECT_EQ(ghost->m_bubbleGraphic, nullptr);
+    EXPECT_TRUE(effect->activeSelf());
+    StepFrames(50);
+    EXPECT_TRUE(shoot.HasBlock(Play::ShootLogic::GhostWin)) << "still flying";
+    EXPECT_FALSE(ghost->m_isDestroyed);
+    StepFrames(15);
+    EXPECT_FALSE(shoot.HasBlock(Play::ShootLogic::GhostWin));
+    EXPECT_FALSE(effect->activeSelf());
+    EXPECT_EQ(OnBoard(), 0);
+    EXPECT_EQ(logs().ErrorCount(), 0) << testing::PrintToString(logs().Lines());
 }
 
 }  // namespace

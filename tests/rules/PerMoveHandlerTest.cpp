@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "TurnTest.h"
+#include "board/BubbleAnchor.h"
 #include "core/CachedComponent.h"
 #include "core/CurrentEventManager.h"
 #include "core/event/play/OnGameStartEvent.h"
@@ -395,6 +396,22 @@ TEST_F(Windmill, TwoTurnsAskedTogetherRunBackToBack) {
     EXPECT_TRUE(head->m_isWindmillMoving) << "one step still to do";
     ASSERT_TRUE(StepUntil([this] { return Idle(); }, 60));
     EXPECT_EQ(Ring(), Turned(2));
+}
+
+// A windmill that falls mid-turn stops: its ring goes back into its own cells and the store keeps it.
+TEST_F(Windmill, AFallingWindmillLeavesItsRingInPlace) {
+    context().TriggerOnWindmillMoveEvent(head);
+    StepFrames(20);
+    BubbleEntityExtension::OnBubbleHang(*head);
+    ASSERT_TRUE(head->m_isDropping);
+    StepFrames(60);
+    EXPECT_EQ(Ring(), ring);
+    for (BubbleEntity* bubble : ring) {
+        if (!bubble) continue;
+        const GridSpaceContainer* cell = bubble->m_gridSpaceUI();
+        EXPECT_EQ(cell->m_bubbleAnchor()->m_targetPosition(), cell->m_visualPosition());
+    }
+    EXPECT_EQ(logs().ErrorCount(), 0) << testing::PrintToString(logs().Lines());
 }
 
 // --- Ghost ------------------------------------------------------------------------------------------

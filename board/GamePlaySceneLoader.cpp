@@ -26,8 +26,13 @@ Play::GameMode* AddGameMode(engine::GameObject& bubbleRoot) {
     return bubbleRoot.AddComponent<TMode>();
 }
 
+struct GameModeEntry {
+    TargetType targetType;
+    Play::GameMode* (*create)(engine::GameObject& bubbleRoot);
+};
+
 // A goal's game mode.
-constexpr GamePlaySceneLoader::GameModeEntry kGameModes[] = {
+constexpr GameModeEntry kGameModes[] = {
     {TargetType::SaveAnimal, AddGameMode<Play::ClassicGameMode>},
     {TargetType::Collection, AddGameMode<Play::ClassicGameMode>},
     {TargetType::DestroyDevil, AddGameMode<Play::HitGameMode>},
@@ -36,15 +41,10 @@ constexpr GamePlaySceneLoader::GameModeEntry kGameModes[] = {
 
 }  // namespace
 
-const GamePlaySceneLoader::GameModeEntry* GamePlaySceneLoader::GameModeOf(TargetType targetType) {
-    for (const GameModeEntry& entry : kGameModes)
-        if (entry.targetType == targetType) return &entry;
-    return nullptr;
-}
-
 Play::GameMode* GamePlaySceneLoader::SetupGameMode(engine::GameObject& bubbleRoot, TargetType targetType) {
-    const GameModeEntry* entry = GameModeOf(targetType);
-    return entry ? entry->create(bubbleRoot) : nullptr;
+    for (const GameModeEntry& entry : kGameModes)
+        if (entry.targetType == targetType) return entry.create(bubbleRoot);
+    return nullptr;
 }
 
 std::shared_ptr<LevelItemFullDefinition> GamePlaySceneLoader::LoadLevelDataFromSettings(

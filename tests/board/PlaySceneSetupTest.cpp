@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "board/CameraResize.h"
+#include "board/EmptyGridEntity.h"
 #include "board/EntityType.h"
 #include "board/GamePlayBackground.h"
 #include "board/GamePlaySceneLoader.h"
@@ -14,6 +15,9 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/testing/WorldTest.h"
 #include "rules/GameMode.h"
@@ -125,6 +129,21 @@ TEST_F(PlayFrames, TheJaggedArrayTestLabelsEveryTimeThenTheMean) {
     EXPECT_EQ(test.TimeLabel(), "");
     test.m_time = {3, 6};
     EXPECT_EQ(test.TimeLabel(), "3ms ### 6ms ###  | avg=4.5");
+}
+
+TEST_F(PlayFrames, AnEmptyCellMarkerFitsItsSpriteInsideTheCell) {
+    engine::GameObject* object = engine::GameObject::Create("EmptyGrid");
+    object->transform()->SetLocalScale({1.0f, 1.0f, 3.0f});
+    auto* renderer = object->AddComponent<engine::SpriteRenderer>();
+    // 128 x 64 pixels: 1.28 x 0.64 units, the width decides.
+    renderer->SetSprite(engine::Sprite::Create(std::make_shared<engine::Texture>(128, 64)));
+    auto* marker = object->AddComponent<EmptyGridEntity>();
+    marker->spriteRender = renderer;
+    marker->UpdateRadius(0.39f);
+    EXPECT_NEAR(object->transform()->localScale().x, 0.78f / 1.28f, 1e-5f);
+    EXPECT_NEAR(object->transform()->localScale().y, 0.78f / 1.28f, 1e-5f);
+    EXPECT_FLOAT_EQ(object->transform()->localScale().z, 3.0f);
+    EXPECT_FALSE(marker->EnablePhysics());  // no body of its own
 }
 
 TEST(TestHex, WrapsIntoTheRing) {

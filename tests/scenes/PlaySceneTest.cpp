@@ -31,6 +31,7 @@
 #include "engine/testing/WorldTest.h"
 #include "rules/GameMode.h"
 #include "scenes/GameScenes.h"
+#include "scenes/LevelLauncher.h"
 
 namespace KelvoGame::Bubble {
 namespace {
@@ -160,6 +161,22 @@ TEST_F(PlaySceneTest, WrongSettingsAreDroppedAndTheSetUpGoesOnWithout) {
     PlaySceneSettings* play = CachedComponent<PlaySceneSettings>::Instance();
     EXPECT_FALSE(play->m_isFromLevelScene);
     EXPECT_EQ(play->m_levelName, 1);
+}
+
+TEST_F(PlaySceneTest, TheLauncherOpensTheLevelItWasGivenOnce) {
+    LevelLauncher launcher(2);
+    ASSERT_TRUE(StepUntil([&launcher] {
+        launcher.Frame();
+        return launcher.Launched();
+    }));
+    ASSERT_TRUE(Reach(Type::GamePlay));
+    ASSERT_TRUE(
+        StepUntil([] { return GamePlayScene::Instance()->m_gameState()->m_gameIsLoadedSuccessful(); }));
+    EXPECT_EQ(CachedComponent<PlaySceneSettings>::Instance()->m_levelName, 2);
+    EXPECT_TRUE(CachedComponent<PlaySceneSettings>::Instance()->m_isFromLevelScene);
+    launcher.Frame();
+    StepFrames(30);
+    EXPECT_EQ(Scenes()->CurrentScene(), GamePlayScene::Instance());
 }
 
 TEST_F(PlaySceneTest, ASceneThatIsNotTheLoadedPlaySceneIsRefused) {

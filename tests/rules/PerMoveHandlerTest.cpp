@@ -5,6 +5,10 @@
 #include <utility>
 
 #include "TurnTest.h"
+#include "app/audio/MainAudioListener.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/NullAudioBackend.h"
 #include "board/BubbleAnchor.h"
 #include "core/CachedComponent.h"
 #include "core/CurrentEventManager.h"
@@ -105,6 +109,29 @@ TEST_F(PerMove, AGameStartClearsTheRunWithoutEvents) {
     EXPECT_EQ(combo->m_comboCount(), 0);
     EXPECT_FALSE(combo->m_isSuperMode());
     EXPECT_TRUE(moves.combos.empty() && moves.supers.empty());
+}
+
+// The match sound grows with the number of bubbles the move matched.
+TEST_F(PerMove, TheMatchSoundGrowsWithTheMatch) {
+    auto* backend = dynamic_cast<engine::NullAudioBackend*>(&world().GetSystem<engine::AudioSystem>()->backend());
+    ASSERT_NE(backend, nullptr);
+    engine::GameObject* listener = engine::GameObject::Create("Main Camera");
+    listener->AddComponent<engine::AudioListener>();
+    listener->AddComponent<Audio::MainAudioListener>();
+    StepFrames(1);
+    const struct {
+        int matched;
+        const char* sound;
+    } cases[] = {{0, "Sfx_Match_Fail"},           {1, "Sfx_Match_Success_Few"},
+                 {4, "Sfx_Match_Success_Few"},    {5, "Sfx_Match_Success_Medium"},
+                 {7, "Sfx_Match_Success_Medium"}, {8, "Sfx_Match_Success_Large"}};
+    for (const auto& c : cases) {
+        backend->ClearCalls();
+        Play::ComboHandler::PlayMatchSound(c.matched);
+        ASSERT_EQ(backend->PlayedSounds().size(), 1u) << c.matched;
+        EXPECT_NE(backend->PlayedSounds().front().find(c.sound), std::string::npos)
+            << c.matched << " matched: " << backend->PlayedSounds().front();
+    }
 }
 
 // A special shot neither adds to the run nor breaks it; a regular shot that sets a bomb off is a success

@@ -6,12 +6,16 @@
 #include "core/CachedComponent.h"
 #include "engine/render/ImageResources.h"
 #include "goals/DragonActorEntity.h"
+#include "presentation/SpineEntity.h"
+#include "rules/bubblectrl/BubbleCtrl_AnimalOnHit.h"
 #include "rules/bubblectrl/BubbleCtrl_ColorRemoverOnHit.h"
 #include "rules/bubblectrl/BubbleCtrl_DragonHit.h"
 #include "rules/bubblectrl/BubbleCtrl_EffectOnHit.h"
 #include "rules/bubblectrl/BubbleCtrl_GeneratorBubble.h"
+#include "rules/bubblectrl/BubbleCtrl_PaintAnimalBubble.h"
 #include "rules/bubblectrl/BubbleCtrl_ReduceHitPointOnNeighborBubbleRemoved.h"
 #include "rules/bubblectrl/BubbleCtrl_RegularBubble.h"
+#include "rules/bubblectrl/BubbleCtrl_RescuedAnimal.h"
 #include "rules/bubblectrl/BubbleCtrl_StateListPaint.h"
 #include "rules/bubblectrl/BubbleCtrl_TintColor.h"
 
@@ -198,6 +202,38 @@ TEST_F(Behaviours, ADragonShieldBreaksOnlyUnderItsOwnColour) {
     EXPECT_TRUE(shield->m_isPendingDestroy);
     EXPECT_TRUE(Queued(shield));
     EXPECT_EQ(graphic->m_dragon(), nullptr) << "the dragon left";
+}
+
+// An animal's actor is made once per graphic; a fire shot rescues the animal, which takes its bubble over
+// (the effect leaves it alone) and runs off with its actor, given back to its pool on arrival.
+TEST_F(Behaviours, AFireShotRescuesTheAnimalWhichRunsOffWithItsActor) {
+    auto* painter = On<BubbleCtrl_PaintAnimalBubble>(BubbleType::Grid1AnimalBubble);
+    painter->m_spineName = TemplateName::SpineMouse;
+    On<BubbleCtrl_AnimalOnHit>(BubbleType::Grid1AnimalBubble);
+    On<BubbleCtrl_RescuedAnimal>(BubbleType::Grid1AnimalBubble);
+    BubbleEntity* animal = SpawnShown(Cell(4, 0), BubbleType::Grid1AnimalBubble, Color::None);
+    StepFrames(1);
+    BubbleGraphic* graphic = animal->m_bubbleGraphic.get();
+    ASSERT_NE(graphic, nullptr);
+    Play::SpineEntity* actor = graphic->m_spineEntity.get();
+    ASSERT_NE(actor, nullptr);
+    BubbleEntityExtension::PaintBubble(*animal);
+    EXPECT_EQ(graphic->m_spineEntity.get(), actor) << "a repaint keeps the one actor";
+
+    BubbleEntity regular;
+    rig->Controller(BubbleType::RegularBubble)
+        ->CreateBubbleEntity(regular, Color::Red, BubbleAttrFlagType::None);
+    BubbleEntityExtension::OnHitByPlayerBubble(*animal, regular);
+    EXPECT_FALSE(animal->m_isPendingDestroy) << "only fire rescues an animal";
+
+    BubbleEntity fire;
+    rig->Controller(BubbleType::FireBubble)->CreateBubbleEntity(fire, Color::None, BubbleAttrFlagType::None);
+    BubbleEntityExtension::OnHitByPlayerBubble(*animal, fire);
+    EXPECT_TRUE(animal->m_isDestroyed);
+    EXPECT_EQ(At(4, 0), nullptr);
+    EXPECT_TRUE(actor->IsSpawned()) << "handed over to the run, not despawned with the graphic";
+    EXPECT_TRUE(StepUntil([&] { return !actor->IsSpawned(); }, 60)) << "given back on arrival";
+    EXPECT_EQ(logs().ErrorCount(), 0) << testing::PrintToString(logs().Lines());
 }
 
 }  // namespace

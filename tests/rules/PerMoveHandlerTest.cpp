@@ -6,13 +6,13 @@
 
 #include "TurnTest.h"
 #include "app/audio/MainAudioListener.h"
-#include "engine/audio/AudioListener.h"
-#include "engine/audio/AudioSystem.h"
-#include "engine/audio/NullAudioBackend.h"
 #include "board/BubbleAnchor.h"
 #include "core/CachedComponent.h"
 #include "core/CurrentEventManager.h"
 #include "core/event/play/OnGameStartEvent.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/NullAudioBackend.h"
 #include "rules/GhostAnimation.h"
 #include "rules/bubblectrl/BubbleCtrl_AbsorbBubble.h"
 #include "rules/bubblectrl/BubbleCtrl_EffectOnHit.h"
@@ -113,7 +113,8 @@ TEST_F(PerMove, AGameStartClearsTheRunWithoutEvents) {
 
 // The match sound grows with the number of bubbles the move matched.
 TEST_F(PerMove, TheMatchSoundGrowsWithTheMatch) {
-    auto* backend = dynamic_cast<engine::NullAudioBackend*>(&world().GetSystem<engine::AudioSystem>()->backend());
+    auto* backend =
+        dynamic_cast<engine::NullAudioBackend*>(&world().GetSystem<engine::AudioSystem>()->backend());
     ASSERT_NE(backend, nullptr);
     engine::GameObject* listener = engine::GameObject::Create("Main Camera");
     listener->AddComponent<engine::AudioListener>();
@@ -469,6 +470,28 @@ TEST_F(PerMove, AGhostFreedByThePopLocksTheTurretUntilItsFlightLands) {
     StepFrames(15);
     EXPECT_FALSE(shoot.HasBlock(Play::ShootLogic::GhostWin));
     EXPECT_FALSE(effect->activeSelf());
+    EXPECT_EQ(OnBoard(), 0);
+    EXPECT_EQ(logs().ErrorCount(), 0) << testing::PrintToString(logs().Lines());
+}
+
+// A second ghost freed while the first flies is taken off at once instead of waiting on the board for
+// ever; the first one's landing still ends the lock.
+TEST_F(PerMove, ASecondGhostFreedDuringAFlightIsTakenAtOnce) {
+    auto* logic = engine::GameObject::Create("Logic")->AddComponent<Play::LogicManager>();
+    auto* flight = engine::GameObject::Create("GhostAnimation")->AddComponent<Play::GhostAnimation>();
+    flight->m_effectRootTr = engine::GameObject::Create("GhostEffect")->transform();
+    BubbleEntity* first = SpawnShown(Cell(1, 0), BubbleType::GhostBubble, Color::None);
+    BubbleEntity* second = SpawnShown(Cell(5, 0), BubbleType::GhostBubble, Color::None);
+    StepFrames(1);
+    logic->m_shootLogic().Block(Play::ShootLogic::GhostWin);
+    first->m_isPendingDestroy = second->m_isPendingDestroy = true;
+
+    flight->ShowWinAnim(*first);
+    flight->ShowWinAnim(*second);
+    EXPECT_TRUE(second->m_isDestroyed);
+    EXPECT_EQ(flight->m_ghostBubble(), first);
+    ASSERT_TRUE(StepUntil([&] { return !logic->m_shootLogic().HasBlock(Play::ShootLogic::GhostWin); }, 90));
+    EXPECT_TRUE(first->m_isDestroyed);
     EXPECT_EQ(OnBoard(), 0);
     EXPECT_EQ(logs().ErrorCount(), 0) << testing::PrintToString(logs().Lines());
 }

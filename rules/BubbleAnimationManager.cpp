@@ -6,9 +6,13 @@
 #include "board/BubbleGraphic.h"
 #include "board/GameEnv.h"
 #include "board/GameFactory.h"
+#include "board/GameLevel.h"
 #include "core/CachedComponent.h"
 #include "core/PoolExtensions.h"
 #include "engine/runtime/Log.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
 #include "presentation/ParticleEntity.h"
 #include "presentation/TailParticle.h"
 #include "rules/BubbleScoreManager.h"
@@ -111,6 +115,43 @@ engine::GameObject* BubbleAnimationManager::ShowExplosionAnimationAtPoint(engine
                 : nullptr;
     if (explosion) PlaySoundOn(Audio::SfxSoundType::Sfx_Explosion, explosion);
     return explosion;
+}
+
+engine::Routine BubbleAnimationManager::AbsorbBubbleCoroutine(BubbleEntity* bubble,
+                                                              BubbleEntity* targetBubble) {
+    constexpr float kDuration = 1.5f;
+    constexpr float kEndScale = 0.1f;
+    constexpr float kSpiral[] = {0.9f, 0.7f, 0.5f, 0.3f};  // cell radii from the centre, a quarter turn apart
+    BubbleGraphic* graphic = targetBubble->m_bubbleGraphic.get();
+    engine::Transform* hole = BubbleEntityExtension::GetRootTransform(*bubble);
+    if (!bubble->m_isAttachedToGrid || !bubble->m_bubbleGraphic || !graphic || !hole) co_return;
+    const engine::Vector3 centreWorld = hole->position();
+    if (targetBubble->m_isAttachedToGrid) BubbleEntityExtension::DetachFromBoard(*targetBubble);
+    targetBubble->m_isPendingDestroy = true;
+    engine::Transform* graphicTr = graphic->transform();
+    const GameEnv* env = CachedComponent<GameEnv>::Instance();
+    graphicTr->SetParent(env ? env->m_effectRootTr() : nullptr, true);
+    const engine::Transform* parent = graphicTr->parent();
+    const engine::Vector3 centreLocal = parent ? parent->InverseTransformPoint(centreWorld) : centreWorld;
+    const engine::Vector2 centre{centreLocal.x, centreLocal.y};
+    const GameLevel* level = CachedComponent<GameLevel>::Instance();
+    const float radius = level ? level->m_bubbleCellRadius() : 0.5f;
+    engine::Vector2 point{graphicTr->localPosition().x, graphicTr->localPosition().y};
+    std::vector<engine::Vector3> path{{point.x, point.y, 0.0f}};
+    for (float distance : kSpiral) {
+        const engine::Vector2 away = (point - centre).normalized();
+        point = centre + engine::Vector2{-away.y, away.x} * (radius * distance);
+        path.push_back({point.x, point.y, 0.0f});
+    }
+    path.push_back({centre.x, centre.y, 0.0f});
+    engine::Tweens::NewSequence()
+        .Append(engine::DOLocalPath(graphicTr, std::move(path), kDuration, engine::PathType::CatmullRom, 10))
+        .Join(engine::DOScale(graphicTr, kEndScale, kDuration))
+        .SetEase(engine::Ease::OutSine)
+        .OnComplete([targetBubble] {
+            if (!targetBubble->m_isDestroyed) BubbleEntityExtension::DestroyBubble(*targetBubble);
+        });
+    PlaySoundOn(Audio::SfxSoundType::Sfx_BlackHole_Absorb, nullptr);
 }
 
 void BubbleAnimationManager::ShowTintAnimation(BubbleEntity& bubble) {

@@ -29,6 +29,11 @@ public:
     // The end of a bubble that was caught after falling; one still on the board is an error.
     engine::Routine CollectedAnimationCoroutine(BubbleEntity* bubble, float delay);
 
+    // The black hole swallows the shot that hit it: the shot leaves the board and spirals into it over
+    // 1.5 s, shrinking, and is destroyed at the end. Nothing when the black hole is off the board or
+    // either bubble has no graphic.
+    engine::Routine AbsorbBubbleCoroutine(BubbleEntity* bubble, BubbleEntity* targetBubble);
+
     // Board effects at a world point, each with its sound; none without its template. A colourless
     // bubble makes no colour pop.
     engine::GameObject* ShowMatchAnimationAtPoint(engine::Vector3 pos, const BubbleEntity* bubble);

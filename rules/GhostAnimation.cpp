@@ -7,11 +7,28 @@
 #include "engine/tween/TransformTweens.h"
 #include "goals/BaseGameTarget.h"
 #include "presentation/GamePlayUIManager.h"
+#include "rules/GameMode.h"
 #include "rules/logic/LogicManager.h"
 
 namespace KelvoGame::Bubble::Play {
 
+namespace {
+
+void CollectGhost() {
+    const GameMode* mode = CachedComponent<GameMode>::Instance();
+    if (BaseGameTarget* goal = mode ? mode->m_gameTarget() : nullptr) goal->OnCollectTarget();
+}
+
+}  // namespace
+
 void GhostAnimation::ShowWinAnim(BubbleEntity& ghostBubble) {
+    if (_ghostBubble) {
+        // A second ghost freed during a flight would be forgotten on the board, pending destroy for
+        // ever: it is counted at once instead, and the flight still clears the lock when it lands.
+        BubbleEntityExtension::DestroyBubble(ghostBubble);
+        CollectGhost();
+        return;
+    }
     _ghostBubble = &ghostBubble;
     engine::Transform* effect = m_effectRootTr.get();
     if (!effect) {
@@ -37,7 +54,7 @@ void GhostAnimation::OnAnimationComplete() {
         BubbleEntityExtension::DestroyBubble(*_ghostBubble);
         _ghostBubble = nullptr;
     }
-    if (BaseGameTarget* goal = CachedComponent<BaseGameTarget>::Instance()) goal->OnCollectTarget();
+    CollectGhost();
     if (LogicManager* logic = CachedComponent<LogicManager>::Instance())
         logic->m_shootLogic().UnBlock(ShootLogic::GhostWin);
 }

@@ -49,8 +49,8 @@ engine::Routine WindmillMoveAnimation::RotateWindmillCoroutine(BubbleEntity* win
     float elapsed = 0.0f;
     float angle = 0.0f;
     for (;;) {
+        if (IsGone(*windmill)) co_return;
         const GridSpaceDef* head = windmill->m_gridSpace;
-        if (!head || windmill->m_isPendingDestroy || windmill->m_isDropping) co_return;
         const float dt = engine::Time::deltaTime();
         elapsed += dt;
         const float speed =
@@ -70,6 +70,12 @@ engine::Routine WindmillMoveAnimation::RotateWindmillNeigborCoroutine(BubbleEnti
     while (windmill->m_windmillMoveCount >= 1) {
         float elapsed = 0.0f;
         for (;;) {
+            // A ring that went on turning after its windmill left would carry whatever now stands on
+            // those cells round; the ring settles back into its own cells instead.
+            if (IsGone(*windmill)) {
+                SlideRing(chain, 0.0f);
+                co_return;
+            }
             elapsed = std::clamp(elapsed, 0.0f, kStepDuration);
             SlideRing(chain, elapsed / kStepDuration);
             if (elapsed >= kStepDuration) break;
@@ -82,6 +88,10 @@ engine::Routine WindmillMoveAnimation::RotateWindmillNeigborCoroutine(BubbleEnti
         if (m_gameLevel) m_gameLevel->m_gameContext().SetLevelIsDirty(true);
     }
     windmill->m_isWindmillMoving = false;
+}
+
+bool WindmillMoveAnimation::IsGone(const BubbleEntity& windmill) {
+    return !windmill.m_gridSpace || windmill.m_isPendingDestroy || windmill.m_isDropping;
 }
 
 void WindmillMoveAnimation::SlideRing(const List<HexPoint>& chain, float t) const {

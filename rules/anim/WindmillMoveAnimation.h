@@ -17,7 +17,8 @@ namespace KelvoGame::Bubble::Play::Anim {
 // Turns a windmill: its own bubbles spin in place while the ring of cells around it slides one step
 // along its chain. The board store changes in one go at the end of each step, so the searches see the
 // ring as it was until the player has seen it move. Turns asked for while one runs are done back to
-// back, and each finished step sends the hang search and the scroll round again.
+// back, and each finished step sends the hang search and the scroll round again. A windmill that leaves
+// the board stops at once and its ring settles back into its cells.
 class WindmillMoveAnimation : public engine::Behaviour {
 public:
     static constexpr float kMaxSpinSpeed = 5.0f;  // turns per second
@@ -37,6 +38,8 @@ private:
     void OnDestroy() override;
     engine::Routine RotateWindmillCoroutine(BubbleEntity* windmill);
     engine::Routine RotateWindmillNeigborCoroutine(BubbleEntity* windmill);
+    // Off the board, falling or chosen for removal.
+    static bool IsGone(const BubbleEntity& windmill);
     void SlideRing(const List<HexPoint>& chain, float t) const;
     // Every record of the ring one point along the chain, the last one's to point 0; empty points too.
     void SwapRing(const List<HexPoint>& chain) const;

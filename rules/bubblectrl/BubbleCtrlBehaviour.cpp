@@ -3,8 +3,10 @@
 #include "board/BubbleController.h"
 #include "board/BubbleEntity.h"
 #include "board/BubbleEntityExtension.h"
+#include "board/BubbleGraphic.h"
 #include "board/GameContext.h"
 #include "board/GameLevel.h"
+#include "board/GamePlayResource.h"
 #include "core/CachedComponent.h"
 #include "engine/runtime/Log.h"
 
@@ -15,7 +17,7 @@ void BubbleCtrlBehaviour::OnEnable() {
     _enabledOnce = true;
     m_bubbleCtrl = GetComponent<BubbleController>();
     if (!m_bubbleCtrl) {
-        engine::Log::Error("bubble behaviour without a controller on ", gameObject()->name());
+        engine::Log::Error("bubble behaviour without a controller");
         return;
     }
     Subscribe(*m_bubbleCtrl);
@@ -46,6 +48,21 @@ engine::Routine BubbleCtrlBehaviour::DestroyNextFrameCoroutine(BubbleEntity* bub
     co_yield engine::Wait::NextFrame;
     // A fall or an effect may have taken it in the meantime.
     if (!bubble->m_isDestroyed) BubbleEntityExtension::DestroyBubble(*bubble);
+}
+
+void BubbleCtrlBehaviour::PaintColorSprite(BubbleEntity& bubble, BubbleColor::Color color) {
+    BubbleGraphic* graphic = bubble.m_bubbleGraphic.get();
+    engine::SpriteRenderer* renderer = graphic ? graphic->m_spriteRenderer_1.get() : nullptr;
+    if (!renderer) return;
+    const GamePlayResource* resource = CachedComponent<GamePlayResource>::Instance();
+    const engine::Sprite* sprite = resource ? resource->GetColorSprite(color) : nullptr;
+    // The renderer shares the resource's sprite rather than holding a bare pointer to it.
+    std::shared_ptr<engine::Sprite> shared;
+    if (sprite)
+        for (const auto& candidate : resource->m_colorSpriteList)
+            if (candidate.get() == sprite) shared = candidate;
+    renderer->SetSprite(std::move(shared));
+    renderer->SetEnabled(true);
 }
 
 }  // namespace KelvoGame::Bubble::Play::BubbleCtrl

@@ -77,7 +77,10 @@ void EventDispatcher::Dump() const {
         const std::string name = FullTypeName(set->RecordType());
         if (!IsDumped(name)) continue;
         engine::Log::Warning("checking = ", ShortTypeName(name));
-        engine::Log::Error("event handler count = ", set->MainCount(), " ", FullTypeName(set->HandlerType()));
+        // A report, not a fault: a wired play scene has more than two listeners of the game start, so an
+        // error here would mark every level load as failed.
+        engine::Log::Warning("event handler count = ", set->MainCount(), " ",
+                             FullTypeName(set->HandlerType()));
     }
 }
 

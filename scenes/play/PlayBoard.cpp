@@ -138,9 +138,6 @@ void BuildPlayBoard(engine::Transform* root, GamePlayScene& scene) {
     Add<BubbleManager>("BubbleManager", boardTr)->m_gridSpaceUITemplate =
         Template(BoardTemplates::kCellObject, templates);
     Add<Play::BubbleAnimationManager>("BubbleAnimationManager", boardTr);
-
-    GameObject* handlers = GameObject::Create("Handlers", root);
-    handlers->SetTag("Handlers");
 }
 
 }  // namespace KelvoGame::Bubble

@@ -7,7 +7,7 @@ class GamePlayScene;
 
 // The board of the play scene under `root`: the object chain the cells hang in, the board root, the
 // factory with a controller per bubble kind, the bubble manager, searches, scroll, row visibility and
-// stock tracker, the play records and the "Handlers" object the turn handlers go under.
+// stock tracker, the play records and the board animation manager.
 void BuildPlayBoard(engine::Transform* root, GamePlayScene& scene);
 
 }  // namespace KelvoGame::Bubble

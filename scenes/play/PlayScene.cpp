@@ -2,9 +2,12 @@
 
 #include "board/GamePlayScene.h"
 #include "scenes/play/PlayBoard.h"
+#include "scenes/play/PlayEffects.h"
 #include "scenes/play/PlayEnvironment.h"
 #include "scenes/play/PlayLogic.h"
 #include "scenes/play/PlayScreen.h"
+#include "scenes/play/PlayShooter.h"
+#include "scenes/play/PlayTurn.h"
 
 namespace KelvoGame::Bubble {
 
@@ -18,6 +21,9 @@ void BuildGamePlayScene(engine::Scene&) {
     BuildPlayEnvironment(root->transform(), *scene);
     BuildPlayScreen(root->transform(), *scene);
     BuildPlayLogic(root->transform());
+    BuildPlayShooter(root->transform(), *scene);
+    BuildPlayTurn(root->transform(), *scene);
+    BuildPlayEffects(root->transform());
     root->SetActive(true);
 }
 

@@ -348,9 +348,9 @@ TEST(EventDispatcherDump, ReportsCrowdedMainListsOfTheGameEventNamespaces) {
     engine::testing::LogCapture logs;
     bus.Dump();
     EXPECT_THAT(logs.Lines(), testing::ElementsAre("warning: checking = OnGameEnterEvent",
-                                                   testing::StartsWith("error: event handler count = 3 "),
+                                                   testing::StartsWith("warning: event handler count = 3 "),
                                                    "warning: checking = OnSystemServiceLoadedEvent",
-                                                   testing::StartsWith("error: event handler count = 4 ")));
+                                                   testing::StartsWith("warning: event handler count = 4 ")));
 }
 
 }  // namespace

@@ -1,0 +1,228 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "app/GamPlaySettings.h"
+#include "app/LevelManager.h"
+#include "app/SceneManager.h"
+#include "board/BubbleEntity.h"
+#include "board/BubbleFinder.h"
+#include "board/BubbleGridSpaceExtension.h"
+#include "board/EnvColliderManager.h"
+#include "board/GameContext.h"
+#include "board/GameLevel.h"
+#include "board/GamePlayScene.h"
+#include "board/GameState.h"
+#include "board/GridSpaceDef.h"
+#include "board/LevelData.h"
+#include "board/PlaySceneSettings.h"
+#include "core/CachedComponent.h"
+#include "core/GameEvent.h"
+#include "engine/input/InputSystem.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/testing/WorldTest.h"
+#include "presentation/GamePlayUIManager.h"
+#include "rules/BubbleScoreManager.h"
+#include "rules/BubbleShooterManager.h"
+#include "rules/shooter/BubbleTurret.h"
+#include "scenes/GameScenes.h"
+#include "scenes/autoplay/AimChooser.h"
+#include "scenes/autoplay/AutoPlayer.h"
+#include "scenes/autoplay/TurretHand.h"
+
+namespace KelvoGame::Bubble {
+namespace {
+
+using AutoPlay::AimChooser;
+using AutoPlay::TurretHand;
+using Type = SceneInfo::Type;
+
+constexpr int kLevel = 1;  // a classic level of three colours and 20 shots
+
+// Level 1 in the play scene as the level select opens it, from the kernel scene on a headless world,
+// played with pointer events on the turret through the real frame loop.
+class PlaySceneTurn : public engine::testing::WorldTest {
+protected:
+    void SetUp() override {
+        RegisterGameScenes(world().scenes());
+        world().scenes().LoadSceneAsync("KernelScene");
+        ASSERT_TRUE(StepUntil(
+            [] { return Shell() && Shell()->CurrentScene() && !Shell()->IsInSceneTransition(); }, 240));
+        attachedHandler = engine::Event<BubbleEntity*>::Handler::FromCallable(
+            [this](BubbleEntity* bubble) { attached.push_back(bubble->m_gridSpace->m_hexPoint()); });
+        GameEvent::m_onPlayerBubbleAttachedEvent.Subscribe(attachedHandler);
+    }
+    void TearDown() override {
+        GameEvent::m_onPlayerBubbleAttachedEvent.Unsubscribe(attachedHandler);
+        WorldTest::TearDown();
+    }
+
+    static SceneManager* Shell() { return CachedComponent<SceneManager>::Instance(); }
+    static GameLevel* Level() { return GamePlayScene::m_gameLevel(); }
+
+    // Opens the level and runs frames until its intro is over and the turret would take a shot.
+    bool OpenLevel() {
+        auto settings = std::make_shared<GamPlaySettings>();
+        settings->m_levelName = kLevel;
+        settings->m_levelDefinition = LevelManager::Instance()->LoadLevel(kLevel);
+        Shell()->LoadScene(Type::GamePlay, settings);
+        return StepUntil([] { return TurretHand::CanShoot(); }, 900);
+    }
+
+    // Plays the gesture of a shot along `dir`, one pointer event a frame, and flies the shot out.
+    bool Shoot(engine::Vector2 dir) {
+        TurretHand hand;
+        if (!hand.Begin(dir)) return false;
+        while (hand.m_isBusy()) {
+            hand.Step(world().GetSystem<engine::InputSystem>()->events());
+            StepFrames(1);
+        }
+        return StepUntil([] { return Level()->m_gameContext().m_shootingBubbleList.empty(); }, 240);
+    }
+    // The turn has ended when the turret would take the next shot; the board has settled when, too,
+    // nothing pops, falls or waits for a search any more.
+    bool TurnEnds() {
+        return StepUntil([] { return TurretHand::CanShoot(); }, 600);
+    }
+    bool Settles() {
+        return StepUntil(
+            [] {
+                const GameContext& c = Level()->m_gameContext();
+                return TurretHand::CanShoot() && c.m_dirtyFlag == 0 && c.m_blockHangDelayTime == 0.0f &&
+                       PendingOnBoard() == 0;
+            },
+            600);
+    }
+    static int PendingOnBoard() {
+        int pending = 0;
+        for (auto* node = Level()->m_bubbleLists().First(); node; node = node->Next())
+            pending += node->Value()->m_isPendingDestroy ? 1 : 0;
+        return pending;
+    }
+
+    static std::vector<AimChooser::Candidate> Fan() {
+        std::vector<AimChooser::Candidate> fan;
+        TurretHand::PredictFan(fan);
+        return fan;
+    }
+    static bool Occupied(HexPoint cell) {
+        return BubbleGridSpaceExtension::GetBubbleEntity(LevelData::Instance().GetItem(cell)) != nullptr;
+    }
+    static int OnBoard() { return static_cast<int>(Level()->m_bubbleLists().Count()); }
+
+    std::vector<HexPoint> attached;
+
+private:
+    engine::Event<BubbleEntity*>::Handler attachedHandler;
+};
+
+TEST_F(PlaySceneTurn, TheBoardLiesOnTheTurretBetweenTheWallsAndTheTurretUnlocks) {
+    ASSERT_TRUE(OpenLevel());
+    const engine::Rect& area = Level()->m_playArea();
+    const engine::Rect& frame = GamePlayScene::m_guiManager()->m_gameFrame();
+    const Play::BubbleShooterManager* shooter = GamePlayScene::Instance()->bubbleShooter();
+    ASSERT_NE(shooter, nullptr);
+    const auto* turret = dynamic_cast<const Play::BubbleTurret*>(shooter->m_bubbleTurret());
+    ASSERT_NE(turret, nullptr);
+    const engine::Bounds body = turret->GetWorldBounds();
+    EXPECT_NEAR(area.yMin(), body.max().y, 1e-4f);
+    EXPECT_NEAR(area.yMax(), frame.yMax(), 1e-4f);
+    EXPECT_GT(body.min().y, frame.yMin());  // the whole turret is in the frame
+    EXPECT_NEAR(area.center().x, frame.center().x, 1e-4f);
+
+    const EnvColliderManager* env = GamePlayScene::Instance()->envCollider();
+    EXPECT_NEAR(env->leftWall->transform()->position().x, area.xMin(), 1e-3f);
+    EXPECT_NEAR(env->rightWall->transform()->position().x, area.xMax(), 1e-3f);
+    // The touch area covers the board and the strip under it down to the bottom of the view.
+    const auto* touch = turret->GetComponent<engine::BoxCollider2D>();
+    ASSERT_NE(touch, nullptr);
+    EXPECT_TRUE(touch->OverlapPoint(area.center()));
+    EXPECT_TRUE(touch->OverlapPoint({area.center().x, frame.yMin() + 0.1f}));
+
+    const auto& definition = CachedComponent<PlaySceneSettings>::Instance()->levelDefinition;
+    EXPECT_EQ(OnBoard(), static_cast<int>(definition->bubbleList.size()));
+    EXPECT_NE(shooter->GetBubbleAmmoInSlot(Play::BubbleSlotName::First), nullptr);
+    EXPECT_TRUE(
+        StepUntil([shooter] { return shooter->GetBubbleAmmoInSlot(Play::BubbleSlotName::Second); }, 120));
+    for (const char* missing : {"no turret to lay the play area on", "the walls are not set up",
+                                "a template is not set", "no goal object"})
+        EXPECT_FALSE(logs().Contains(missing)) << missing;
+    EXPECT_EQ(logs().ErrorCount(), 0) << ::testing::PrintToString(logs().Lines());
+}
+
+TEST_F(PlaySceneTurn, AShotOnTheTurretSticksWhereTheShootingCodeForesawIt) {
+    ASSERT_TRUE(OpenLevel());
+    // Leaning left, straight up and leaning right, each foreseen on the board the shots before left.
+    for (const float part : {0.1f, 0.5f, 0.9f}) {
+        const std::vector<AimChooser::Candidate> fan = Fan();
+        ASSERT_FALSE(fan.empty()) << part;
+        const AimChooser::Candidate aim =
+            fan[static_cast<std::size_t>(part * static_cast<float>(fan.size() - 1))];
+        const int shotsLeft = GamePlayScene::Instance()->bubbleShooter()->GetBubbleQueueCount();
+        attached.clear();
+        ASSERT_TRUE(Shoot(aim.dir)) << part;
+        ASSERT_EQ(attached.size(), 1u) << part;
+        EXPECT_EQ(attached[0], aim.cell) << part;
+        EXPECT_EQ(GamePlayScene::Instance()->bubbleShooter()->GetBubbleQueueCount(), shotsLeft - 1) << part;
+        ASSERT_TRUE(TurnEnds()) << part;
+    }
+    EXPECT_EQ(logs().ErrorCount(), 0) << ::testing::PrintToString(logs().Lines());
+}
+
+TEST_F(PlaySceneTurn, AShotThatCompletesAGroupPopsItScoresDropsWhatItHeldAndUnlocks) {
+    ASSERT_TRUE(OpenLevel());
+    AimChooser chooser(*GamePlayScene::Instance()->m_bubbleFinder(), *Level());
+    const Play::BubbleScoreManager* score = GamePlayScene::Instance()->scoreManager();
+    // Shots that pop nothing build until the front bubble can complete a group.
+    for (int shot = 0; shot < 10; ++shot) {
+        const BubbleEntity* front = TurretHand::FrontBubble();
+        ASSERT_NE(front, nullptr);
+        const std::vector<AimChooser::Candidate> fan = Fan();
+        std::optional<AimChooser::Candidate> choice = chooser.Choose(*front, fan);
+        ASSERT_TRUE(choice.has_value());
+        std::vector<BubbleEntity*> group = chooser.GroupAt(*front, choice->cell);
+        if (group.size() < 2) {
+            ASSERT_TRUE(Shoot(choice->dir));
+            ASSERT_TRUE(TurnEnds());
+            continue;
+        }
+        std::vector<HexPoint> cells;
+        for (const BubbleEntity* bubble : group)
+            cells.push_back(bubble->m_gridSpace->m_hexPoint());
+        const int drops = chooser.CountDrops(group);
+        const int before = OnBoard();
+        const int scoreBefore = score->m_score();
+
+        ASSERT_TRUE(Shoot(choice->dir));
+        ASSERT_TRUE(Settles());
+        for (HexPoint cell : cells)
+            EXPECT_FALSE(Occupied(cell)) << cell;
+        EXPECT_FALSE(Occupied(choice->cell)) << "the shot pops with its group";
+        EXPECT_EQ(OnBoard(), before - static_cast<int>(group.size()) - drops);
+        EXPECT_GE(score->m_score(), scoreBefore + Play::BubbleScoreManager::kMatchedBubbleScore *
+                                                      static_cast<int>(group.size() + 1));
+        EXPECT_EQ(logs().ErrorCount(), 0) << ::testing::PrintToString(logs().Lines());
+        return;
+    }
+    FAIL() << "no shot completed a group";
+}
+
+TEST_F(PlaySceneTurn, TheAutoplayerPlaysTheLevelToItsEnd) {
+    AutoPlay::AutoPlayer player({kLevel, kLevel});
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            player.Frame(world());
+            return player.m_isDone();
+        },
+        AutoPlay::AutoPlayer::kFrameLimit));
+    ASSERT_EQ(player.m_results().size(), 1u);
+    const AutoPlay::AutoPlayer::LevelResult& result = player.m_results()[0];
+    EXPECT_TRUE(result.IsDecided()) << AutoPlay::AutoPlayer::FormatLine(result);
+    EXPECT_GT(result.shots, 0);
+    EXPECT_EQ(result.errors, 0) << ::testing::PrintToString(logs().Lines());
+}
+
+}  // namespace
+}  // namespace KelvoGame::Bubble

@@ -148,7 +148,7 @@ void AutoPlayer::Play() {
     const GameState* state = CachedComponent<GameState>::Instance();
     m_wasRunning = m_wasRunning || (state && state->m_state() == GameState::State::Running);
     if (state && state->m_resultType() != GameResultType::None) {
-        Finish(ResultName(state->m_resultType()));
+        Finish(ResultName(state->m_resultType()), state->m_resultType());
         return;
     }
     if (m_hand.m_isBusy()) {
@@ -178,12 +178,13 @@ void AutoPlayer::Aim() {
     if (m_input) m_hand.Step(*m_input);
 }
 
-void AutoPlayer::Finish(std::string result) {
+void AutoPlayer::Finish(std::string result, GameResultType outcome) {
     if (m_input) m_hand.Cancel(*m_input);
     m_chooser.reset();
     LevelResult& r = m_levelResults.emplace_back();
     r.level = m_level;
     r.result = std::move(result);
+    r.outcome = outcome;
     r.frames = engine::Time::frameCount() - m_levelStartFrame;
     if (m_playScene) {
         if (const Play::BubbleScoreManager* score = CachedComponent<Play::BubbleScoreManager>::Instance())

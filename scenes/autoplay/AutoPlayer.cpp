@@ -9,6 +9,7 @@
 #include "app/LevelManager.h"
 #include "app/LoadingUIManager.h"
 #include "app/SceneManager.h"
+#include "board/BubbleEntity.h"
 #include "board/BubbleFinder.h"
 #include "board/GameLevel.h"
 #include "board/GameState.h"
@@ -172,9 +173,23 @@ void AutoPlayer::Aim() {
     }
     TurretHand::PredictFan(m_candidates);
     std::optional<AimChooser::Candidate> choice;
-    if (m_chooser && shot) choice = m_chooser->Choose(*shot, m_candidates);
+    if (m_chooser && shot) {
+        choice = m_chooser->Choose(*shot, m_candidates);
+        // Once a turn, the bubble behind goes first when it would do better; the swap takes a tap.
+        BubbleEntity* next = TurretHand::SecondBubble();
+        if (!m_swappedThisTurn && next && next->m_bubbleColor != shot->m_bubbleColor) {
+            const int frontScore = m_chooser->m_bestScore();
+            m_chooser->Choose(*next, m_candidates);
+            if (m_chooser->m_bestScore() > frontScore && m_hand.Tap()) {
+                m_swappedThisTurn = true;
+                if (m_input) m_hand.Step(*m_input);
+                return;
+            }
+        }
+    }
     // With nothing foreseen the shot goes straight up: it still ends the turn.
     if (!m_hand.Begin(choice ? choice->dir : engine::Vector2::up())) return;
+    m_swappedThisTurn = false;
     if (m_input) m_hand.Step(*m_input);
 }
 

@@ -79,6 +79,7 @@ private:
     TurretHand m_hand;
     std::optional<AimChooser> m_chooser;  // on the board of the level being played
     std::vector<AimChooser::Candidate> m_candidates;
+    bool m_swappedThisTurn = false;  // one swap a shot, so two bubbles never swap back and forth
 };
 
 }  // namespace KelvoGame::Bubble::AutoPlay

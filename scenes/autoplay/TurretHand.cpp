@@ -82,6 +82,11 @@ BubbleEntity* TurretHand::FrontBubble() {
     return shooter ? shooter->GetBubbleAmmoInSlot(Play::BubbleSlotName::First) : nullptr;
 }
 
+BubbleEntity* TurretHand::SecondBubble() {
+    const BubbleShooterManager* shooter = CachedComponent<BubbleShooterManager>::Instance();
+    return shooter ? shooter->GetBubbleAmmoInSlot(Play::BubbleSlotName::Second) : nullptr;
+}
+
 void TurretHand::PredictFan(std::vector<AimChooser::Candidate>& out) {
     out.clear();
     const BubbleShooterManager* shooter = CachedComponent<BubbleShooterManager>::Instance();
@@ -115,6 +120,18 @@ bool TurretHand::Begin(engine::Vector2 dir) {
     m_presses = {ToScreen(*camera, PressPoint(*turret)), ToScreen(*camera, slot + engine::Vector2::up()),
                  m_aimScreen};
     m_press = 0;
+    m_isTap = false;
+    Lay();
+    return true;
+}
+
+bool TurretHand::Tap() {
+    const BubbleTurret* turret = CachedComponent<BubbleTurret>::Instance();
+    const engine::Camera* camera = engine::Camera::main();
+    if (!turret || !camera) return false;
+    m_presses = {ToScreen(*camera, PressPoint(*turret))};
+    m_press = 0;
+    m_isTap = true;
     Lay();
     return true;
 }
@@ -124,6 +141,10 @@ void TurretHand::Lay() {
     m_steps.clear();
     m_next = 0;
     m_steps.push_back({engine::InputEvents::Type::TouchDown, from});
+    if (m_isTap) {
+        m_steps.push_back({engine::InputEvents::Type::TouchUp, from});
+        return;
+    }
     for (int i = 1; i <= kDragMoves; ++i)
         m_steps.push_back({engine::InputEvents::Type::TouchMove,
                            engine::Vector2::LerpUnclamped(

@@ -14,6 +14,7 @@
 #include "core/CurrentEventManager.h"
 #include "core/event/play/OnEnvColliderSetupEvent.h"
 #include "engine/runtime/Log.h"
+#include "rules/GameMode.h"
 
 namespace KelvoGame::Bubble {
 
@@ -56,14 +57,9 @@ void EnvColliderManager::SetEnableCollision(bool enable) {
     if (m_physicsBody) m_physicsBody->SetSimulated(enable);
 }
 
-// The mode is the one the set-up chose for the level's goal.
 void EnvColliderManager::OnLevelLoaded(const Play::Event::OnLevelLoadedEvent&) {
-    PlaySceneSettings* settings = CachedComponent<PlaySceneSettings>::Instance();
-    const GamePlaySceneLoader::GameModeEntry* mode =
-        settings && settings->levelDefinition
-            ? GamePlaySceneLoader::GameModeOf(settings->levelDefinition->m_targetType)
-            : nullptr;
-    SetupCollider(mode ? mode->modeType : GameModeType::CLASSIC);
+    Play::GameMode* mode = CachedComponent<Play::GameMode>::Instance();
+    SetupCollider(mode ? mode->m_modeType() : GameModeType::CLASSIC);
 }
 
 void EnvColliderManager::SetupCollider(GameModeType modeType) {
@@ -75,6 +71,11 @@ void EnvColliderManager::SetupCollider(GameModeType modeType) {
     if (static_cast<int>(walls.size()) != kWallCount || !leftWall || !rightWall || !topWall) {
         engine::Log::Error("EnvColliderManager: the scene has ", walls.size(), " objects tagged \"", kWallTag,
                            "\", not ", kWallCount, "; the walls are not set up");
+        return;
+    }
+    // Walls drawn together on one line would trap every shot at the turret.
+    if (m_gameLevel->m_playArea().width <= 0.0f) {
+        engine::Log::Warning("EnvColliderManager: the board has no play area yet; the walls are not set up");
         return;
     }
     const float roofHeight = m_gameLevel->RoofHeightInBubbleObject();

@@ -40,7 +40,7 @@ public:
 
     // Places the walls and the triggers around the board root's play area; the triggers are live only
     // in the wheel mode. Publishes OnEnvColliderSetupEvent. A scene without exactly three walls is
-    // refused with an error.
+    // refused with an error, a board without a play area with a warning.
     void SetupCollider(GameModeType modeType);
     // An attached, shown bubble that reaches a trigger is told it touched a wall.
     void DoCheckTrigger(engine::Collider2D* other);

@@ -2,11 +2,17 @@
 
 #include "app/Player.h"
 #include "app/sdk/GameAnalyticsManager.h"
+#include "board/BubbleManager.h"
+#include "board/GameEnv.h"
+#include "board/GameFactory.h"
+#include "board/GameLevel.h"
 #include "board/GameState.h"
 #include "board/PlaySceneSettings.h"
 #include "core/CachedComponent.h"
 #include "core/CurrentEventManager.h"
 #include "core/GameUtil.h"
+#include "presentation/GamePlayUIManager.h"
+#include "rules/GameMode.h"
 
 namespace KelvoGame::Bubble {
 
@@ -35,8 +41,33 @@ void GamePlayScene::OnGameStart(const Play::Event::OnGameStartEvent&) {
     if (Player* player = Player::Instance()) player->IncreasePlayCount();
 }
 
+GameLevel* GamePlayScene::m_gameLevel() {
+    return CachedComponent<GameLevel>::Instance();
+}
+
+BubbleManager* GamePlayScene::m_bubbleMananger() {
+    return CachedComponent<BubbleManager>::Instance();
+}
+
+Play::GamePlayUIManager* GamePlayScene::m_guiManager() {
+    return CachedComponent<Play::GamePlayUIManager>::Instance();
+}
+
+GameFactory* GamePlayScene::m_templateFactory() {
+    return CachedComponent<GameFactory>::Instance();
+}
+
+GameEnv* GamePlayScene::m_gameEnv() {
+    return CachedComponent<GameEnv>::Instance();
+}
+
+Play::GameMode* GamePlayScene::m_gameMode() {
+    return CachedComponent<Play::GameMode>::Instance();
+}
+
 engine::Routine GamePlayScene::SetupSceneAsync(std::shared_ptr<SceneSettings>) {
     transform()->SetLocalPosition({0.0f, 0.0f, 0.0f});
+    if (Play::GameMode* mode = m_gameMode()) mode->StartGame();
     co_return;
 }
 

@@ -13,31 +13,38 @@
 #include "core/event/play/OnGameLoadedEvent.h"
 #include "engine/runtime/Log.h"
 #include "presentation/GamePlayUIManager.h"
+#include "rules/ClassicGameMode.h"
+#include "rules/HitGameMode.h"
+#include "rules/WheelGameMode.h"
 
 namespace KelvoGame::Bubble {
 
 namespace {
 
-// A goal's game mode. The mode classes fill their factories as they join the game; a goal whose mode
-// cannot be made yet is refused like a goal without one.
-constexpr GamePlaySceneLoader::GameModeEntry kGameModes[] = {
-    {TargetType::SaveAnimal, GameModeType::CLASSIC, nullptr},
-    {TargetType::Collection, GameModeType::CLASSIC, nullptr},
-    {TargetType::DestroyDevil, GameModeType::HIT, nullptr},
-    {TargetType::SaveGhost, GameModeType::WHEEL, nullptr},
+template <typename TMode>
+Play::GameMode* AddGameMode(engine::GameObject& bubbleRoot) {
+    return bubbleRoot.AddComponent<TMode>();
+}
+
+struct GameModeEntry {
+    TargetType targetType;
+    Play::GameMode* (*create)(engine::GameObject& bubbleRoot);
+};
+
+// A goal's game mode.
+constexpr GameModeEntry kGameModes[] = {
+    {TargetType::SaveAnimal, AddGameMode<Play::ClassicGameMode>},
+    {TargetType::Collection, AddGameMode<Play::ClassicGameMode>},
+    {TargetType::DestroyDevil, AddGameMode<Play::HitGameMode>},
+    {TargetType::SaveGhost, AddGameMode<Play::WheelGameMode>},
 };
 
 }  // namespace
 
-const GamePlaySceneLoader::GameModeEntry* GamePlaySceneLoader::GameModeOf(TargetType targetType) {
-    for (const GameModeEntry& entry : kGameModes)
-        if (entry.targetType == targetType) return &entry;
-    return nullptr;
-}
-
 Play::GameMode* GamePlaySceneLoader::SetupGameMode(engine::GameObject& bubbleRoot, TargetType targetType) {
-    const GameModeEntry* entry = GameModeOf(targetType);
-    return entry && entry->create ? entry->create(bubbleRoot) : nullptr;
+    for (const GameModeEntry& entry : kGameModes)
+        if (entry.targetType == targetType) return entry.create(bubbleRoot);
+    return nullptr;
 }
 
 std::shared_ptr<LevelItemFullDefinition> GamePlaySceneLoader::LoadLevelDataFromSettings(

@@ -1,11 +1,8 @@
 #pragma once
 #include <memory>
-#include <optional>
-#include <string>
 
 #include "app/GamPlaySettings.h"
 #include "app/SceneLoader.h"
-#include "board/GameModeType.h"
 #include "board/LevelItemFullDefinition.h"
 #include "board/TargetType.h"
 #include "engine/scene/GameObject.h"
@@ -23,22 +20,12 @@ class GamePlayScene;
 // and takes the player back to the level select.
 class GamePlaySceneLoader : public SceneLoader {
 public:
-    // Adds a game mode component to the object and returns it.
-    using GameModeFactory = Play::GameMode* (*)(engine::GameObject& bubbleRoot);
-    struct GameModeEntry {
-        TargetType targetType;
-        GameModeType modeType;
-        GameModeFactory create;  // null while that mode cannot be made
-    };
-
     SceneInfo::Type type() const override { return SceneInfo::Type::GamePlay; }
     engine::Routine OnLoadScene(engine::Ref<BaseScene> scene,
                                 std::shared_ptr<SceneSettings> settings) override;
     engine::Routine OnUnLoadScene(engine::Ref<BaseScene> scene) override;
     engine::Routine LoadScene(engine::Ref<GamePlayScene> scene, std::shared_ptr<GamPlaySettings> settings);
 
-    // The row of the game-mode table for a goal; none for a goal without a mode.
-    static const GameModeEntry* GameModeOf(TargetType targetType);
     // Adds the mode chosen by the goal to `bubbleRoot`; none for a goal without a mode.
     static Play::GameMode* SetupGameMode(engine::GameObject& bubbleRoot, TargetType targetType);
     // The settings' definition when it is that of the level asked for; otherwise the level is read

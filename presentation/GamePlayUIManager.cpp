@@ -19,6 +19,7 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "rules/BubbleShooterManager.h"
+#include "rules/shooter/BaseBubbleTurret.h"
 
 namespace KelvoGame::Bubble::Play {
 
@@ -53,6 +54,8 @@ engine::Routine GamePlayUIManager::Layout() {
     RebuiltUiCanvas();
     co_yield engine::Wait::NextFrame;
 
+    // The play area's bottom is the turret's top.
+    UpdatePlayArea();
     LayoutGadageRegion();
     _isLayouting = false;
     OpenScreenRotation();
@@ -91,6 +94,22 @@ void GamePlayUIManager::RebuiltUiCanvas() const {
     if (const engine::Canvas* canvas = _canvas.get())
         engine::LayoutRebuilder::MarkLayoutForRebuild(
             canvas->gameObject()->GetComponent<engine::RectTransform>());
+}
+
+void GamePlayUIManager::UpdatePlayArea() const {
+    GameLevel* level = _gameLevel.get();
+    // A play area the scene gave keeps its place.
+    if (!level || level->m_playArea().width > 0.0f) return;
+    const BubbleShooterManager* shooter = _shooterManager.get();
+    const BaseBubbleTurret* turret = shooter ? shooter->m_bubbleTurret() : nullptr;
+    if (!turret) {
+        engine::Log::Warning("no turret to lay the play area on");
+        return;
+    }
+    const engine::Bounds turretBounds = turret->GetWorldBounds();
+    engine::Rect area = engine::Rect::MinMaxRect(_gameFrame.x, turretBounds.center.y + turretBounds.extents.y,
+                                                 _gameFrame.xMax(), _gameFrame.yMax());
+    level->UpdatePlayArea(area);
 }
 
 void GamePlayUIManager::LayoutGadageRegion() {

@@ -14,6 +14,7 @@
 #include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "presentation/GamePlayUIManager.h"
 
 namespace KelvoGame::Bubble::Play {
 
@@ -50,6 +51,7 @@ void BubbleAmmoMovement::Shoot(engine::Vector2 dir, float magnitude) {
         engine::Log::Error("movement is running");
         return;
     }
+    m_guiManager = CachedComponent<GamePlayUIManager>::Instance();
     ResetData();
     _isRunning = true;
     _velocity = dir * magnitude;
@@ -204,8 +206,13 @@ bool BubbleAmmoMovement::DoWallReflection() {
 }
 
 bool BubbleAmmoMovement::IsHitGround() const {
-    if (!m_gameLevel || engine::Vector2::Dot(_velocity, engine::Vector2::up()) > 0.0f) return false;
-    return m_targetTransform->position().y < m_gameLevel->m_playArea().yMin();
+    if (engine::Vector2::Dot(_velocity, engine::Vector2::up()) > 0.0f) return false;
+    // The play screen's frame; a board without a play screen ends at the bottom of its play area.
+    const GamePlayUIManager* screen = m_guiManager.get();
+    const float ground = screen        ? screen->m_gameFrame().yMin()
+                         : m_gameLevel ? m_gameLevel->m_playArea().yMin()
+                                       : 0.0f;
+    return (screen || m_gameLevel) && m_targetTransform->position().y < ground;
 }
 
 bool BubbleAmmoMovement::IsSpecialBubbleHitTopFloor() const {

@@ -21,6 +21,8 @@ class GridSpaceVisibilityManager;
 
 namespace KelvoGame::Bubble::Play {
 
+class GamePlayUIManager;
+
 // The flight of a shot, on the shot's graphic object: a straight line at constant speed, advanced in two
 // half-steps per physics step. Each half-step sweeps a circle ahead of the shot against the attached
 // bubbles and the walls, moves it up to the first contact and decides whether the flight goes on. When it
@@ -87,6 +89,7 @@ protected:
     BubbleEntity* _bubbleEntity = nullptr;
     engine::Ref<engine::Transform> m_targetTransform;  // the shot's root node: the node that moves
     engine::Ref<GameLevel> m_gameLevel;
+    engine::Ref<GamePlayUIManager> m_guiManager;  // only its play frame is read
     engine::Ref<GridSpaceVisibilityManager> m_gridSpaceUIVisibilityManager;
     HexPoint m_curHextPoint;     // the cell under the shot's centre
     HexPoint m_lastHexPoint;     // the cell it was in before

@@ -7,16 +7,20 @@
 #include "board/GameEnv.h"
 #include "board/GameFactory.h"
 #include "board/GameLevel.h"
+#include "board/GameState.h"
 #include "board/LevelItemFullDefinition.h"
 #include "board/PlaySceneSettings.h"
 #include "core/CachedComponent.h"
 #include "core/CurrentEventManager.h"
 #include "core/GameEvent.h"
+#include "core/event/play/OnBubbleTypeRunOutEvent.h"
 #include "core/event/play/OnComsumeInventoryItemEvent.h"
 #include "core/event/play/OnGameStartEvent.h"
 #include "engine/runtime/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "goals/BaseGameTarget.h"
+#include "rules/GameMode.h"
 #include "rules/RandomColorManager.h"
 #include "rules/shooter/BaseAmmoSlot.h"
 #include "rules/shooter/BaseBubbleTurret.h"
@@ -32,11 +36,76 @@ void BubbleShooterManager::Awake() {
 
 void BubbleShooterManager::Start() {
     m_gameLevel = CachedComponent<GameLevel>::Instance();
-    CurrentEventManager::GetInstance().Subscribe(this, &BubbleShooterManager::OnGameStart);
+    EventDispatcher& bus = CurrentEventManager::GetInstance();
+    bus.Subscribe(this, &BubbleShooterManager::OnGameStart);
+    bus.Subscribe(this, &BubbleShooterManager::OnBubbleTypeRunOut);
+    if (m_gameLevel) m_gameLevel->m_onAddBubbleEvent.Subscribe(this, &BubbleShooterManager::OnAddBubble);
 }
 
 void BubbleShooterManager::OnDestroy() {
-    CurrentEventManager::GetInstance().Unsubscribe(this, &BubbleShooterManager::OnGameStart);
+    EventDispatcher& bus = CurrentEventManager::GetInstance();
+    bus.Unsubscribe(this, &BubbleShooterManager::OnGameStart);
+    bus.Unsubscribe(this, &BubbleShooterManager::OnBubbleTypeRunOut);
+    if (m_gameLevel) m_gameLevel->m_onAddBubbleEvent.Unsubscribe(this, &BubbleShooterManager::OnAddBubble);
+}
+
+void BubbleShooterManager::OnBubbleTypeRunOut(const Event::OnBubbleTypeRunOutEvent& e) {
+    const GameMode* mode = CachedComponent<GameMode>::Instance();
+    const BaseGameTarget* target = mode ? mode->m_gameTarget() : nullptr;
+    // The last colour in the bag stays: a bag without colours could deal nothing.
+    if (e.typeColor.type != BubbleType::RegularBubble || _typeColorRandom.Count() < 2 ||
+        (target && target->m_isTargetAcquired()))
+        return;
+    _typeColorRandom.RemoveItem(e.typeColor);
+    _typeColorRandom.Update();
+    m_ammoVirtualCount += static_cast<int>(std::erase(m_ammoStack, e.typeColor));
+    for (BubbleSlotName order : {BubbleSlotName::First, BubbleSlotName::Second, BubbleSlotName::Third}) {
+        const BaseAmmoSlot* slot = GetBubbleAmmoSlot(order);
+        if (!slot) continue;
+        if (!RecolourLoadedAmmo(slot->m_bubble() ? slot->m_bubble() : slot->m_dropingBubble())) break;
+    }
+}
+
+bool BubbleShooterManager::RecolourLoadedAmmo(BubbleEntity* bubble) {
+    const GameState* state = CachedComponent<GameState>::Instance();
+    if (!bubble || (state && state->m_resultType() != GameResultType::None) ||
+        bubble->m_bubbleType() != BubbleType::RegularBubble ||
+        _typeColorRandom.HasItem(bubble->m_typeColor()))
+        return false;
+    const BubbleTypeColor item = _typeColorRandom.NextItem();
+    if (item.type != BubbleType::RegularBubble) {
+        engine::Log::Error("OnBubbleTypeRunOut, bug, cannot get bubble");
+        return false;
+    }
+    BubbleEntityExtension::ChangeColor(*bubble, item.color, true);
+    return true;
+}
+
+void BubbleShooterManager::OnAddBubble(BubbleEntity* bubble) {
+    if (!bubble || !m_gameLevel || !m_gameLevel->m_isLevelLoaded() ||
+        bubble->m_bubbleType() != BubbleType::RegularBubble ||
+        _typeColorRandom.HasItem(bubble->m_typeColor()))
+        return;
+    _typeColorRandom.Add(bubble->m_typeColor(), 1);
+    _typeColorRandom.Update();
+    m_emptyBagReported = false;
+}
+
+void BubbleShooterManager::OnDropBubble(BubbleType::Type bubbleType, int count) {
+    BaseAmmoSlot* first = GetBubbleAmmoSlot(BubbleSlotName::First);
+    if (bubbleType == BubbleType::RegularBubble || !first || first->IsBusy() || first->m_bubble()) {
+        // The slots refill from the queue every frame.
+        m_ammoVirtualCount += count;
+    } else if (GameFactory* factory = CachedComponent<GameFactory>::Instance()) {
+        if (BubbleEntity* bubble =
+                factory->CreateBubbleAmmo(bubbleType, BubbleColor::None, BubbleAttrFlagType::None)) {
+            bubble->SetSpawnReason(BubbleSpawnSourceType::UserReplenishment);
+            first->FillSlot(bubble, 0.0f);
+        }
+    }
+    UpdateQueueCountLabel();
+    if (Audio::AudioManager* audio = Audio::AudioManager::Instance())
+        audio->PlaySound(Audio::SfxSoundType::Sfx_Award_Bubble);
 }
 
 void BubbleShooterManager::OnGameStart(const Event::OnGameStartEvent&) {
@@ -209,6 +278,9 @@ bool BubbleShooterManager::ShootBubble(BubbleEntity* bubble, engine::Vector2 dir
     }
     UpdateQueueCountLabel();
     BubbleEntityExtension::Shoot(*bubble, dir, speed);
+    if (GetBubbleQueueCount() == 0) {
+        if (GameMode* mode = CachedComponent<GameMode>::Instance()) mode->OnOutOfBubbleAmmo();
+    }
     if (isFromFirstSlot) {
         if (_bubbleTurret) _bubbleTurret->PlayShootAnim();
         if (Audio::AudioManager* audio = Audio::AudioManager::Instance())

@@ -24,8 +24,9 @@ namespace KelvoGame::Bubble::Play {
 class BaseAmmoSlot;
 class BaseBubbleTurret;
 namespace Event {
+struct OnBubbleTypeRunOutEvent;
 struct OnGameStartEvent;
-}
+}  // namespace Event
 
 // The turret's ammunition: how many shots are left and what they will be, the two loaded bubbles in
 // their slots, firing the front one and swapping them. The queue is a stack of shots with a fixed kind
@@ -68,6 +69,10 @@ public:
     // Appends the colour of every bag entry in bag order, duplicates included, without drawing.
     void GetPossibleColor(List<BubbleColor::Color>& colors) const;
     void SetVirtualCount(int count);
+    // More shots: regular ones join the queue; a special one is loaded straight into the empty front slot.
+    void OnDropBubble(BubbleType::Type bubbleType, int count);
+    // An award bubble reached the shooter: one more shot.
+    void OnDropAwardBubble() { OnDropBubble(BubbleType::RegularBubble, 1); }
     engine::Vector3 GetFirstSlotPosition() const;
 
     int m_ammoCount() const { return static_cast<int>(m_ammoStack.size()) + m_ammoVirtualCount; }
@@ -90,6 +95,12 @@ private:
     void OnDestroy() override;
     void Update() override;
     void OnGameStart(const Event::OnGameStartEvent& e);
+    // The last bubble of a colour left the board: the colour leaves the bag, the queue and the slots.
+    void OnBubbleTypeRunOut(const Event::OnBubbleTypeRunOutEvent& e);
+    // A colour new to the board joins the bag.
+    void OnAddBubble(BubbleEntity* bubble);
+    // Gives a loaded bubble whose colour left the bag a colour from it; false when there is nothing to do.
+    bool RecolourLoadedAmmo(BubbleEntity* bubble);
 
     // The next shot's kind, or none.
     bool PopAmmo(BubbleTypeColor& shot);

@@ -13,6 +13,7 @@
 #include "board/GameFactory.h"
 #include "board/GameLevel.h"
 #include "board/GameState.h"
+#include "board/GridSpaceDef.h"
 #include "board/GridSpaceVisibilityManager.h"
 #include "board/LevelScroll.h"
 #include "board/PlaySceneSettings.h"
@@ -29,6 +30,7 @@
 #include "goals/BaseGameTarget.h"
 #include "presentation/GamePlayUIManager.h"
 #include "rules/BubbleAmmoMovement.h"
+#include "rules/BubbleShooterManager.h"
 #include "rules/handler/GameHandler.h"
 #include "rules/logic/GameLogicLose.h"
 #include "rules/logic/GameLogicStart.h"
@@ -65,7 +67,6 @@ void GameMode::OnFirstEnable() {
     CurrentEventManager::Subscribe(this, &GameMode::OnBeforeLoadLevelData);
     GameEvent::m_onPlayerBubbleAttachedEvent.Subscribe(this, &GameMode::OnPlayerBubbleAttached);
     GameEvent::m_onPlayerBubbleMatchWithResultEvent.Subscribe(this, &GameMode::OnPlayerBubbleMatchResult);
-    GameEvent::m_onTurretQueueCountChangeEvent.Subscribe(this, &GameMode::OnTurretQueueCountChange);
     _levelScroll = CachedComponent<LevelScroll>::Instance();
     if (LevelScroll* scroll = _levelScroll.get())
         scroll->m_onScrollStateChangeOnWelcome.Subscribe(this, &GameMode::OnScrollStateChangeOnWelcome);
@@ -84,7 +85,6 @@ void GameMode::OnDestroy() {
     CurrentEventManager::Unsubscribe(this, &GameMode::OnBeforeLoadLevelData);
     GameEvent::m_onPlayerBubbleAttachedEvent.Unsubscribe(this, &GameMode::OnPlayerBubbleAttached);
     GameEvent::m_onPlayerBubbleMatchWithResultEvent.Unsubscribe(this, &GameMode::OnPlayerBubbleMatchResult);
-    GameEvent::m_onTurretQueueCountChangeEvent.Unsubscribe(this, &GameMode::OnTurretQueueCountChange);
 }
 
 void GameMode::CollectHandlers() {
@@ -277,13 +277,19 @@ void GameMode::TriggerPlayerBubbleAttached(BubbleEntity& bubble) {
 
 void GameMode::OnApplyForceToLevel(BubbleEntity&, engine::Vector2) {}
 
+engine::Vector3 GameMode::RootPosition(const BubbleEntity& bubble) const {
+    // The cell's centre, not its object: a merging shot's cell object still follows the shot.
+    const GameLevel* level = m_gameLevel.get();
+    if (level && bubble.m_gridSpace) return level->CubicToWorldPosition(bubble.m_gridSpace->m_hexPoint());
+    if (const BubbleGraphic* graphic = bubble.m_bubbleGraphic.get()) return graphic->transform()->position();
+    return {};
+}
+
 void GameMode::OnPlayerBubbleMatchResult(BubbleEntity* bubble, PlayerBubbleMatchResult result) {
     switch (result) {
-        case PlayerBubbleMatchResult::Match: {
-            const BubbleGraphic* graphic = bubble ? bubble->m_bubbleGraphic.get() : nullptr;
-            GameEvent::SpawnGadget(graphic ? graphic->transform()->position() : engine::Vector3{}, false);
+        case PlayerBubbleMatchResult::Match:
+            GameEvent::SpawnGadget(bubble ? RootPosition(*bubble) : engine::Vector3{}, false);
             break;
-        }
         case PlayerBubbleMatchResult::Miss:
             GameEvent::DespawnGadget();
             GameEvent::DespawnGadget();
@@ -375,7 +381,8 @@ engine::Routine GameMode::CheckBubbleAmmoEmptyGuard() {
     float quiet = kQuietTimeBeforeLose;
     for (;;) {
         // A shot given back (an award, a continue) or a freed ghost ends the check without a loss.
-        if (_bubbleQueueCount > 0 || _isAboutToHasGameResult) {
+        const BubbleShooterManager* shooter = CachedComponent<BubbleShooterManager>::Instance();
+        if ((shooter && shooter->GetBubbleQueueCount() > 0) || _isAboutToHasGameResult) {
             shoot.UnBlock(ShootLogic::CheckingLose);
             co_return;
         }

@@ -105,6 +105,8 @@ protected:
     // Where the goal component goes: the play environment's goal object.
     engine::GameObject* GameTargetObject() const;
     virtual void OnApplyForceToLevel(BubbleEntity& bubble, engine::Vector2 velocity);
+    // Where the bubble stands: its cell on the board, else its graphic.
+    engine::Vector3 RootPosition(const BubbleEntity& bubble) const;
     virtual void OnTargetComplete();
     void StartCheckBubbleAmmoCount();
     virtual engine::Routine CheckBubbleAmmoEmptyGuard();
@@ -117,7 +119,6 @@ private:
     void OnPlayerBubbleAttached(BubbleEntity* bubble);
     void OnPlayerBubbleMatchResult(BubbleEntity* bubble, PlayerBubbleMatchResult result);
     void OnScrollStateChangeOnWelcome(bool isStart);
-    void OnTurretQueueCountChange(int count) { _bubbleQueueCount = count; }
     void CollectHandlers();
     // Whether anything the player set going still moves: shots, effects, falls, pops, the board's
     // follow-up searches, or goal units under way.
@@ -137,7 +138,6 @@ private:
     float _startTime = 0.0f;
     bool _isAboutToHasGameResult = false;
     bool _isWinPending = false;
-    int _bubbleQueueCount = 0;  // shots left, slots included, as the shooter last announced
     int _blockHandlerReasonType = None;
     bool _enabledOnce = false;
 };

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "board/BubbleEntity.h"
-#include "board/BubbleGraphic.h"
 #include "board/GameEnv.h"
 #include "board/GameLevel.h"
 #include "board/GameState.h"
@@ -55,10 +54,9 @@ void WheelGameMode::OnApplyForceToLevel(BubbleEntity& bubble, engine::Vector2 ve
     GameMode::OnApplyForceToLevel(bubble, velocity);
     const GameEnv* env = m_gameEnv();
     const engine::Transform* wheel = env ? env->m_rotationObjectTr() : nullptr;
-    const BubbleGraphic* graphic = bubble.m_bubbleGraphic.get();
-    if (!wheel || !graphic) return;
+    if (!wheel) return;
     const engine::Vector3 from = wheel->position();
-    const engine::Vector3 to = graphic->transform()->position();
+    const engine::Vector3 to = RootPosition(bubble);
     const engine::Vector2 d = engine::Vector2{to.x - from.x, to.y - from.y}.normalized();
     // The shot's turning moment about the pivot: a shot aimed at the centre gives none.
     angularVelocity += kImpulsePerShot * (d.x * velocity.y - d.y * velocity.x);

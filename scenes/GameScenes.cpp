@@ -23,11 +23,13 @@
 #include "app/audio/MainAudioListener.h"
 #include "app/sdk/AdContainer.h"
 #include "app/sdk/AttributionService.h"
+#include "app/sdk/GameAnalyticsManager.h"
 #include "app/sdk/SdkSupportManager.h"
 #include "board/GamePlaySceneLoader.h"
 #include "core/CachedComponent.h"
 #include "core/GameDataManager.h"
 #include "core/GameServiceManager.h"
+#include "core/TextureManager.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Physics2DRaycaster.h"
@@ -125,6 +127,8 @@ void BuildKernelScene(engine::Scene&) {
     engine::GameObject::Create("LevelManager")->AddComponent<LevelManager>();
     engine::GameObject::Create("Player")->AddComponent<Player>();
     engine::GameObject::Create("AudioManager")->AddComponent<Audio::AudioManager>();
+    engine::GameObject::Create("TextureManager")->AddComponent<TextureManager>();
+    engine::GameObject::Create("GameAnalyticsManager")->AddComponent<Analytics::GameAnalyticsManager>();
 
     engine::GameObject* services = engine::GameObject::Create("Services");
     services->AddComponent<GameServiceManager>();

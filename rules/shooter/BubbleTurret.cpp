@@ -13,7 +13,10 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "goals/BaseGameTarget.h"
+#include "presentation/GamePlayUIManager.h"
 #include "rules/BubbleShooterManager.h"
+#include "rules/GameMode.h"
 #include "rules/logic/LogicManager.h"
 #include "rules/shooter/BaseAmmoSlot.h"
 
@@ -55,8 +58,11 @@ void BubbleTurret::OnSceneLayoutFinish(const Event::OnSceneLayoutFinishEvent&) {
 void BubbleTurret::AddCollision() {
     if (!m_gameLevel) return;
     engine::Rect area = m_gameLevel->m_playArea();
-    if (const engine::Camera* camera = engine::Camera::main()) {
-        const float viewBottom = camera->transform()->position().y - camera->orthographicSize();
+    const GamePlayUIManager* screen = CachedComponent<GamePlayUIManager>::Instance();
+    const engine::Camera* camera = engine::Camera::main();
+    if (screen || camera) {
+        const float viewBottom = screen ? screen->m_gameCameraRect().yMin()
+                                        : camera->transform()->position().y - camera->orthographicSize();
         if (viewBottom < area.y) {
             area.height += area.y - viewBottom;
             area.y = viewBottom;
@@ -75,10 +81,17 @@ bool BubbleTurret::ShouldLockTurret() const {
     if (m_logicManager && m_logicManager->m_shootLogic().m_blockReason != ShootLogic::None) return true;
     // A throw under way has left the slot but not the hand: a second one would overtake it.
     if (m_shooterManager && m_shooterManager->m_isThrowPending()) return true;
-    if (!m_gameLevel) return false;
-    GameContext& context = m_gameLevel->m_gameContext();
-    return !context.m_shootingBubbleList.empty() || !context.m_playerBubbleQueue.empty() ||
-           !context.m_bubbleEffectQueue.empty();
+    if (m_gameLevel) {
+        GameContext& context = m_gameLevel->m_gameContext();
+        if (!context.m_shootingBubbleList.empty() || !context.m_playerBubbleQueue.empty() ||
+            !context.m_bubbleEffectQueue.empty())
+            return true;
+    }
+    const GameMode* mode = CachedComponent<GameMode>::Instance();
+    if (!mode) return false;
+    if (mode->m_isAboutToHasGameResult()) return true;
+    const BaseGameTarget* target = mode->m_gameTarget();
+    return target && target->IsRemainderOnGoing();
 }
 
 void BubbleTurret::OnPointerDown(const engine::PointerEventData& e) {

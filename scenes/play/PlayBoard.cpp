@@ -107,10 +107,13 @@ void BuildPlayBoard(engine::Transform* root, GamePlayScene& scene) {
     auto* env = Add<GameEnv>("GameEnv", boardTr);
     engine::Transform* translate = GameObject::Create("Translate", boardTr)->transform();
     GameObject* rotation = GameObject::Create("Rotation", translate);
-    rotation->AddComponent<engine::Rigidbody2D>();
+    // The wheel's body: still until the set-up and the start sequence take it over.
+    auto* wheel = rotation->AddComponent<engine::Rigidbody2D>();
+    wheel->SetBodyType(engine::RigidbodyType2D::Kinematic);
+    wheel->SetSimulated(false);
     env->_translateObject = translate;
     env->_rotationObjectTr = rotation->transform();
-    env->_rotationlRigidBody = rotation->GetComponent<engine::Rigidbody2D>();
+    env->_rotationlRigidBody = wheel;
     env->_bubblesObjectTr = GameObject::Create("Bubbles", rotation->transform())->transform();
     env->_hangRoot = GameObject::Create("Hang", boardTr)->transform();
     env->_effectRoot = GameObject::Create("Effects", boardTr)->transform();

@@ -14,6 +14,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ImageResources.h"
 #include "engine/render/SpriteRenderer.h"
+#include "presentation/GamePlayUIManager.h"
 
 namespace KelvoGame::Bubble {
 
@@ -22,6 +23,8 @@ namespace {
 using engine::GameObject;
 
 constexpr float kCameraDepth = 1.0f;  // over the kernel's camera
+// The play screen's design width, so that the camera's width and the screen layout agree.
+constexpr float kCameraWidth = Play::GamePlayUIManager::kDesignHeight * 0.5625f;
 constexpr engine::Vector3 kCameraPosition{0.0f, 0.0f, -10.0f};
 constexpr int kBackgroundSortingOrder = -100;
 constexpr int kSidePieceSortingOrder = -50;  // over the picture, under the board
@@ -36,7 +39,7 @@ void AddCamera(engine::Transform* root, GamePlayScene& scene) {
     auto* camera = eye->AddComponent<engine::Camera>();
     camera->SetDepth(kCameraDepth);
     camera->SetEventMask(0);
-    eye->AddComponent<CameraResize>();
+    eye->AddComponent<CameraResize>()->mFixedWidth = kCameraWidth;
     scene._mainCamera = camera;
 }
 

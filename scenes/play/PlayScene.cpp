@@ -3,6 +3,7 @@
 #include "board/GamePlayScene.h"
 #include "scenes/play/PlayBoard.h"
 #include "scenes/play/PlayEnvironment.h"
+#include "scenes/play/PlayLogic.h"
 #include "scenes/play/PlayScreen.h"
 
 namespace KelvoGame::Bubble {
@@ -16,6 +17,7 @@ void BuildGamePlayScene(engine::Scene&) {
     BuildPlayBoard(root->transform(), *scene);
     BuildPlayEnvironment(root->transform(), *scene);
     BuildPlayScreen(root->transform(), *scene);
+    BuildPlayLogic(root->transform());
     root->SetActive(true);
 }
 

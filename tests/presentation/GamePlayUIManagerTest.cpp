@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "board/GameLevel.h"
 #include "core/CurrentEventManager.h"
 #include "core/event/play/OnSceneLayoutFinishEvent.h"
 #include "core/event/play/OnSetupGadageRegionEvent.h"
@@ -12,11 +13,23 @@
 #include "engine/scene/GameObject.h"
 #include "engine/testing/WorldTest.h"
 #include "presentation/GamePlayUIManager.h"
+#include "rules/BubbleShooterManager.h"
+#include "rules/shooter/BaseBubbleTurret.h"
 
 namespace KelvoGame::Bubble::Play {
 namespace {
 
 using Strings = std::vector<std::string>;
+
+// A turret that only stands somewhere.
+class StandingTurret : public BaseBubbleTurret {
+public:
+    engine::Bounds bounds{{0.0f, -4.5f, 0.0f}, {1.0f, 1.0f, 0.0f}};
+
+    engine::Bounds GetLocalBounds() const override { return bounds; }
+    engine::Bounds GetWorldBounds() const override { return bounds; }
+    void PlayShootAnim() override {}
+};
 
 // The play screen with its game camera, and what its layout announces, with the frame it was heard in.
 class PlayScreenLayout : public engine::testing::WorldTest {
@@ -34,6 +47,9 @@ public:
     }
     void Build(int width, int height) {
         engine::Screen::SetSize(width, height);
+        level = engine::GameObject::Create("GameLevel")->AddComponent<GameLevel>();
+        turret = engine::GameObject::Create("Turret")->AddComponent<StandingTurret>();
+        engine::GameObject::Create("Shooter")->AddComponent<BubbleShooterManager>()->_bubbleTurret = turret;
         engine::GameObject* cameraObject = engine::GameObject::Create("GameCamera");
         cameraObject->transform()->SetLocalPosition({1.0f, 2.0f, -10.0f});
         camera = cameraObject->AddComponent<engine::Camera>();
@@ -44,6 +60,8 @@ public:
 
     engine::Camera* camera = nullptr;
     GamePlayUIManager* gui = nullptr;
+    GameLevel* level = nullptr;
+    StandingTurret* turret = nullptr;
     Strings heard;
     engine::Rect background;
     engine::Rect gadgetRegion{1.0f, 1.0f, 1.0f, 1.0f};
@@ -112,6 +130,21 @@ TEST_F(PlayScreenLayout, TakesTwoFramesAndAnnouncesItsStepsInOrder) {
     EXPECT_EQ(gui->m_layoutCount(), 1);
     EXPECT_EQ(engine::Screen::orientation(), engine::ScreenOrientation::AutoRotation);
     EXPECT_FALSE(engine::Screen::autorotateToLandscapeLeft());
+}
+
+TEST_F(PlayScreenLayout, ThePlayAreaRisesFromTheTurretTopToTheFrameTopAndIsNeverReplaced) {
+    Build(720, 1280);
+    gui->StartLayout();
+    StepFrames(1);
+    const engine::Rect area = level->m_playArea();
+    EXPECT_FLOAT_EQ(area.y, -4.0f);
+    EXPECT_FLOAT_EQ(area.yMax(), 5.2f);
+    EXPECT_NEAR(area.width, 6.075f, 1e-3f);
+
+    turret->bounds.center.y = -3.0f;
+    gui->StartLayout();
+    StepFrames(1);
+    EXPECT_FLOAT_EQ(level->m_playArea().y, -4.0f) << "a second layout keeps the play area";
 }
 
 }  // namespace

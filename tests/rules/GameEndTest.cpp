@@ -6,8 +6,9 @@
 
 #include "ModeTest.h"
 #include "board/BubbleEntityExtension.h"
-#include "core/GameEvent.h"
+#include "core/CachedComponent.h"
 #include "rules/BubbleAnimationManager.h"
+#include "rules/BubbleShooterManager.h"
 #include "rules/ClassicGameMode.h"
 #include "rules/WheelGameMode.h"
 
@@ -16,14 +17,15 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-// A ghost level under way; the shooter has announced its last shot gone.
+// A ghost level under way, with no shot left.
 class GameEnd : public ModeTest {
 public:
     void SetUp() override {
         ModeTest::SetUp();
         SetLevel(TargetType::SaveGhost, {At(3, 0, BubbleType::GhostBubble), At(4, 0), At(5, 0)});
         StartLevel<Play::WheelGameMode>();
-        GameEvent::OnTurretQueueCountChangeEvent(0);
+        shooter = CachedComponent<Play::BubbleShooterManager>::Instance();
+        ASSERT_EQ(shooter->GetBubbleQueueCount(), 0) << "a level of no shots";
         journal->entries.clear();
         logs().Clear();
     }
@@ -36,6 +38,8 @@ public:
         }
         return -1;
     }
+    Play::BubbleShooterManager* shooter = nullptr;
+
     bool Declared(const char* result) const {
         return std::ranges::count(journal->entries, std::string("result ") + result) > 0;
     }
@@ -56,7 +60,7 @@ TEST_F(GameEnd, OutOfAmmoLosesAfterOneQuietSecond) {
 TEST_F(GameEnd, AShotGivenBackDuringTheQuietSecondEndsTheCheckWithoutALoss) {
     mode->OnOutOfBubbleAmmo();
     StepFrames(30);
-    GameEvent::OnTurretQueueCountChangeEvent(5);
+    shooter->SetVirtualCount(5);
     StepFrames(1);
     EXPECT_FALSE(shoot().HasBlock(Play::ShootLogic::CheckingLose));
     EXPECT_EQ(FramesUntilLost(120), -1);

@@ -9,13 +9,31 @@
 #include "core/GameEvent.h"
 #include "core/GameUtil.h"
 #include "rules/BubbleScoreManager.h"
+#include "rules/ComboTracker.h"
+#include "rules/anim/AwardBubbleAnimation.h"
+#include "rules/anim/DartAnimation.h"
+#include "rules/anim/ExplosionAnimation.h"
+#include "rules/anim/LavaBubbleAnimation.h"
+#include "rules/anim/LightAnimaton.h"
 #include "rules/anim/MatchAnimation.h"
+#include "rules/anim/WindmillMoveAnimation.h"
+#include "rules/handler/AwardHandler.h"
 #include "rules/handler/BoardScrollHandler.h"
+#include "rules/handler/ChameleonHandler.h"
+#include "rules/handler/ColorRemoverHandler.h"
+#include "rules/handler/ComboHandler.h"
 #include "rules/handler/DispatchHandler.h"
+#include "rules/handler/ExplosionHandler.h"
+#include "rules/handler/GeneratorHandler.h"
 #include "rules/handler/HangHandler.h"
+#include "rules/handler/IceHandler.h"
 #include "rules/handler/LastGameHandler.h"
+#include "rules/handler/LavaHandler.h"
+#include "rules/handler/LightHandler.h"
 #include "rules/handler/MatcherHandler.h"
 #include "rules/handler/PlayerBubbleAttachedHandler.h"
+#include "rules/handler/PunishmentHandler.h"
+#include "rules/handler/WindMillHandler.h"
 
 namespace KelvoGame::Bubble {
 
@@ -41,7 +59,7 @@ private:
 };
 
 // The board of BoardTest with the turn's handlers under "Handlers", the board searches, the scroll, the
-// level score, the match animation and the sound service, driven by TurnDriver.
+// level score, the match and effect animations and the sound service, driven by TurnDriver.
 class TurnTest : public BoardTest {
 public:
     void SetUp() override {
@@ -52,15 +70,36 @@ public:
         scroll = GameObject::Create("Scroll")->AddComponent<LevelScroll>();
         score = GameObject::Create("Score")->AddComponent<Play::BubbleScoreManager>();
         GameObject::Create("MatchAnimation")->AddComponent<Play::Anim::MatchAnimation>();
+        GameObject::Create("ExplosionAnimation")->AddComponent<Play::Anim::ExplosionAnimation>();
+        GameObject::Create("LightAnimaton")->AddComponent<Play::Anim::LightAnimaton>();
+        GameObject::Create("LavaBubbleAnimation")->AddComponent<Play::Anim::LavaBubbleAnimation>();
+        GameObject::Create("DartAnimation")->AddComponent<Play::Anim::DartAnimation>();
+        GameObject::Create("AwardBubbleAnimation")->AddComponent<Play::Anim::AwardBubbleAnimation>();
+        GameObject::Create("WindmillMoveAnimation")->AddComponent<Play::Anim::WindmillMoveAnimation>();
+        combo = GameObject::Create("ComboTracker")->AddComponent<Play::ComboTracker>();
         GameObject* handlers = GameObject::Create("Handlers");
         handlers->SetTag("Handlers");
         driver = GameObject::Create("Driver")->AddComponent<TurnDriver>();
         driver->level = rig->level;
         driver->visibility = rig->visibility;
         driver->handlers = {
-            Handler<Play::PlayerBubbleAttachedHandler>(handlers), Handler<Play::DispatchHandler>(handlers),
-            matcher = Handler<Play::MatcherHandler>(handlers),    Handler<Play::HangHandler>(handlers),
-            Handler<Play::BoardScrollHandler>(handlers),          Handler<Play::LastGameHandler>(handlers),
+            Handler<Play::PlayerBubbleAttachedHandler>(handlers),
+            Handler<Play::DispatchHandler>(handlers),
+            matcher = Handler<Play::MatcherHandler>(handlers),
+            Handler<Play::ExplosionHandler>(handlers),
+            Handler<Play::LightHandler>(handlers),
+            Handler<Play::LavaHandler>(handlers),
+            Handler<Play::AwardHandler>(handlers),
+            Handler<Play::ColorRemoverHandler>(handlers),
+            Handler<Play::ComboHandler>(handlers),
+            Handler<Play::PunishmentHandler>(handlers),
+            Handler<Play::IceHandler>(handlers),
+            Handler<Play::GeneratorHandler>(handlers),
+            Handler<Play::ChameleonHandler>(handlers),
+            Handler<Play::WindMillHandler>(handlers),
+            Handler<Play::HangHandler>(handlers),
+            Handler<Play::BoardScrollHandler>(handlers),
+            Handler<Play::LastGameHandler>(handlers),
         };
         StepFrames(1);
         logs().Clear();
@@ -118,6 +157,7 @@ public:
     LevelScroll* scroll = nullptr;
     Play::BubbleScoreManager* score = nullptr;
     Play::MatcherHandler* matcher = nullptr;
+    Play::ComboTracker* combo = nullptr;
     TurnDriver* driver = nullptr;
     std::map<BubbleType::Type, BubbleController*> extraControllers;
 

@@ -15,6 +15,7 @@
 #include "board/BubbleManager.h"
 #include "board/CreateBubbles.h"
 #include "board/EnvColliderManager.h"
+#include "board/GameEnv.h"
 #include "board/GameLevel.h"
 #include "board/GamePlayBackground.h"
 #include "board/GamePlayScene.h"
@@ -28,7 +29,9 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/testing/WorldTest.h"
+#include "rules/GameMode.h"
 #include "scenes/GameScenes.h"
+#include "scenes/LevelLauncher.h"
 
 namespace KelvoGame::Bubble {
 namespace {
@@ -96,45 +99,84 @@ struct SetupCase {
     const char* name;
     int levelName;     // 0: no settings
     int definitionOf;  // the level whose definition the settings carry; 0 for none
-    int playedLevel;   // what the play settings hold when the set-up stops
+    int playedLevel;
     bool fromLevelScene;
-    const char* error;  // why the set-up stops
 };
 
 class PlaySetup : public PlaySceneTest, public testing::WithParamInterface<SetupCase> {};
 
-// No mode of play can be made yet, so every level stops at the mode; the level it would have played is
-// known by then.
-TEST_P(PlaySetup, StopsWithItsErrorAndTakesThePlayerBack) {
+TEST_P(PlaySetup, PlaysTheLevelAskedForInTheModeOfItsGoal) {
     const SetupCase& c = GetParam();
     Scenes()->LoadScene(Type::GamePlay, c.levelName ? Settings(c.levelName, c.definitionOf) : nullptr);
-    ASSERT_TRUE(Logged(c.error)) << c.name;
+    ASSERT_TRUE(Reach(Type::GamePlay)) << c.name;
+    GameState* state = GamePlayScene::Instance()->m_gameState();
+    ASSERT_TRUE(StepUntil([state] { return state->m_state() == GameState::State::Running; }, 120)) << c.name;
+    EXPECT_TRUE(state->m_gameIsLoadedSuccessful());
     PlaySceneSettings* play = CachedComponent<PlaySceneSettings>::Instance();
-    ASSERT_NE(play, nullptr);
     EXPECT_EQ(play->m_levelName, c.playedLevel) << c.name;
     EXPECT_EQ(play->m_isFromLevelScene, c.fromLevelScene) << c.name;
-    if (play->levelDefinition) {
-        EXPECT_EQ(play->levelDefinition->m_levelName, c.playedLevel) << c.name;
-    }
-    EXPECT_EQ(GamePlayScene::Instance()->m_gameState()->m_state(), GameState::State::Initialize);
+    ASSERT_NE(play->levelDefinition, nullptr);
+    EXPECT_EQ(play->levelDefinition->m_levelName, c.playedLevel) << c.name;
+    Play::GameMode* mode = GamePlayScene::m_gameMode();
+    ASSERT_NE(mode, nullptr);
+    EXPECT_EQ(mode->transform(), GamePlayScene::m_gameEnv()->m_objectRootTr());
+    EXPECT_EQ(logs().ErrorCount(), 0) << ::testing::PrintToString(logs().Lines());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PlaySetup,
+                         testing::Values(SetupCase{"no settings play the test level", 0, 0, 1, false},
+                                         SetupCase{"the level's own definition", 3, 3, 3, true},
+                                         SetupCase{"another level's definition is read again", 5, 4, 5,
+                                                   true}));
+
+struct FailureCase {
+    const char* name;
+    int levelName;
+    bool goalWithoutMode;  // the settings carry the level's definition with its goal taken off
+    const char* error;
+};
+
+class PlaySetupFailure : public PlaySceneTest, public testing::WithParamInterface<FailureCase> {};
+
+TEST_P(PlaySetupFailure, LogsItsErrorAndTakesThePlayerBack) {
+    const FailureCase& c = GetParam();
+    std::shared_ptr<GamPlaySettings> settings = Settings(c.levelName, c.goalWithoutMode ? c.levelName : 0);
+    if (c.goalWithoutMode) settings->m_levelDefinition->m_targetType = TargetType::None;
+    Scenes()->LoadScene(Type::GamePlay, settings);
+    ASSERT_TRUE(Logged(c.error)) << c.name;
+    EXPECT_EQ(GamePlayScene::m_gameMode(), nullptr) << c.name;
     EXPECT_FALSE(GamePlayScene::Instance()->m_gameState()->m_gameIsLoadedSuccessful());
-    ExpectBackAtLevelSelect(c.playedLevel);
+    ExpectBackAtLevelSelect(c.levelName);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, PlaySetup,
-    testing::Values(SetupCase{"no settings play the test level", 0, 0, 1, false, "error to setup game mode"},
-                    SetupCase{"the level's own definition", 3, 3, 3, true, "error to setup game mode"},
-                    SetupCase{"another level's definition is read again", 5, 4, 5, true,
-                              "error to setup game mode"},
-                    SetupCase{"no such level", 999, 0, 999, true, "cannot get level definition"}));
+    Cases, PlaySetupFailure,
+    testing::Values(FailureCase{"no such level", 999, false, "cannot get level definition"},
+                    FailureCase{"a goal without a mode", 3, true, "error to setup game mode"}));
 
 TEST_F(PlaySceneTest, WrongSettingsAreDroppedAndTheSetUpGoesOnWithout) {
     Scenes()->LoadScene(Type::GamePlay, std::make_shared<SceneSettings>());
     ASSERT_TRUE(Logged("error settings"));
-    ASSERT_TRUE(Logged("error to setup game mode"));
-    EXPECT_FALSE(CachedComponent<PlaySceneSettings>::Instance()->m_isFromLevelScene);
-    ExpectBackAtLevelSelect(1);
+    ASSERT_TRUE(StepUntil([] { return GamePlayScene::m_gameMode() != nullptr; }, 120));
+    PlaySceneSettings* play = CachedComponent<PlaySceneSettings>::Instance();
+    EXPECT_FALSE(play->m_isFromLevelScene);
+    EXPECT_EQ(play->m_levelName, 1);
+}
+
+TEST_F(PlaySceneTest, TheLauncherOpensTheLevelItWasGivenOnce) {
+    LevelLauncher launcher(2);
+    ASSERT_TRUE(StepUntil([&launcher] {
+        launcher.Frame();
+        return launcher.Launched();
+    }));
+    ASSERT_TRUE(Reach(Type::GamePlay));
+    ASSERT_TRUE(
+        StepUntil([] { return GamePlayScene::Instance()->m_gameState()->m_gameIsLoadedSuccessful(); }));
+    EXPECT_EQ(CachedComponent<PlaySceneSettings>::Instance()->m_levelName, 2);
+    EXPECT_TRUE(CachedComponent<PlaySceneSettings>::Instance()->m_isFromLevelScene);
+    launcher.Frame();
+    StepFrames(30);
+    EXPECT_EQ(Scenes()->CurrentScene(), GamePlayScene::Instance());
 }
 
 TEST_F(PlaySceneTest, ASceneThatIsNotTheLoadedPlaySceneIsRefused) {
@@ -192,6 +234,17 @@ TEST_F(PlaySceneTest, AFourthWallStopsTheWallSetUp) {
     env->SetupCollider(GameModeType::CLASSIC);
     EXPECT_TRUE(logs().Contains(engine::LogLevel::Error, "not 3"));
     EXPECT_FALSE(logs().Contains("OnEnvColliderSetup, left = "));
+}
+
+TEST_F(PlaySceneTest, ABoardWithoutAPlayAreaLeavesTheWallsApart) {
+    OpenWithoutSetUp();
+    env->SetupCollider(GameModeType::CLASSIC);
+    const float left = env->leftWall->transform()->position().x;
+    engine::Rect none{0.0f, 0.0f, 0.0f, 0.0f};
+    level->UpdatePlayArea(none);
+    env->SetupCollider(GameModeType::CLASSIC);
+    EXPECT_TRUE(logs().Contains(engine::LogLevel::Warning, "no play area"));
+    EXPECT_FLOAT_EQ(env->leftWall->transform()->position().x, left);
 }
 
 struct TouchCase {

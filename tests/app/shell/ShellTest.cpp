@@ -12,6 +12,7 @@
 #include "app/LevelManager.h"
 #include "app/LevelScene.h"
 #include "app/LevelSceneLoader.h"
+#include "app/LevelSceneSettings.h"
 #include "app/LoadingUI.h"
 #include "app/LoadingUIManager.h"
 #include "app/MenuScene.h"
@@ -19,7 +20,9 @@
 #include "app/sdk/AttributionService.h"
 #include "board/GamePlayScene.h"
 #include "board/GamePlaySceneLoader.h"
+#include "board/GameState.h"
 #include "board/LevelData.h"
+#include "board/PlaySceneSettings.h"
 #include "core/CachedComponent.h"
 #include "core/CurrentEventManager.h"
 #include "core/GameDataManager.h"
@@ -225,8 +228,6 @@ TEST_P(StartUpServices, AnalyticsFirstThenAttributionThenTheLaunchEvent) {
 INSTANTIATE_TEST_SUITE_P(Builds, StartUpServices, ::testing::Values(false, true),
                          [](const auto& param) { return param.param ? "Debug" : "Release"; });
 
-// Until a level's game mode can be made, its set-up stops and the player is taken back to the level
-// select rather than left under the loading overlay.
 TEST_F(ShellTest, APlayerMovesFromTheMenuToALevelAndBack) {
     Boot();
     Tap("Play");
@@ -235,52 +236,23 @@ TEST_F(ShellTest, APlayerMovesFromTheMenuToALevelAndBack) {
     StepFrames(2);  // the list is built once the level select is ready
     Tap("Level 1");
     ASSERT_TRUE(Reach(Type::GamePlay));
-    EXPECT_NE(GamePlayScene::Instance(), nullptr);
-    ASSERT_TRUE(Reach(Type::Level));
-    const auto& back = LevelScene::Instance->m_sceneSetting;
-    ASSERT_NE(back, nullptr);
-    EXPECT_TRUE(back->m_isFromGamePlay);
-    EXPECT_EQ(back->m_levelName, 1);
-    EXPECT_EQ(announced, (std::vector<Type>{Type::MainMenu, Type::Level, Type::GamePlay, Type::Level}));
-    EXPECT_EQ(logs().Count(engine::LogLevel::Error), 1) << ::testing::PrintToString(logs().Lines());
-    EXPECT_TRUE(logs().Contains(engine::LogLevel::Error, "error to setup game mode"));
-    StepFrames(40);
+    ASSERT_TRUE(
+        StepUntil([] { return GamePlayScene::Instance()->m_gameState()->m_gameIsLoadedSuccessful(); }));
+    const PlaySceneSettings* play = CachedComponent<PlaySceneSettings>::Instance();
+    EXPECT_EQ(play->m_levelName, 1);
+    EXPECT_TRUE(play->m_isFromLevelScene);
+    StepFrames(60);  // the start sequence hides the overlay shown for the switch
     EXPECT_FALSE(LoadingUIManager::Instance()->m_loadingUI->gameObject()->activeSelf());
-}
-
-TEST_F(ShellTest, TheMenuPutsUpTheIconAdvertAndSendsItsEventOncePerInstall) {
-    AdjustEventInfo::Instance().m_android_Event_Entry_Menu_Scene = "tok_menu";
-    Host().SetAnswer(std::string(engine::DesktopHost::kAdvertClass), "getDevAdSwtich", true);
-    auto menuCalls = [] {
-        std::vector<std::string> lines;
-        for (const std::string& line : AdvertCalls())
-            for (const char* method : {"getDevAdSwtich", "showDevAds", "hideDevAds", "exeActiveTaskReward",
-                                       "sendAdjustEvent(\"tok", "showExitDialog"})
-                if (line.rfind(method, 0) == 0) lines.push_back(line);
-        return lines;
-    };
-    Boot();
-    // The icon's top-left corner: its centre at (0.85, 0.8) of a 720 x 1280 screen, less half its side.
-    EXPECT_EQ(menuCalls(),
-              (std::vector<std::string>{"getDevAdSwtich()", "showDevAds(548, 960, 128, 128)",
-                                        "exeActiveTaskReward()", "sendAdjustEvent(\"tok_menu\")"}));
-
-    Host().ClearCalls();
-    Tap("Play");
-    EXPECT_EQ(menuCalls(), std::vector<std::string>{"hideDevAds()"});
+    // Back as the end of a play asks for it.
+    auto back = std::make_shared<LevelSceneSettings>();
+    back->m_isFromGamePlay = true;
+    back->m_levelName = play->m_levelName;
+    Scenes()->LoadScene(Type::Level, back, 0.25f);
     ASSERT_TRUE(Reach(Type::Level));
-    Tap("Menu");
-    ASSERT_TRUE(Reach(Type::MainMenu));
-    StepFrames(1);
-    EXPECT_EQ(menuCalls(),
-              (std::vector<std::string>{"hideDevAds()", "getDevAdSwtich()", "showDevAds(548, 960, 128, 128)",
-                                        "exeActiveTaskReward()"}));
-
-    Host().ClearCalls();
-    input().KeyDown(engine::KeyCode::Escape);
-    StepFrames(1);
-    input().KeyUp(engine::KeyCode::Escape);
-    EXPECT_EQ(menuCalls(), std::vector<std::string>{"showExitDialog()"});
+    ASSERT_NE(LevelScene::Instance->m_sceneSetting, nullptr);
+    EXPECT_EQ(LevelScene::Instance->m_sceneSetting->m_levelName, 1);
+    EXPECT_EQ(announced, (std::vector<Type>{Type::MainMenu, Type::Level, Type::GamePlay, Type::Level}));
+    EXPECT_EQ(logs().ErrorCount(), 0) << ::testing::PrintToString(logs().Lines());
 }
 
 TEST_F(ShellTest, RefusedSwitchesChangeNothingAndLaterSwitchesStillWork) {

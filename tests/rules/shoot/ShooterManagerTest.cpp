@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "ShootTest.h"
+#include "core/event/play/OnBubbleTypeRunOutEvent.h"
 #include "engine/runtime/Random.h"
 
 namespace KelvoGame::Bubble {
@@ -67,6 +68,33 @@ TEST_F(ShootTest, TheCountHoldsTheQueueAndWhatTheSlotsHoldOrSend) {
     shooter->ShootWithFirstSlot();  // within the cool-down
     EXPECT_EQ(context().m_shootingBubbleList.size(), 1u);
     EXPECT_EQ(shooter->GetBubbleQueueCount(), 29);
+}
+
+
+TEST_F(ShootTest, AColourThatLeavesTheBoardLeavesTheBagAndTheLoadedAmmoUnlessItIsTheLast) {
+    ASSERT_TRUE(LoadTurret());
+    const auto& mapped = rig->level->m_randomColorManager().m_mappedColorOrder();
+    const BubbleTypeColor gone{BubbleType::RegularBubble, front->m_bubble()->m_bubbleColor};
+    const BubbleTypeColor kept{BubbleType::RegularBubble, gone.color == mapped[0] ? mapped[1] : mapped[0]};
+    BubbleEntityExtension::ChangeColor(*second->m_bubble(), gone.color, false);
+
+    CurrentEventManager::Publish(Play::Event::OnBubbleTypeRunOutEvent{gone});
+    EXPECT_FALSE(shooter->m_typeColorRandom().HasItem(gone));
+    EXPECT_EQ(front->m_bubble()->m_typeColor(), kept);
+    EXPECT_EQ(second->m_bubble()->m_typeColor(), kept);
+    EXPECT_EQ(shooter->GetBubbleQueueCount(), 30) << "no shot lost";
+
+    CurrentEventManager::Publish(Play::Event::OnBubbleTypeRunOutEvent{kept});
+    EXPECT_TRUE(shooter->m_typeColorRandom().HasItem(kept)) << "the last colour stays";
+    EXPECT_EQ(front->m_bubble()->m_typeColor(), kept);
+    EXPECT_EQ(logs().ErrorCount(), 0) << testing::PrintToString(logs().Lines());
+}
+
+TEST_F(ShootTest, ShotsAddedJoinTheQueue) {
+    ASSERT_TRUE(LoadTurret());
+    shooter->OnDropBubble(BubbleType::RegularBubble, 5);
+    shooter->OnDropAwardBubble();
+    EXPECT_EQ(shooter->GetBubbleQueueCount(), 36);
 }
 
 }  // namespace KelvoGame::Bubble

@@ -1,0 +1,59 @@
+#include "rules/anim/LightAnimaton.h"
+
+#include "board/BubbleEntity.h"
+#include "board/BubbleEntityExtension.h"
+#include "board/GameLevel.h"
+#include "core/CachedComponent.h"
+#include "core/ListPool.h"
+#include "rules/BubbleAnimationManager.h"
+#include "rules/anim/EffectRemoval.h"
+
+namespace KelvoGame::Bubble::Play::Anim {
+
+void LightAnimaton::OnEnable() {
+    if (_subscribed) return;
+    m_gameLeve = CachedComponent<GameLevel>::Instance();
+    m_bubbleAnimationManager = CachedComponent<BubbleAnimationManager>::Instance();
+    if (!m_gameLeve) return;
+    _subscribed = true;
+    m_gameLeve->m_gameContext().m_onLightBubblesEvent.Subscribe(this, &LightAnimaton::OnLightBubbles);
+}
+
+void LightAnimaton::OnDestroy() {
+    if (_subscribed && m_gameLeve)
+        m_gameLeve->m_gameContext().m_onLightBubblesEvent.Unsubscribe(this, &LightAnimaton::OnLightBubbles);
+}
+
+void LightAnimaton::OnLightBubbles(BubbleEntity* lightBubble, const List<BubbleEntity*>& effectedBubbleList) {
+    StartRoutine(LightCoroutine(lightBubble, EffectRemoval::CopyPending(effectedBubbleList)));
+}
+
+engine::Routine LightAnimaton::LightCoroutine(BubbleEntity* lightBubble, List<BubbleEntity*>* struck) {
+    co_yield engine::Wait::NextFrame;
+    StartRoutine(ShowLightAnimation(lightBubble, 0.0f));
+    for (BubbleEntity* bubble : *struck) {
+        if (bubble->m_bubbleType() != BubbleType::WindMillBubble) {
+            ShowDestroyAnimation(*bubble, kPopDelay);
+            continue;
+        }
+        if (BubbleEntityExtension::TriggerRemovedByOther(*bubble, BubbleType::LightBubble)) continue;
+        // The first struck member still on the board brings its whole ring down, head or not: a member
+        // left waiting for a head that was not struck would stay on the board chosen for removal, and
+        // the board would never settle.
+        if (bubble->m_isAttachedToGrid && !bubble->m_hangIsProcessed)
+            BubbleEntityExtension::OnBubbleHang(*bubble);
+    }
+    ListPool<BubbleEntity*>::Release(struck);
+    if (m_gameLeve) m_gameLeve->m_gameContext().BlockHang(kHangHold);
+}
+
+engine::Routine LightAnimaton::ShowLightAnimation(BubbleEntity* lightBubble, float delay) {
+    co_yield engine::Wait::Seconds(delay);
+    if (!lightBubble->m_isDestroyed) BubbleEntityExtension::DestroyBubble(*lightBubble);
+}
+
+void LightAnimaton::ShowDestroyAnimation(BubbleEntity& bubble, float delay) {
+    EffectRemoval::Remove(m_bubbleAnimationManager.get(), bubble, BubbleType::LightBubble, delay);
+}
+
+}  // namespace KelvoGame::Bubble::Play::Anim

@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "app/GamPlaySettings.h"
+#include "app/LevelManager.h"
+#include "app/LoadingUI.h"
+#include "app/LoadingUIManager.h"
+#include "app/MainLogoUI.h"
+#include "app/SceneManager.h"
+#include "board/BubbleGraphic.h"
+#include "board/EnvColliderManager.h"
+#include "board/GameLevel.h"
+#include "board/GamePlayBackground.h"
+#include "board/GamePlayScene.h"
+#include "board/GameState.h"
+#include "board/LevelScroll.h"
+#include "board/PlaySceneSettings.h"
+#include "core/CachedComponent.h"
+#include "core/CurrentEventManager.h"
+#include "core/event/play/OnSceneLayoutFinishEvent.h"
+#include "core/event/play/OnSetupGamePlayBackgroundEvent.h"
+#include "engine/backend/OffscreenFixture.h"
+#include "engine/physics/EdgeCollider2D.h"
+#include "presentation/GamePlayUIManager.h"
+#include "scenes/GameScenes.h"
+
+namespace KelvoGame::Bubble {
+namespace {
+
+using Type = SceneInfo::Type;
+
+// Share of the design frame under the board that the turret and the collectors keep.
+constexpr float kTurretShare = 0.25f;
+
+// Level 1 in the play scene as the level select opens it, drawn offscreen. Until the turret takes its
+// place on the screen, the test gives the board its play area when the screen layout ends, and opens
+// the board's scroll as the intro will.
+class PlaySceneScreenshot : public engine::testing::OffscreenTest {
+protected:
+    void SetUp() override {
+        OffscreenTest::SetUp();
+        RegisterGameScenes(world().scenes());
+        world().scenes().LoadSceneAsync("KernelScene");
+        ASSERT_TRUE(StepUntil(
+            [] {
+                SceneManager* scenes = CachedComponent<SceneManager>::Instance();
+                return scenes && scenes->CurrentScene() && !scenes->IsInSceneTransition();
+            },
+            240));
+        CurrentEventManager::Subscribe(this, &PlaySceneScreenshot::OnLayoutFinished);
+        auto settings = std::make_shared<GamPlaySettings>();
+        settings->m_levelName = 1;
+        settings->m_levelDefinition = LevelManager::Instance()->LoadLevel(1);
+        CachedComponent<SceneManager>::Instance()->LoadScene(Type::GamePlay, settings, 0.25f);
+        ASSERT_TRUE(StepUntil(
+            [] {
+                GamePlayScene* scene = GamePlayScene::Instance();
+                return scene && scene->m_gameState()->m_state() == GameState::State::Running;
+            },
+            240));
+        camera = GamePlayScene::Instance()->mainCamera();
+        level = GamePlayScene::m_gameLevel();
+        auto* scroll = GamePlayScene::Instance()->m_levelScroll();
+        scroll->ScrollLevelOnGameStart(0.0f);
+        ASSERT_TRUE(StepUntil(
+            [scroll] {
+                return scroll->m_state() == LevelScroll::State::Normal && !scroll->m_isScrolling() &&
+                       GamePlayScene::Instance()->background()->IsBackgroundLoaded() &&
+                       !LoadingUIManager::Instance()->m_loadingUI->gameObject()->activeSelf() &&
+                       !LoadingUIManager::Instance()->m_mainLogoUI->IsShow();
+            },
+            600));
+        StepFrames(2);
+    }
+    void TearDown() override {
+        CurrentEventManager::Unsubscribe(this, &PlaySceneScreenshot::OnLayoutFinished);
+        OffscreenTest::TearDown();
+    }
+
+    void OnLayoutFinished(const Play::Event::OnSceneLayoutFinishEvent&) {
+        const engine::Rect& frame = GamePlayScene::m_guiManager()->m_gameFrame();
+        engine::Rect area{frame.x, frame.y + frame.height * kTurretShare, frame.width,
+                          frame.height * (1.0f - kTurretShare)};
+        GamePlayScene::m_gameLevel()->UpdatePlayArea(area);
+    }
+
+    engine::Camera* camera = nullptr;
+    GameLevel* level = nullptr;
+};
+
+// The day picture: sky at the top, grass at the bottom, over the whole view.
+TEST_F(PlaySceneScreenshot, TheDayPictureCoversTheView) {
+    const std::shared_ptr<engine::Texture> shot = backend->ReadPixels();
+    ASSERT_NE(shot, nullptr);
+    const engine::Rect view = CachedComponent<Play::GamePlayUIManager>::Instance()->m_gameCameraRect();
+    const engine::Color32 sky = PixelAt(*shot, *camera, {view.center().x, view.yMax() - 0.3f, 0.0f});
+    const engine::Color32 grass = PixelAt(*shot, *camera, {view.center().x + 0.2f, view.yMin() + 0.1f, 0.0f});
+    EXPECT_GT(sky.b, sky.r + 40) << int{sky.r} << "," << int{sky.g} << "," << int{sky.b};
+    EXPECT_GT(grass.g, grass.b) << int{grass.r} << "," << int{grass.g} << "," << int{grass.b};
+    EXPECT_GT(grass.g, grass.r);
+    const engine::Bounds picture = GamePlayScene::Instance()->background()->_spriteRender->bounds();
+    EXPECT_LE(picture.min().x, view.xMin() + 1e-3f);
+    EXPECT_GE(picture.max().x, view.xMax() - 1e-3f);
+    EXPECT_LE(picture.min().y, view.yMin() + 1e-3f);
+    EXPECT_GE(picture.max().y, view.yMax() - 1e-3f);
+}
+
+TEST_F(PlaySceneScreenshot, ANightLevelShowsTheDarkerPicture) {
+    const engine::Rect view = CachedComponent<Play::GamePlayUIManager>::Instance()->m_gameCameraRect();
+    const engine::Vector3 top{view.center().x, view.yMax() - 0.3f, 0.0f};
+    const auto brightness = [](engine::Color32 c) { return int{c.r} + int{c.g} + int{c.b}; };
+    const int day = brightness(PixelAt(*backend->ReadPixels(), *camera, top));
+    GamePlayBackground* background = GamePlayScene::Instance()->background();
+    background->_spriteRender->SetSprite(nullptr);
+    background->LoadBackground(10);
+    ASSERT_TRUE(StepUntil([background] { return background->IsBackgroundLoaded(); }, 30));
+    CurrentEventManager::Publish(Play::Event::OnSetupGamePlayBackgroundEvent{view});
+    StepFrames(1);
+    EXPECT_LT(brightness(PixelAt(*backend->ReadPixels(), *camera, top)) + 100, day);
+}
+
+// Every bubble of the level file is on the board, between the walls, which stand at the play area's
+// edges with the side pieces outside them.
+TEST_F(PlaySceneScreenshot, TheBoardHoldsTheLevelBetweenTheWalls) {
+    const auto& definition = CachedComponent<PlaySceneSettings>::Instance()->levelDefinition;
+    EXPECT_EQ(level->m_bubbleLists().Count(), static_cast<int>(definition->bubbleList.size()));
+    EnvColliderManager* env = GamePlayScene::Instance()->envCollider();
+    const float left = env->leftWall->transform()->position().x;
+    const float right = env->rightWall->transform()->position().x;
+    EXPECT_NEAR(left, level->m_playArea().xMin(), 1e-3f);
+    EXPECT_NEAR(right, level->m_playArea().xMax(), 1e-3f);
+    const std::vector<BubbleGraphic*> shown = engine::Object::FindObjectsOfType<BubbleGraphic>();
+    EXPECT_FALSE(shown.empty());
+    for (const BubbleGraphic* graphic : shown) {
+        const float x = graphic->transform()->position().x;
+        EXPECT_GT(x, left);
+        EXPECT_LT(x, right);
+    }
+    GamePlayBackground* background = GamePlayScene::Instance()->background();
+    EXPECT_NEAR(background->_leftTransRender->bounds().max().x, left, 1e-3f);
+    EXPECT_NEAR(background->_rightTransRender->bounds().min().x, right, 1e-3f);
+    EXPECT_EQ(logs().ErrorCount(), 0) << ::testing::PrintToString(logs().Lines());
+}
+
+}  // namespace
+}  // namespace KelvoGame::Bubble

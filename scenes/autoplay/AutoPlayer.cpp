@@ -15,6 +15,7 @@
 #include "board/GameState.h"
 #include "core/CachedComponent.h"
 #include "engine/input/InputSystem.h"
+#include "engine/runtime/Log.h"
 #include "engine/runtime/Time.h"
 #include "rules/BubbleScoreManager.h"
 #include "rules/logic/LogicManager.h"
@@ -160,8 +161,15 @@ void AutoPlayer::Play() {
     } else {
         ++m_lockedFrames;
     }
-    if (engine::Time::frameCount() - m_levelStartFrame >= kFrameLimit || m_lockedFrames >= kLockedFrameLimit)
-        Finish(kStuck);
+    const bool tooLong = engine::Time::frameCount() - m_levelStartFrame >= kFrameLimit;
+    if (!tooLong && m_lockedFrames < kLockedFrameLimit) return;
+    const char* blocker = TurretHand::Blocker();
+    const Play::LogicManager* logic = CachedComponent<Play::LogicManager>::Instance();
+    engine::Log::Warning("autoplay: level ", m_level,
+                         tooLong ? " takes too long" : " waits too long for its turret", "; now ",
+                         blocker ? blocker : "the turret would shoot", ", shoot-block bits ",
+                         logic ? logic->m_shootLogic().m_blockReason : 0);
+    Finish(kStuck);
 }
 
 void AutoPlayer::Aim() {

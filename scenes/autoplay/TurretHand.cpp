@@ -65,16 +65,22 @@ engine::Vector2 ToScreen(const engine::Camera& camera, engine::Vector2 world) {
 
 }  // namespace
 
-bool TurretHand::CanShoot() {
+const char* TurretHand::Blocker() {
     const GameState* state = CachedComponent<GameState>::Instance();
+    if (!state) return "no play state";
+    if (state->m_state() != GameState::State::Running) return "the play is not running";
+    if (state->m_resultType() != GameResultType::None) return "the play has a result";
     Play::LogicManager* logic = CachedComponent<Play::LogicManager>::Instance();
+    if (!logic) return "no logic manager";
+    if (logic->m_shootLogic().m_blockReason != Play::ShootLogic::None) return "a shoot-block bit is set";
     const BubbleTurret* turret = CachedComponent<BubbleTurret>::Instance();
+    if (!turret) return "no turret";
+    if (turret->ShouldLockTurret()) return "the turret is locked";
     const BubbleShooterManager* shooter = CachedComponent<BubbleShooterManager>::Instance();
-    return state && state->m_state() == GameState::State::Running &&
-           state->m_resultType() == GameResultType::None && logic &&
-           logic->m_shootLogic().m_blockReason == Play::ShootLogic::None && turret &&
-           !turret->ShouldLockTurret() && shooter && shooter->AmmoIsIdle() &&
-           shooter->GetBubbleAmmoInSlot(Play::BubbleSlotName::First);
+    if (!shooter) return "no shooter";
+    if (!shooter->AmmoIsIdle()) return "the ammo is moving";
+    if (!shooter->GetBubbleAmmoInSlot(Play::BubbleSlotName::First)) return "the front slot is empty";
+    return nullptr;
 }
 
 BubbleEntity* TurretHand::FrontBubble() {

@@ -26,7 +26,9 @@ public:
 
     // The play scene is running, no block bit is set, the turret would take a press and the front
     // slot holds a bubble ready to leave.
-    static bool CanShoot();
+    static bool CanShoot() { return !Blocker(); }
+    // What keeps the turret from taking a shot now, in words; null when nothing does.
+    static const char* Blocker();
     // The bubble that the next shot fires, and the one loaded behind it.
     static BubbleEntity* FrontBubble();
     static BubbleEntity* SecondBubble();

@@ -3,6 +3,7 @@
 #include "board/BubbleEntity.h"
 #include "board/BubbleEntityExtension.h"
 #include "board/BubbleLayer.h"
+#include "board/WallEntity.h"
 #include "core/GameUtil.h"
 #include "engine/physics/EdgeCollider2D.h"
 #include "engine/scene/GameObject.h"
@@ -23,9 +24,11 @@ using KelvoGame::Bubble::BubbleType;
 constexpr int kRows = 500;  // the row store's whole ring
 
 void Wall(float x) {
-    engine::GameObject* wall = engine::GameObject::Create("Wall");
-    wall->SetLayer(BubbleLayer::WallLayerIndex);
-    wall->AddComponent<engine::EdgeCollider2D>()->SetPoints({{x, -10.0f}, {x, 10.0f}});
+    engine::GameObject* object = engine::GameObject::Create("Wall");
+    object->SetLayer(BubbleLayer::WallLayerIndex);
+    auto* wall = object->AddComponent<KelvoGame::Bubble::WallEntity>();
+    wall->_edgeCollider2D = object->AddComponent<engine::EdgeCollider2D>();
+    wall->_edgeCollider2D->SetPoints({{x, -10.0f}, {x, 10.0f}});
 }
 
 // A frame of play while a shot flies over a full board of kRows rows (the rows in view shown, with their

@@ -1,5 +1,6 @@
 #include "rules/BubbleAmmoMovement.h"
 
+#include "app/audio/AudioManager.h"
 #include "board/BubbleEntity.h"
 #include "board/BubbleEntityExtension.h"
 #include "board/BubbleGraphic.h"
@@ -7,6 +8,7 @@
 #include "board/GameLevel.h"
 #include "board/GridSpaceVisibilityManager.h"
 #include "board/LevelData.h"
+#include "board/WallEntity.h"
 #include "core/CachedComponent.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
@@ -20,17 +22,11 @@ namespace KelvoGame::Bubble::Play {
 
 namespace {
 
-bool EveryWallBounces(const engine::Collider2D&) {
-    return true;
-}
-
 engine::Vector2 Flat(engine::Vector3 v) {
     return {v.x, v.y};
 }
 
 }  // namespace
-
-BubbleAmmoMovement::WallBounceRule BubbleAmmoMovement::s_wallCanBounce = &EveryWallBounces;
 
 void BubbleAmmoMovement::Awake() {
     if (const BubbleGraphic* graphic = GetComponent<BubbleGraphic>()) _bubbleEntity = graphic->m_bubbleEntity;
@@ -180,8 +176,10 @@ void BubbleAmmoMovement::UpdateCollisionTarget() {
             return;
         }
         if (layer == BubbleLayer::WallLayerIndex) {
+            WallEntity* wall = hit.collider->GetComponent<WallEntity>();
+            if (!wall) continue;
             if (!m_hitBubble && !m_hitWall) {
-                m_hitWall = hit.collider;
+                m_hitWall = wall;
                 m_hitRay = hit;
             }
             return;
@@ -190,13 +188,17 @@ void BubbleAmmoMovement::UpdateCollisionTarget() {
 }
 
 bool BubbleAmmoMovement::DoWallReflection() {
-    if (!m_hitWall || !s_wallCanBounce(*m_hitWall)) return false;
+    if (!m_hitWall || !m_hitWall->m_canBounce()) return false;
+    if (!IsPrediction()) {
+        if (Audio::AudioManager* audio = Audio::AudioManager::Instance())
+            audio->PlaySound(m_hitWall->bounceSoundType());
+    }
     const engine::Vector2 p = Flat(m_targetTransform->position());
     m_collisonCount =
         engine::Physics2D::CircleCast(p, m_radius, _direction, m_tmpHitBuffer, m_outerRadius, m_mask);
     for (int i = 0; i < m_collisonCount; ++i) {
         const engine::RaycastHit2D& hit = m_tmpHitBuffer[static_cast<std::size_t>(i)];
-        if (hit.collider != m_hitWall) continue;
+        if (hit.collider != m_hitRay.collider) continue;
         const float speed = _velocity.magnitude();
         _direction = engine::Vector2::Reflect(_direction, hit.normal);
         _velocity = _direction * speed;

@@ -9,7 +9,6 @@
 #include "engine/scene/Ref.h"
 
 namespace engine {
-class Collider2D;
 class Transform;
 }  // namespace engine
 
@@ -17,6 +16,7 @@ namespace KelvoGame::Bubble {
 class BubbleEntity;
 class GameLevel;
 class GridSpaceVisibilityManager;
+class WallEntity;
 }  // namespace KelvoGame::Bubble
 
 namespace KelvoGame::Bubble::Play {
@@ -33,18 +33,13 @@ class GamePlayUIManager;
 class BubbleAmmoMovement : public engine::Behaviour {
 public:
     static constexpr int kHitBufferSize = 6;
-    using WallBounceRule = bool (*)(const engine::Collider2D& wall);
-
-    // Whether a wall reflects the shot. The walls of the play scene decide it for themselves; a scene
-    // that knows them points this at their rule. Until then every wall reflects.
-    static WallBounceRule s_wallCanBounce;
 
     // The outcome, read by the bubble controller when the flight ends.
     bool m_isCancel = false;
-    BubbleEntity* m_hitBubble = nullptr;            // the bubble it stopped against
-    const engine::Collider2D* m_hitWall = nullptr;  // the collider of the wall it stopped against
-    bool m_isInOffscreenPosition = false;           // it takes the cell it came from
-    HexPoint m_perfectPoint;                        // the cell it is to take
+    BubbleEntity* m_hitBubble = nullptr;   // the bubble it stopped against
+    WallEntity* m_hitWall = nullptr;       // the wall it stopped against
+    bool m_isInOffscreenPosition = false;  // it takes the cell it came from
+    HexPoint m_perfectPoint;               // the cell it is to take
 
     bool m_isRunning() const { return _isRunning; }
     BubbleEntity* m_bubbleEntity() const { return _bubbleEntity; }

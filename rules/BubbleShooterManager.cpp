@@ -13,6 +13,7 @@
 #include "core/CachedComponent.h"
 #include "core/CurrentEventManager.h"
 #include "core/GameEvent.h"
+#include "core/event/play/OnBubbleAmmoSlotSwithEvent.h"
 #include "core/event/play/OnBubbleTypeRunOutEvent.h"
 #include "core/event/play/OnComsumeInventoryItemEvent.h"
 #include "core/event/play/OnGameStartEvent.h"
@@ -47,6 +48,20 @@ void BubbleShooterManager::OnDestroy() {
     bus.Unsubscribe(this, &BubbleShooterManager::OnGameStart);
     bus.Unsubscribe(this, &BubbleShooterManager::OnBubbleTypeRunOut);
     if (m_gameLevel) m_gameLevel->m_onAddBubbleEvent.Unsubscribe(this, &BubbleShooterManager::OnAddBubble);
+    if (BaseAmmoSlot* first = GetBubbleAmmoSlot(BubbleSlotName::First))
+        first->m_onHasBubbleEvent.Unsubscribe(this, &BubbleShooterManager::OnBubbleSlotHasBubble);
+}
+
+void BubbleShooterManager::OnBubbleSlotHasBubble(BaseAmmoSlot* slot) {
+    OnBubbleAmmoSwitch(slot->m_order(), slot->m_bubble());
+}
+
+void BubbleShooterManager::OnBubbleAmmoSwitch(BubbleSlotName order, BubbleEntity* bubble) const {
+    const PlaySceneSettings* settings = CachedComponent<PlaySceneSettings>::Instance();
+    const BubbleColorMap* colorInfo = settings && bubble && bubble->m_bubbleColor != BubbleColor::None
+                                          ? settings->getBubbleColorInfo(bubble->m_bubbleColor)
+                                          : nullptr;
+    CurrentEventManager::Publish(Event::OnBubbleAmmoSlotSwithEvent{order, bubble, colorInfo});
 }
 
 void BubbleShooterManager::OnBubbleTypeRunOut(const Event::OnBubbleTypeRunOutEvent& e) {
@@ -122,6 +137,10 @@ void BubbleShooterManager::OnGameStart(const Event::OnGameStartEvent&) {
 
 void BubbleShooterManager::ShowShooter() {
     m_autoReload = true;
+    if (BaseAmmoSlot* first = GetBubbleAmmoSlot(BubbleSlotName::First)) {
+        first->m_onHasBubbleEvent.Unsubscribe(this, &BubbleShooterManager::OnBubbleSlotHasBubble);
+        first->m_onHasBubbleEvent.Subscribe(this, &BubbleShooterManager::OnBubbleSlotHasBubble);
+    }
     UpdateQueueCountLabel();
 }
 
@@ -277,6 +296,7 @@ bool BubbleShooterManager::ShootBubble(BubbleEntity* bubble, engine::Vector2 dir
             Event::OnComsumeInventoryItemEvent{GameItem::Type::Shield, BubbleType::None});
     }
     UpdateQueueCountLabel();
+    if (isFromFirstSlot) OnBubbleAmmoSwitch(BubbleSlotName::First, nullptr);
     BubbleEntityExtension::Shoot(*bubble, dir, speed);
     if (GetBubbleQueueCount() == 0) {
         if (GameMode* mode = CachedComponent<GameMode>::Instance()) mode->OnOutOfBubbleAmmo();

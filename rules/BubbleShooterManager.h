@@ -99,6 +99,9 @@ private:
     void OnBubbleTypeRunOut(const Event::OnBubbleTypeRunOutEvent& e);
     // A colour new to the board joins the bag.
     void OnAddBubble(BubbleEntity* bubble);
+    void OnBubbleSlotHasBubble(BaseAmmoSlot* slot);
+    // Tells the screen what a slot now holds (none after a shot).
+    void OnBubbleAmmoSwitch(BubbleSlotName order, BubbleEntity* bubble) const;
     // Gives a loaded bubble whose colour left the bag a colour from it; false when there is nothing to do.
     bool RecolourLoadedAmmo(BubbleEntity* bubble);
 

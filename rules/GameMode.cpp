@@ -2,8 +2,12 @@
 
 #include <algorithm>
 
+#include "app/LevelManager.h"
 #include "app/LoadingUIManager.h"
+#include "app/Player.h"
 #include "app/audio/AudioManager.h"
+#include "app/sdk/GameAnalyticsManager.h"
+#include "app/sdk/SdkSupportManager.h"
 #include "board/BubbleEntity.h"
 #include "board/BubbleEntityExtension.h"
 #include "board/BubbleGraphic.h"
@@ -21,6 +25,7 @@
 #include "core/CurrentEventManager.h"
 #include "core/GameEvent.h"
 #include "core/ListPool.h"
+#include "core/event/dialog/OnMenuBtnAnimEvent.h"
 #include "core/event/play/OnBeforeLoadLevelDataEvent.h"
 #include "core/event/play/OnGameEnterEvent.h"
 #include "core/event/play/OnGameStartEvent.h"
@@ -63,8 +68,8 @@ void GameMode::OnFirstEnable() {
     _logicManager = CachedComponent<LogicManager>::Instance();
     _guiManager = CachedComponent<GamePlayUIManager>::Instance();
     CurrentEventManager::SubscribePost(this, &GameMode::OnGameStart);
-    CurrentEventManager::Subscribe(this, &GameMode::OnLevelLoaded);
     CurrentEventManager::Subscribe(this, &GameMode::OnBeforeLoadLevelData);
+    CurrentEventManager::Subscribe(this, &GameMode::OnMenuBtnAnim);
     GameEvent::m_onPlayerBubbleAttachedEvent.Subscribe(this, &GameMode::OnPlayerBubbleAttached);
     GameEvent::m_onPlayerBubbleMatchWithResultEvent.Subscribe(this, &GameMode::OnPlayerBubbleMatchResult);
     _levelScroll = CachedComponent<LevelScroll>::Instance();
@@ -81,8 +86,8 @@ void GameMode::OnFirstEnable() {
 
 void GameMode::OnDestroy() {
     CurrentEventManager::Unsubscribe(this, &GameMode::OnGameStart);
-    CurrentEventManager::Unsubscribe(this, &GameMode::OnLevelLoaded);
     CurrentEventManager::Unsubscribe(this, &GameMode::OnBeforeLoadLevelData);
+    CurrentEventManager::Unsubscribe(this, &GameMode::OnMenuBtnAnim);
     GameEvent::m_onPlayerBubbleAttachedEvent.Unsubscribe(this, &GameMode::OnPlayerBubbleAttached);
     GameEvent::m_onPlayerBubbleMatchWithResultEvent.Unsubscribe(this, &GameMode::OnPlayerBubbleMatchResult);
 }
@@ -393,6 +398,52 @@ engine::Routine GameMode::CheckBubbleAmmoEmptyGuard() {
     const BaseGameTarget* target = _gameTarget.get();
     if (!target || !target->m_isTargetAcquired()) _logicManager->RunLogic<GameLogicLose>();
     shoot.UnBlock(ShootLogic::CheckingLose);
+}
+
+// --- App and pause menu ---------------------------------------------------------------------------------
+
+void GameMode::OnApplicationPause(bool paused) {
+    if (!paused || !Player::HasInstance()) return;
+    Player* player = Player::Instance();
+    const GameState* state = m_gameState.get();
+    if (!player || !state || player->m_isPushedFinishLevel()) return;
+    const PlaySceneSettings* settings = CachedComponent<PlaySceneSettings>::Instance();
+    const int level = settings ? settings->m_levelName : 0;
+    Analytics::GameAnalyticsManager* analytics = Analytics::GameAnalyticsManager::Instance();
+    if (state->m_resultType() == GameResultType::Lost) {
+        if (analytics) analytics->FailLevel(level);
+    } else if (state->m_resultType() == GameResultType::Win) {
+        if (analytics) analytics->PassLevel(level);
+    } else {
+        return;
+    }
+    player->m_isPushedFinishLevel(true);
+}
+
+void GameMode::OnMenuBtnAnim(const Dialog::Event::OnMenuBtnAnimEvent& e) {
+    using SdkSupportNS::SdkSupportManager;
+    const bool opening = e.isAnimStart && e.isOpened;
+    if (opening && m_quiteCount >= 3) m_quiteCount = 0;
+    const Player* player = Player::Instance();
+    const LevelManager* levels = LevelManager::Instance();
+    SdkSupportManager* sdk = SdkSupportManager::Instance();
+    if (player && levels && sdk && !player->m_isNoneAdsPlayer &&
+        levels->m_lastUnlockLevelName > player->m_noAdsLevel) {
+        constexpr SdkSupportManager::PlcType kPause = SdkSupportManager::PlcType::PAUSE;
+        if (e.isOpened) {
+            if ((e.isAnimStart && m_quiteCount == 2) || (!e.isAnimStart && m_quiteCount == 3)) {
+                sdk->ShowGameAd(e.isAnimStart ? 0 : 1, kPause);
+                sdk->HideBanner();
+                if (sdk->GetNativeWithPlc() && sdk->GetNativeLoaded(kPause)) m_isShowNativeAd = true;
+            } else if (sdk->GetNativeLoaded(kPause)) {
+                m_isShowNativeAd = true;
+            }
+        } else if (m_isShowNativeAd) {
+            sdk->NativeAdHide();
+            m_isShowNativeAd = false;
+        }
+    }
+    if (opening) ++m_quiteCount;
 }
 
 }  // namespace KelvoGame::Bubble::Play

@@ -20,10 +20,13 @@ class GridSpaceVisibilityManager;
 class LevelScroll;
 }  // namespace KelvoGame::Bubble
 
+namespace KelvoGame::Bubble::Dialog::Event {
+struct OnMenuBtnAnimEvent;
+}  // namespace KelvoGame::Bubble::Dialog::Event
+
 namespace KelvoGame::Bubble::Play::Event {
 struct OnBeforeLoadLevelDataEvent;
 struct OnGameStartEvent;
-struct OnLevelLoadedEvent;
 }  // namespace KelvoGame::Bubble::Play::Event
 
 namespace KelvoGame::Bubble::Play {
@@ -115,13 +118,16 @@ protected:
 
 private:
     void OnEnable() final;
-    void OnLevelLoaded(const Event::OnLevelLoadedEvent&) {}
+    // The pause menu's adverts, timed by how often the menu was opened.
+    void OnMenuBtnAnim(const Dialog::Event::OnMenuBtnAnimEvent& e);
+    // A decided level is reported once, also when the player leaves the app on the result screen.
+    void OnApplicationPause(bool paused) override;
     void OnPlayerBubbleAttached(BubbleEntity* bubble);
     void OnPlayerBubbleMatchResult(BubbleEntity* bubble, PlayerBubbleMatchResult result);
     void OnScrollStateChangeOnWelcome(bool isStart);
     void CollectHandlers();
-    // Whether anything the player set going still moves: shots, effects, falls, pops, the board's
-    // follow-up searches, or goal units under way.
+    // Whether anything the player set going still moves: shots in flight, moves and effects waiting,
+    // pops, effects on screen, falling bubbles, or goal units under way.
     bool IsBoardBusy() const;
     // A win that came while another sequence held the level, settled once that sequence ends.
     void SettlePendingWin();
@@ -138,6 +144,8 @@ private:
     float _startTime = 0.0f;
     bool _isAboutToHasGameResult = false;
     bool _isWinPending = false;
+    int m_quiteCount = 0;
+    bool m_isShowNativeAd = false;
     int _blockHandlerReasonType = None;
     bool _enabledOnce = false;
 };

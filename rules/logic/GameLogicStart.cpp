@@ -3,6 +3,7 @@
 #include "board/GameEnv.h"
 #include "core/CachedComponent.h"
 #include "core/GameEvent.h"
+#include "rules/BubbleShooterManager.h"
 #include "rules/GameMode.h"
 
 namespace KelvoGame::Bubble::Play {
@@ -12,6 +13,8 @@ void GameLogicStart::OnStart() {
 }
 
 engine::Routine GameLogicStart::LogicCoroutine() {
+    if (BubbleShooterManager* shooter = CachedComponent<BubbleShooterManager>::Instance())
+        shooter->ShowShooter();
     // The wheel's body starts out of the simulation; from here on it turns and stops shots.
     if (GameEnv* env = CachedComponent<GameEnv>::Instance()) env->SetEnableCollision(true);
     GameEvent::SpawnGadget(engine::Vector3{}, true);

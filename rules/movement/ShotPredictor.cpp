@@ -1,8 +1,11 @@
 #include "rules/movement/ShotPredictor.h"
 
+#include <cmath>
+
 #include "board/GameLevel.h"
 #include "board/LevelData.h"
 #include "core/CachedComponent.h"
+#include "engine/math/Mathf.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
 #include "rules/StandardBubbleAmmoMovement.h"
@@ -27,6 +30,29 @@ std::optional<HexPoint> ShotPredictor::PredictAttachPoint(engine::Vector2 origin
         cell = flight->m_perfectPoint;
     engine::Object::DestroyImmediate(probe);
     return cell;
+}
+
+std::vector<ShotPredictor::AimCandidate> ShotPredictor::AimCandidates(engine::Vector2 origin, float speed,
+                                                                      float coneDegrees, float stepDegrees) {
+    std::vector<AimCandidate> candidates;
+    if (stepDegrees <= 0.0f) return candidates;
+    // Runs of neighbouring aims that reach the same cell are kept as one, by their middle aim.
+    std::vector<engine::Vector2> run;
+    const auto closeRun = [&candidates, &run](HexPoint cell) {
+        if (!run.empty()) candidates.push_back({run[run.size() / 2], cell});
+        run.clear();
+    };
+    std::optional<HexPoint> runCell;
+    for (float angle = coneDegrees - stepDegrees; angle > -coneDegrees; angle -= stepDegrees) {
+        const float radians = angle * engine::Mathf::Deg2Rad;
+        const engine::Vector2 dir{-std::sin(radians), std::cos(radians)};
+        const std::optional<HexPoint> cell = PredictAttachPoint(origin, dir, speed);
+        if (cell != runCell && runCell) closeRun(*runCell);
+        runCell = cell;
+        if (cell) run.push_back(dir);
+    }
+    if (runCell) closeRun(*runCell);
+    return candidates;
 }
 
 }  // namespace KelvoGame::Bubble::Play

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "ModeTest.h"
+#include "app/Player.h"
 #include "board/BubbleEntityExtension.h"
 #include "core/CachedComponent.h"
 #include "rules/BubbleAnimationManager.h"
@@ -185,6 +186,19 @@ TEST_F(GameEnd, ASecondOutOfAmmoCallStartsNoSecondCheck) {
     EXPECT_LE(FramesUntilLost(), 33) << "the first check keeps its count";
     StepFrames(120);
     EXPECT_FALSE(logs().Contains("Cut scene is running"));
+}
+
+TEST_F(GameEnd, LeavingTheAppReportsOnlyADecidedLevel) {
+    Player* player = Player::Instance();
+    ASSERT_FALSE(player->m_isPushedFinishLevel());
+    world().NotifyApplicationPause(true);
+    EXPECT_FALSE(player->m_isPushedFinishLevel()) << "an undecided level is not reported";
+    mode->OnPlayerWantQuit();
+    StepFrames(5);
+    world().NotifyApplicationPause(false);
+    EXPECT_FALSE(player->m_isPushedFinishLevel()) << "coming back reports nothing";
+    world().NotifyApplicationPause(true);
+    EXPECT_TRUE(player->m_isPushedFinishLevel());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "ModeTest.h"
 #include "board/BubbleEntityExtension.h"
+#include "board/BubbleSpawnSourceType.h"
 #include "rules/ClassicGameMode.h"
 #include "rules/HitGameMode.h"
 #include "rules/WheelGameMode.h"
@@ -148,6 +149,24 @@ TEST_F(TurnLoopOrder, ANestedPassAndAnAttachDuringThePassAreRefused) {
     EXPECT_TRUE(logs().Contains(engine::LogLevel::Error, "Cannot nest handle game"));
     EXPECT_TRUE(logs().Contains(engine::LogLevel::Error, "Cannot add player bubble while processing"));
     EXPECT_TRUE(rig->level->m_gameContext().m_playerBubbleQueue.empty());
+}
+
+TEST_F(TurnLoopOrder, AnAttachedShotIsQueuedAsAMoveAndAPunishmentShotIsNot) {
+    SetLevel(TargetType::Collection, {At(5, 0)});
+    StartLevel<Play::ClassicGameMode>();
+    rig->visibility->UpdateVisibility();
+    GameContext& context = rig->level->m_gameContext();
+
+    Land(Shot(), Cell(5, 1), BubbleAt(5, 0));
+    ASSERT_EQ(context.m_playerBubbleQueue.size(), 1u);
+    EXPECT_EQ(context.m_playerBubbleQueue.front(), BubbleAt(5, 1));
+
+    BubbleEntity& punishment = Shot();
+    punishment.SetSpawnReason(BubbleSpawnSourceType::Punishment);
+    Land(punishment, Cell(6, 1), BubbleAt(5, 0));
+    EXPECT_EQ(context.m_playerBubbleQueue.size(), 1u);
+    ASSERT_NE(BubbleAt(6, 1), nullptr);
+    EXPECT_FALSE(BubbleAt(6, 1)->m_isAttachingPlayerBubble) << "its merge ends at once";
 }
 
 }  // namespace

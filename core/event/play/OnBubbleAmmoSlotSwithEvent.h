@@ -3,11 +3,8 @@
 
 namespace KelvoGame::Bubble {
 class BubbleEntity;
+struct BubbleColorMap;
 }  // namespace KelvoGame::Bubble
-
-namespace KelvoGame::Bubble::Play {
-class BubbleColorMap;
-}  // namespace KelvoGame::Bubble::Play
 
 namespace KelvoGame::Bubble::Play::Event {
 

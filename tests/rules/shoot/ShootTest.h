@@ -7,6 +7,7 @@
 #include "board/BubbleLayer.h"
 #include "board/LevelItemFullDefinition.h"
 #include "board/PlaySceneSettings.h"
+#include "board/WallEntity.h"
 #include "core/CachedComponent.h"
 #include "core/CurrentEventManager.h"
 #include "core/event/play/OnGameStartEvent.h"
@@ -29,7 +30,7 @@ namespace KelvoGame::Bubble {
 // The turn of TurnTest under a camera that sees the whole play area (64 pixels a unit, the world origin at
 // the screen centre), with an event system, the side walls and the roof on the wall layer, the game mode's
 // logic manager, and the turret: a shooter with its front and second slots and the turret's touch area.
-// The board's top row is row 10; only walls named "Roof" stop a shot unless a test says otherwise.
+// The board's top row is row 10; the side walls bounce, the roof does not.
 class ShootTest : public TurnTest {
 public:
     static constexpr int kTopRow = 10;
@@ -54,15 +55,12 @@ public:
         settings = rig->settings;
         settings->levelDefinition = std::make_shared<LevelItemFullDefinition>();
         settings->levelDefinition->queue = 30;
-        Play::BubbleAmmoMovement::s_wallCanBounce = [](const engine::Collider2D& wall) {
-            return wall.gameObject()->name() != "Roof";
-        };
 
         const engine::Rect area = rig->level->m_playArea();
-        Wall("Left", {area.xMin(), area.yMin()}, {area.xMin(), area.yMax()});
-        Wall("Right", {area.xMax(), area.yMin()}, {area.xMax(), area.yMax()});
+        Wall("Left", {area.xMin(), area.yMin()}, {area.xMin(), area.yMax()}, true);
+        Wall("Right", {area.xMax(), area.yMin()}, {area.xMax(), area.yMax()}, true);
         const float roofY = CellWorld(Cell(0, kTopRow)).y + rig->level->m_cellRadius();
-        Wall("Roof", {area.xMin(), roofY}, {area.xMax(), roofY});
+        roof = Wall("Roof", {area.xMin(), roofY}, {area.xMax(), roofY}, false);
         rig->level->m_roofPoint = {0, kTopRow};
         rig->level->m_randomColorManager().GetMappedColor(BubbleColor::Red);
         rig->level->m_randomColorManager().GetMappedColor(BubbleColor::Blue);
@@ -96,7 +94,6 @@ public:
     }
     void TearDown() override {
         GameEvent::m_onPlayerBubbleAttachedEvent.Unsubscribe(attachedHandler);
-        Play::BubbleAmmoMovement::s_wallCanBounce = [](const engine::Collider2D&) { return true; };
         TurnTest::TearDown();
     }
 
@@ -149,13 +146,18 @@ public:
     Play::TurretBubbleSlot* second = nullptr;
     Play::BubbleShooterManager* shooter = nullptr;
     Play::BubbleTurret* turret = nullptr;
+    WallEntity* roof = nullptr;  // it does not bounce, as in the classic levels
     std::vector<BubbleEntity*> attached;
 
 private:
-    static void Wall(const char* name, engine::Vector2 from, engine::Vector2 to) {
-        engine::GameObject* wall = engine::GameObject::Create(name);
-        wall->SetLayer(BubbleLayer::WallLayerIndex);
-        wall->AddComponent<engine::EdgeCollider2D>()->SetPoints({from, to});
+    static WallEntity* Wall(const char* name, engine::Vector2 from, engine::Vector2 to, bool canBounce) {
+        engine::GameObject* object = engine::GameObject::Create(name);
+        object->SetLayer(BubbleLayer::WallLayerIndex);
+        auto* wall = object->AddComponent<WallEntity>();
+        wall->_edgeCollider2D = object->AddComponent<engine::EdgeCollider2D>();
+        wall->_edgeCollider2D->SetPoints({from, to});
+        wall->SetCanBounce(canBounce);
+        return wall;
     }
     static Play::TurretBubbleSlot* Slot(engine::GameObject* shooterObject, Play::BubbleSlotName order,
                                         engine::Vector2 at) {

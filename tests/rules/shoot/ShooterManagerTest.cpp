@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "ShootTest.h"
+#include "core/event/play/OnBubbleAmmoSlotSwithEvent.h"
 #include "core/event/play/OnBubbleTypeRunOutEvent.h"
 #include "engine/runtime/Random.h"
 
@@ -70,7 +71,6 @@ TEST_F(ShootTest, TheCountHoldsTheQueueAndWhatTheSlotsHoldOrSend) {
     EXPECT_EQ(shooter->GetBubbleQueueCount(), 29);
 }
 
-
 TEST_F(ShootTest, AColourThatLeavesTheBoardLeavesTheBagAndTheLoadedAmmoUnlessItIsTheLast) {
     ASSERT_TRUE(LoadTurret());
     const auto& mapped = rig->level->m_randomColorManager().m_mappedColorOrder();
@@ -95,6 +95,20 @@ TEST_F(ShootTest, ShotsAddedJoinTheQueue) {
     shooter->OnDropBubble(BubbleType::RegularBubble, 5);
     shooter->OnDropAwardBubble();
     EXPECT_EQ(shooter->GetBubbleQueueCount(), 36);
+}
+
+TEST_F(ShootTest, TheScreenHearsWhatTheFrontSlotHolds) {
+    std::vector<BubbleEntity*> heard;
+    const auto handler = EventDispatcher::Handler<Play::Event::OnBubbleAmmoSlotSwithEvent>::FromCallable(
+        [&heard](const Play::Event::OnBubbleAmmoSlotSwithEvent& e) {
+            if (e.slot == Play::BubbleSlotName::First) heard.push_back(e.bubbleAmmo);
+        });
+    CurrentEventManager::GetInstance().Subscribe(handler);
+    ASSERT_TRUE(LoadTurret());
+    BubbleEntity* loaded = front->m_bubble();
+    shooter->ShootWithFirstSlot();
+    CurrentEventManager::GetInstance().Unsubscribe(handler);
+    EXPECT_EQ(heard, (std::vector<BubbleEntity*>{loaded, nullptr}));
 }
 
 }  // namespace KelvoGame::Bubble

@@ -1,6 +1,10 @@
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "ShootTest.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/NullAudioBackend.h"
 
 namespace KelvoGame::Bubble {
 
@@ -40,10 +44,20 @@ TEST_P(ShotAim, StickWhereThePredictionSays) {
     ASSERT_EQ(attached.size(), 1u) << c.name;
     EXPECT_EQ(AttachedCell(attached[0]), *predicted) << c.name;
     EXPECT_EQ(OnBoard(), onBoard + 1) << c.name;
-    if (c.wallX > 0.0f)
+    auto* audio =
+        dynamic_cast<engine::NullAudioBackend*>(&world().GetSystem<engine::AudioSystem>()->backend());
+    ASSERT_NE(audio, nullptr);
+    const std::vector<std::string> sounds = audio->PlayedSounds();
+    const auto bounces = std::count_if(sounds.begin(), sounds.end(), [](const std::string& sound) {
+        return sound.find("Sfx_Wall_Bounce") != std::string::npos;
+    });
+    if (c.wallX > 0.0f) {
         EXPECT_GT(farthest, c.wallX) << c.name << ": reached the side wall";
-    else
+        EXPECT_GE(bounces, 1) << c.name << ": heard at the wall";
+    } else {
         EXPECT_LT(farthest, 1.0f) << c.name << ": flew straight";
+        EXPECT_EQ(bounces, 0) << c.name;
+    }
     EXPECT_EQ(logs().ErrorCount(), 0) << testing::PrintToString(logs().Lines());
 }
 
@@ -82,6 +96,47 @@ TEST_F(ShootTest, AShotThatFallsBelowThePlayFrameEndsItsTurnAndSaysWhy) {
     EXPECT_TRUE(logs().Contains(engine::LogLevel::Warning, "it fell below the play frame"))
         << testing::PrintToString(logs().Lines());
     EXPECT_FALSE(Play::ShotPredictor::PredictAttachPoint(kFrontSlot, {0.2f, -1.0f}, kSpeed));
+}
+
+TEST_F(ShootTest, AboveTheShownRowsTheStoreStopsAShotInTheCellBeforeATakenOne) {
+    engine::Object::DestroyImmediate(engine::GameObject::Find("Roof"));
+    constexpr int kHiddenRow = 25;  // far above the shown band: its bubbles have no colliders
+    for (int column = 0; column < 11; ++column)
+        Spawn(Cell(column, kHiddenRow));
+    rig->level->m_roofPoint = {0, kHiddenRow};
+    StepFrames(1);
+    ASSERT_LT(rig->visibility->m_curTopVisibleHeight(), kHiddenRow - 1);
+    const std::optional<HexPoint> predicted =
+        Play::ShotPredictor::PredictAttachPoint(kFrontSlot, {0.0f, 1.0f}, kSpeed);
+    ASSERT_TRUE(predicted);
+
+    Fly({0.0f, 1.0f});
+    ASSERT_TRUE(FlyOut());
+
+    ASSERT_EQ(attached.size(), 1u);
+    EXPECT_EQ(AttachedCell(attached[0]), *predicted);
+    EXPECT_EQ(predicted->y, kHiddenRow - 1);
+}
+
+TEST_F(ShootTest, TheAimCandidatesAreTheCellsTheConeReachesEachWithAnAimThatGetsThere) {
+    LoadRows(kTwoRows);
+    const std::vector<Play::ShotPredictor::AimCandidate> candidates =
+        Play::ShotPredictor::AimCandidates(kFrontSlot, kSpeed, 80.0f);
+    ASSERT_GT(candidates.size(), 5u);
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+        const Play::ShotPredictor::AimCandidate& c = candidates[i];
+        EXPECT_EQ(Play::ShotPredictor::PredictAttachPoint(kFrontSlot, c.dir, kSpeed), c.cell) << i;
+        EXPECT_LT(engine::Vector2::Angle(c.dir, engine::Vector2::up()), 80.0f) << i;
+        if (i > 0) {
+            EXPECT_NE(candidates[i - 1].cell, c.cell) << i << ": a run is one candidate";
+            EXPECT_LT(candidates[i - 1].dir.x, c.dir.x) << i << ": left to right";
+        }
+    }
+    BubbleEntity* shot = Fly(candidates.front().dir);
+    ASSERT_TRUE(FlyOut());
+    ASSERT_EQ(attached.size(), 1u);
+    EXPECT_EQ(AttachedCell(attached[0]), candidates.front().cell);
+    EXPECT_TRUE(shot->m_isDestroyed || !shot->m_bubbleGraphic->gameObject()->activeSelf());
 }
 
 TEST_F(ShootTest, APredictionTouchesNothing) {

@@ -82,7 +82,7 @@ TEST_F(TurretTest, ADragAimsAndTheReleaseShootsAlongTheLineFromTheFrontSlotToThe
 }
 
 TEST_F(TurretTest, AMissChangesNothingButTheShotCount) {
-    Play::BubbleAmmoMovement::s_wallCanBounce = [](const engine::Collider2D&) { return true; };
+    roof->SetCanBounce(true);
     const int shots = shooter->GetBubbleQueueCount();
     // Off the bouncing roof through the gap: no bubble in the way back down.
     for (int column = 0; column < 11; ++column)

@@ -68,7 +68,8 @@ std::string AutoPlayer::FormatSummary(const std::vector<LevelResult>& results) {
         else
             ++found->second;
     }
-    std::string line = "autoplay: " + std::to_string(results.size()) + " levels:";
+    std::string line =
+        "autoplay: " + std::to_string(results.size()) + (results.size() == 1 ? " level:" : " levels:");
     for (std::size_t i = 0; i < counts.size(); ++i)
         line += (i ? ", " : " ") + std::to_string(counts[i].second) + " " + counts[i].first;
     return line + "; " + std::to_string(errors) + " errors";

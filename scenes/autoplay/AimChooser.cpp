@@ -113,6 +113,7 @@ std::optional<AimChooser::Candidate> AimChooser::Choose(const BubbleEntity& shot
         }
         if (score == best) m_best.push_back(i);
     }
+    m_bestScoreValue = best;
     if (m_best.empty()) return std::nullopt;
     return candidates[m_best[static_cast<std::size_t>(
         engine::Random::Range(0, static_cast<int>(m_best.size())))]];

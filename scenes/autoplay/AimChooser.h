@@ -39,6 +39,8 @@ public:
     // The best candidate; among equal scores the engine's random source chooses, so a seed repeats a
     // game. None without candidates.
     std::optional<Candidate> Choose(const BubbleEntity& shot, const std::vector<Candidate>& candidates);
+    // The score of the last choice; 0 when it had no candidates.
+    int m_bestScore() const { return m_bestScoreValue; }
 
     // The board bubbles of the shot's colour group if it attached in `cell`, the shot itself left out.
     const std::vector<BubbleEntity*>& GroupAt(const BubbleEntity& shot, HexPoint cell);
@@ -62,6 +64,7 @@ private:
     std::vector<BubbleEntity*> m_open;
     std::unordered_map<HexPoint, int> m_scoreByCell;
     std::vector<std::size_t> m_best;
+    int m_bestScoreValue = 0;
 };
 
 }  // namespace KelvoGame::Bubble::AutoPlay

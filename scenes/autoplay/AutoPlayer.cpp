@@ -9,11 +9,13 @@
 #include "app/LevelManager.h"
 #include "app/LoadingUIManager.h"
 #include "app/SceneManager.h"
+#include "board/BubbleEntity.h"
 #include "board/BubbleFinder.h"
 #include "board/GameLevel.h"
 #include "board/GameState.h"
 #include "core/CachedComponent.h"
 #include "engine/input/InputSystem.h"
+#include "engine/runtime/Log.h"
 #include "engine/runtime/Time.h"
 #include "rules/BubbleScoreManager.h"
 #include "rules/logic/LogicManager.h"
@@ -66,7 +68,8 @@ std::string AutoPlayer::FormatSummary(const std::vector<LevelResult>& results) {
         else
             ++found->second;
     }
-    std::string line = "autoplay: " + std::to_string(results.size()) + " levels:";
+    std::string line =
+        "autoplay: " + std::to_string(results.size()) + (results.size() == 1 ? " level:" : " levels:");
     for (std::size_t i = 0; i < counts.size(); ++i)
         line += (i ? ", " : " ") + std::to_string(counts[i].second) + " " + counts[i].first;
     return line + "; " + std::to_string(errors) + " errors";
@@ -148,7 +151,7 @@ void AutoPlayer::Play() {
     const GameState* state = CachedComponent<GameState>::Instance();
     m_wasRunning = m_wasRunning || (state && state->m_state() == GameState::State::Running);
     if (state && state->m_resultType() != GameResultType::None) {
-        Finish(ResultName(state->m_resultType()));
+        Finish(ResultName(state->m_resultType()), state->m_resultType());
         return;
     }
     if (m_hand.m_isBusy()) {
@@ -159,8 +162,15 @@ void AutoPlayer::Play() {
     } else {
         ++m_lockedFrames;
     }
-    if (engine::Time::frameCount() - m_levelStartFrame >= kFrameLimit || m_lockedFrames >= kLockedFrameLimit)
-        Finish(kStuck);
+    const bool tooLong = engine::Time::frameCount() - m_levelStartFrame >= kFrameLimit;
+    if (!tooLong && m_lockedFrames < kLockedFrameLimit) return;
+    const char* blocker = TurretHand::Blocker();
+    const Play::LogicManager* logic = CachedComponent<Play::LogicManager>::Instance();
+    engine::Log::Warning("autoplay: level ", m_level,
+                         tooLong ? " takes too long" : " waits too long for its turret", "; now ",
+                         blocker ? blocker : "the turret would shoot", ", shoot-block bits ",
+                         logic ? logic->m_shootLogic().m_blockReason : 0);
+    Finish(kStuck);
 }
 
 void AutoPlayer::Aim() {
@@ -172,18 +182,33 @@ void AutoPlayer::Aim() {
     }
     TurretHand::PredictFan(m_candidates);
     std::optional<AimChooser::Candidate> choice;
-    if (m_chooser && shot) choice = m_chooser->Choose(*shot, m_candidates);
+    if (m_chooser && shot) {
+        choice = m_chooser->Choose(*shot, m_candidates);
+        // Once a turn, the bubble behind goes first when it would do better; the swap takes a tap.
+        BubbleEntity* next = TurretHand::SecondBubble();
+        if (!m_swappedThisTurn && next && next->m_bubbleColor != shot->m_bubbleColor) {
+            const int frontScore = m_chooser->m_bestScore();
+            m_chooser->Choose(*next, m_candidates);
+            if (m_chooser->m_bestScore() > frontScore && m_hand.Tap()) {
+                m_swappedThisTurn = true;
+                if (m_input) m_hand.Step(*m_input);
+                return;
+            }
+        }
+    }
     // With nothing foreseen the shot goes straight up: it still ends the turn.
     if (!m_hand.Begin(choice ? choice->dir : engine::Vector2::up())) return;
+    m_swappedThisTurn = false;
     if (m_input) m_hand.Step(*m_input);
 }
 
-void AutoPlayer::Finish(std::string result) {
+void AutoPlayer::Finish(std::string result, GameResultType outcome) {
     if (m_input) m_hand.Cancel(*m_input);
     m_chooser.reset();
     LevelResult& r = m_levelResults.emplace_back();
     r.level = m_level;
     r.result = std::move(result);
+    r.outcome = outcome;
     r.frames = engine::Time::frameCount() - m_levelStartFrame;
     if (m_playScene) {
         if (const Play::BubbleScoreManager* score = CachedComponent<Play::BubbleScoreManager>::Instance())

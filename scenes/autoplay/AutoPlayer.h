@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/BaseScene.h"
+#include "board/GameResultType.h"
 #include "engine/runtime/World.h"
 #include "engine/scene/Ref.h"
 #include "scenes/autoplay/AimChooser.h"
@@ -34,10 +35,10 @@ public:
         int score = 0;
         int shots = 0;
         int frames = 0;
-        int errors = 0;  // error lines logged while it was played
+        int errors = 0;                                 // error lines logged while it was played
+        GameResultType outcome = GameResultType::None;  // what the game decided, if it did
 
-        // Played to a result: won, lost or given up.
-        bool IsDecided() const { return result == "Win" || result == "Lost" || result == "Surrender"; }
+        bool IsDecided() const { return outcome != GameResultType::None; }
     };
 
     explicit AutoPlayer(LevelRange range);
@@ -60,7 +61,7 @@ private:
     void Play();
     void Aim();
     void Leave();
-    void Finish(std::string result);
+    void Finish(std::string result, GameResultType outcome = GameResultType::None);
 
     LevelRange m_range;
     int m_level = 0;
@@ -78,6 +79,7 @@ private:
     TurretHand m_hand;
     std::optional<AimChooser> m_chooser;  // on the board of the level being played
     std::vector<AimChooser::Candidate> m_candidates;
+    bool m_swappedThisTurn = false;  // one swap a shot, so two bubbles never swap back and forth
 };
 
 }  // namespace KelvoGame::Bubble::AutoPlay

@@ -65,21 +65,32 @@ engine::Vector2 ToScreen(const engine::Camera& camera, engine::Vector2 world) {
 
 }  // namespace
 
-bool TurretHand::CanShoot() {
+const char* TurretHand::Blocker() {
     const GameState* state = CachedComponent<GameState>::Instance();
+    if (!state) return "no play state";
+    if (state->m_state() != GameState::State::Running) return "the play is not running";
+    if (state->m_resultType() != GameResultType::None) return "the play has a result";
     Play::LogicManager* logic = CachedComponent<Play::LogicManager>::Instance();
+    if (!logic) return "no logic manager";
+    if (logic->m_shootLogic().m_blockReason != Play::ShootLogic::None) return "a shoot-block bit is set";
     const BubbleTurret* turret = CachedComponent<BubbleTurret>::Instance();
+    if (!turret) return "no turret";
+    if (turret->ShouldLockTurret()) return "the turret is locked";
     const BubbleShooterManager* shooter = CachedComponent<BubbleShooterManager>::Instance();
-    return state && state->m_state() == GameState::State::Running &&
-           state->m_resultType() == GameResultType::None && logic &&
-           logic->m_shootLogic().m_blockReason == Play::ShootLogic::None && turret &&
-           !turret->ShouldLockTurret() && shooter && shooter->AmmoIsIdle() &&
-           shooter->GetBubbleAmmoInSlot(Play::BubbleSlotName::First);
+    if (!shooter) return "no shooter";
+    if (!shooter->AmmoIsIdle()) return "the ammo is moving";
+    if (!shooter->GetBubbleAmmoInSlot(Play::BubbleSlotName::First)) return "the front slot is empty";
+    return nullptr;
 }
 
 BubbleEntity* TurretHand::FrontBubble() {
     const BubbleShooterManager* shooter = CachedComponent<BubbleShooterManager>::Instance();
     return shooter ? shooter->GetBubbleAmmoInSlot(Play::BubbleSlotName::First) : nullptr;
+}
+
+BubbleEntity* TurretHand::SecondBubble() {
+    const BubbleShooterManager* shooter = CachedComponent<BubbleShooterManager>::Instance();
+    return shooter ? shooter->GetBubbleAmmoInSlot(Play::BubbleSlotName::Second) : nullptr;
 }
 
 void TurretHand::PredictFan(std::vector<AimChooser::Candidate>& out) {
@@ -115,6 +126,18 @@ bool TurretHand::Begin(engine::Vector2 dir) {
     m_presses = {ToScreen(*camera, PressPoint(*turret)), ToScreen(*camera, slot + engine::Vector2::up()),
                  m_aimScreen};
     m_press = 0;
+    m_isTap = false;
+    Lay();
+    return true;
+}
+
+bool TurretHand::Tap() {
+    const BubbleTurret* turret = CachedComponent<BubbleTurret>::Instance();
+    const engine::Camera* camera = engine::Camera::main();
+    if (!turret || !camera) return false;
+    m_presses = {ToScreen(*camera, PressPoint(*turret))};
+    m_press = 0;
+    m_isTap = true;
     Lay();
     return true;
 }
@@ -124,6 +147,10 @@ void TurretHand::Lay() {
     m_steps.clear();
     m_next = 0;
     m_steps.push_back({engine::InputEvents::Type::TouchDown, from});
+    if (m_isTap) {
+        m_steps.push_back({engine::InputEvents::Type::TouchUp, from});
+        return;
+    }
     for (int i = 1; i <= kDragMoves; ++i)
         m_steps.push_back({engine::InputEvents::Type::TouchMove,
                            engine::Vector2::LerpUnclamped(

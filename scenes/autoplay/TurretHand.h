@@ -26,15 +26,20 @@ public:
 
     // The play scene is running, no block bit is set, the turret would take a press and the front
     // slot holds a bubble ready to leave.
-    static bool CanShoot();
-    // The bubble that the next shot fires.
+    static bool CanShoot() { return !Blocker(); }
+    // What keeps the turret from taking a shot now, in words; null when nothing does.
+    static const char* Blocker();
+    // The bubble that the next shot fires, and the one loaded behind it.
     static BubbleEntity* FrontBubble();
+    static BubbleEntity* SecondBubble();
     // Every direction of the fan whose shot would attach, with the cell it would take.
     static void PredictFan(std::vector<AimChooser::Candidate>& out);
 
     // Queues the gesture of a shot along `dir`; false when the turret or the camera is missing or the
     // aim leaves the play area.
     bool Begin(engine::Vector2 dir);
+    // Queues a tap on the turret, which swaps the two loaded bubbles; false without a turret or camera.
+    bool Tap();
     bool m_isBusy() const { return m_next < m_steps.size(); }
     // Pushes the gesture's next pointer event.
     void Step(engine::InputEvents& events);
@@ -52,6 +57,7 @@ private:
 
     std::vector<engine::Vector2> m_presses;  // screen places to press, in the order tried
     std::size_t m_press = 0;
+    bool m_isTap = false;  // down and up in one place, no drag
     engine::Vector2 m_aimScreen;
     std::vector<Touch> m_steps;
     std::size_t m_next = 0;

@@ -67,6 +67,19 @@ TEST_F(TurretHandTest, APressTheTurretDoesNotTakeIsMadeAgainElsewhere) {
     EXPECT_EQ(AttachedCell(attached[0]), aim.cell);
 }
 
+TEST_F(TurretHandTest, ATapOnTheTurretSwapsTheLoadedBubblesAndShootsNothing) {
+    BubbleEntity* first = TurretHand::FrontBubble();
+    BubbleEntity* behind = TurretHand::SecondBubble();
+    ASSERT_TRUE(first && behind);
+    TurretHand hand;
+    ASSERT_TRUE(hand.Tap());
+    Play(hand);
+    EXPECT_FALSE(InFlight());
+    ASSERT_TRUE(StepUntil([] { return TurretHand::CanShoot(); }));
+    EXPECT_EQ(TurretHand::FrontBubble(), behind);
+    EXPECT_EQ(TurretHand::SecondBubble(), first);
+}
+
 TEST_F(TurretHandTest, NoShotWhileABlockBitIsSet) {
     logic->m_shootLogic().Block(Play::ShootLogic::CheckingLose);
     EXPECT_FALSE(TurretHand::CanShoot());

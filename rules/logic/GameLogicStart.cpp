@@ -1,5 +1,6 @@
 #include "rules/logic/GameLogicStart.h"
 
+#include "board/EnvColliderManager.h"
 #include "board/GameEnv.h"
 #include "core/CachedComponent.h"
 #include "core/GameEvent.h"
@@ -17,6 +18,8 @@ engine::Routine GameLogicStart::LogicCoroutine() {
         shooter->ShowShooter();
     // The wheel's body starts out of the simulation; from here on it turns and stops shots.
     if (GameEnv* env = CachedComponent<GameEnv>::Instance()) env->SetEnableCollision(true);
+    // The walls ride on the same held body as the triggers: until here a shot would fly through them.
+    if (EnvColliderManager* walls = EnvColliderManager::Instance()) walls->SetEnableCollision(true);
     GameEvent::SpawnGadget(engine::Vector3{}, true);
     GameEvent::SpawnGadget(engine::Vector3{}, true);
     co_return;

@@ -45,7 +45,10 @@ engine::Routine TurretBubbleSlot::DropBubble(BubbleEntity* bubble) {
         const engine::Tweener move =
             engine::DOPath(tr, {end}, _dropSpeed, engine::PathType::CatmullRom, kPathResolution)
                 .SetSpeedBased();
-        co_yield engine::Wait::Until([move] { return !move.IsActive(); });
+        // Polled here, not captured in a waiting predicate: g++ 12 destroys a yielded temporary's
+        // captures twice, and the tween's last reference with them.
+        while (move.IsActive())
+            co_yield engine::Wait::NextFrame;
     }
     OnDropComplete();
 }

@@ -3,6 +3,7 @@
 #include "app/audio/AudioManager.h"
 #include "board/BubbleEntity.h"
 #include "board/BubbleEntityExtension.h"
+#include "board/BubbleFinder.h"
 #include "board/BubbleGraphic.h"
 #include "board/BubbleLayer.h"
 #include "board/GameLevel.h"
@@ -86,8 +87,30 @@ void BubbleAmmoMovement::StepFlight(float stepTime) {
     // A cancel inside the step has reported already.
     if (_isRunning || m_isCancel) return;
     m_perfectPoint = m_isInOffscreenPosition ? m_lastHexPoint : m_curHextPoint;
+    m_perfectPoint = FreeCellNear(m_perfectPoint);
     if (!IsPrediction()) LogEndWithoutContact();
     OnShootFinish();
+}
+
+HexPoint BubbleAmmoMovement::FreeCellNear(HexPoint cell) const {
+    // A shot that grazes a bubble can end with its centre just inside the bubble's cell; it then takes
+    // the free cell around it nearest to where it stopped instead of being lost on a taken cell.
+    if (!m_gameLevel || !m_gameLevel->m_levelData().GetItem(cell)) return cell;
+    const BubbleFinder* finder = CachedComponent<BubbleFinder>::Instance();
+    const engine::Vector3 at = m_targetTransform->position();
+    HexPoint best = cell;
+    float bestDistance = 0.0f;
+    for (HexPoint direction : HexPoint::MainDirections) {
+        const HexPoint q = cell + direction;
+        if (m_gameLevel->m_levelData().GetItem(q) || (finder && !finder->IsValidPoint(q))) continue;
+        const engine::Vector3 centre = m_gameLevel->CubicToWorldPosition(q);
+        const float distance = engine::Vector2::Distance({centre.x, centre.y}, {at.x, at.y});
+        if (best == cell || distance < bestDistance) {
+            best = q;
+            bestDistance = distance;
+        }
+    }
+    return best;
 }
 
 void BubbleAmmoMovement::ResetData() {

@@ -109,6 +109,8 @@ private:
     void FixedUpdate() override;
     // A shot that ends without attaching vanishes before the player's eyes: say why.
     void LogEndWithoutContact() const;
+    // The cell itself when free, else its free neighbour nearest to the shot.
+    HexPoint FreeCellNear(HexPoint cell) const;
 };
 
 }  // namespace KelvoGame::Bubble::Play

@@ -6,6 +6,7 @@
 #include "board/GameEnv.h"
 #include "board/GameFactory.h"
 #include "board/GameLevel.h"
+#include "core/CachedComponent.h"
 #include "core/CurrentEventManager.h"
 #include "core/DebugUtils.h"
 #include "core/ObjectExtension.h"
@@ -18,6 +19,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
+#include "goals/BaseBubbleCollectorManager.h"
 #include "rules/BubbleShooterManager.h"
 #include "rules/shooter/BaseBubbleTurret.h"
 
@@ -54,6 +56,7 @@ engine::Routine GamePlayUIManager::Layout() {
     RebuiltUiCanvas();
     co_yield engine::Wait::NextFrame;
 
+    LayoutBucket();
     // The play area's bottom is the turret's top.
     UpdatePlayArea();
     LayoutGadageRegion();
@@ -94,6 +97,11 @@ void GamePlayUIManager::RebuiltUiCanvas() const {
     if (const engine::Canvas* canvas = _canvas.get())
         engine::LayoutRebuilder::MarkLayoutForRebuild(
             canvas->gameObject()->GetComponent<engine::RectTransform>());
+}
+
+void GamePlayUIManager::LayoutBucket() {
+    if (BaseBubbleCollectorManager* collectors = CachedComponent<BaseBubbleCollectorManager>::Instance())
+        collectors->LayoutCollector();
 }
 
 void GamePlayUIManager::UpdatePlayArea() const {

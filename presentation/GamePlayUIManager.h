@@ -24,8 +24,8 @@ class BubbleShooterManager;
 // Fits the play screen to the device at every level start, over two frames: sizes the game camera, fixes
 // the design frame the board and the HUD are laid out in, lets the board's neighbours lay themselves out,
 // sets the board's play area and says when it is done. Everything else of the play screen reads the
-// results. For now the camera, the frame, the play area and the announcements; the turret's own layout,
-// the collectors' and the HUD's goal point join it with them.
+// results. For now the camera, the frame, the collectors, the play area and the announcements; the
+// turret's own layout and the HUD's goal point join it with them.
 class GamePlayUIManager final : public engine::Behaviour {
 public:
     static constexpr float kDesignHeight = 10.8f;  // world units; the portrait camera's half height is 5.4
@@ -68,6 +68,7 @@ private:
     void UpdateOrthoCameraBounds();
     void LayoutBackground() const;
     void RebuiltUiCanvas() const;
+    static void LayoutBucket();
     void UpdatePlayArea() const;
     static void LayoutGadageRegion();
     void OpenScreenRotation() const;

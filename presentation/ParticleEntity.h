@@ -1,11 +1,19 @@
 #pragma once
 #include "core/EntityBase.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/scene/Ref.h"
 
 namespace KelvoGame::Bubble::Play {
 
-// A pooled particle effect that gives itself back once its particles have ended. For now only the
-// pooled entity that the board keeps and returns; its particle systems and their end arrive with the
-// play presentation.
-class ParticleEntity : public EntityBase {};
+// A pooled particle effect that gives itself back to its pool in the first frame none of its particle
+// systems is alive any more, so that its callers need not track it.
+class ParticleEntity : public EntityBase {
+protected:
+    void Awake() override;
+    void Update() override;
+
+private:
+    engine::Ref<engine::ParticleSystem> _particleRoot;  // the first system on the object or under it
+};
 
 }  // namespace KelvoGame::Bubble::Play

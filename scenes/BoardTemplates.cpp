@@ -11,6 +11,7 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/ImageResources.h"
 #include "engine/render/SpriteRenderer.h"
+#include "goals/CollectableBubble.h"
 
 namespace KelvoGame::Bubble {
 namespace {
@@ -32,8 +33,10 @@ engine::SpriteRenderer* AddRenderer(const char* name, engine::Transform* parent,
     return renderer;
 }
 
-// The first child, which the board scales, with the main sprite and the collider under it.
+// The first child, which the board scales, with the main sprite and the collider under it; and the part
+// a collector under the board catches once the bubble falls.
 engine::Transform* AddRoot(BubbleGraphic& graphic, GameObject& root) {
+    root.AddComponent<Play::CollectableBubble>();
     engine::Transform* scaled = GameObject::Create("Root", root.transform())->transform();
     graphic.m_spriteRenderer_1 = AddRenderer("Main", scaled, kMainSortingOrder);
     GameObject* collider = GameObject::Create("Collider", scaled);

@@ -70,6 +70,8 @@ void BubbleTurret::AddCollision() {
     }
     auto* box = GetComponent<engine::BoxCollider2D>();
     if (!box) box = gameObject()->AddComponent<engine::BoxCollider2D>();
+    // Only presses are to meet it: solid, it would shove every bubble falling over the board aside.
+    box->SetIsTrigger(true);
     const engine::Transform* tr = transform();
     const float scale = tr->localScale().x;
     const engine::Vector3 centre = tr->InverseTransformPoint({area.center().x, area.center().y, 0.0f});

@@ -2,6 +2,7 @@
 
 #include "board/GamePlayScene.h"
 #include "scenes/play/PlayBoard.h"
+#include "scenes/play/PlayCollectors.h"
 #include "scenes/play/PlayEffects.h"
 #include "scenes/play/PlayEnvironment.h"
 #include "scenes/play/PlayLogic.h"
@@ -22,6 +23,7 @@ void BuildGamePlayScene(engine::Scene&) {
     BuildPlayScreen(root->transform(), *scene);
     BuildPlayLogic(root->transform());
     BuildPlayShooter(root->transform(), *scene);
+    BuildPlayCollectors(root->transform());
     BuildPlayTurn(root->transform(), *scene);
     BuildPlayEffects(root->transform());
     root->SetActive(true);

@@ -73,11 +73,13 @@ Play::BubbleTurret* AddTurret(engine::Transform* parent) {
     GameObject* object = GameObject::Create("Turret", parent);
     auto* turret = object->AddComponent<Play::BubbleTurret>();
     // The base's picture is the turret's bounds; its collider, a child's so that the touch area the
-    // turret adds to itself stays apart, is where a tap swaps the loaded bubbles.
+    // turret adds to itself stays apart, is where a tap swaps the loaded bubbles. It takes taps only:
+    // solid, it would hold a bubble falling onto it there for ever.
     engine::SpriteRenderer* base =
         AddPicture("Base", kBaseSprite, kBaseSortingOrder, kBasePosition, kTurretScale, object->transform());
     turret->m_turrentSpriteRenderer = base;
     auto* bounds = base->gameObject()->AddComponent<engine::BoxCollider2D>();
+    bounds->SetIsTrigger(true);
     if (const auto& picture = base->sprite()) {
         const Vector3 size = picture->bounds().size();
         bounds->SetSize({size.x, size.y});

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -8,10 +10,13 @@
 #include "app/LevelManager.h"
 #include "app/SceneManager.h"
 #include "board/BubbleEntity.h"
+#include "board/BubbleEntityExtension.h"
 #include "board/BubbleFinder.h"
+#include "board/BubbleGraphic.h"
 #include "board/BubbleGridSpaceExtension.h"
 #include "board/EnvColliderManager.h"
 #include "board/GameContext.h"
+#include "board/GameEnv.h"
 #include "board/GameLevel.h"
 #include "board/GamePlayScene.h"
 #include "board/GameState.h"
@@ -23,6 +28,8 @@
 #include "engine/input/InputSystem.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/testing/WorldTest.h"
+#include "goals/BaseBubbleCollectorManager.h"
+#include "goals/SimpleBubbleCollectorManager.h"
 #include "presentation/GamePlayUIManager.h"
 #include "rules/BubbleScoreManager.h"
 #include "rules/BubbleShooterManager.h"
@@ -135,6 +142,15 @@ TEST_F(PlaySceneTurn, TheBoardLiesOnTheTurretBetweenTheWallsAndTheTurretUnlocks)
     const EnvColliderManager* env = GamePlayScene::Instance()->envCollider();
     EXPECT_NEAR(env->leftWall->transform()->position().x, area.xMin(), 1e-3f);
     EXPECT_NEAR(env->rightWall->transform()->position().x, area.xMax(), 1e-3f);
+    // The collector under the board is where the turret's layout stands the shooter: 0.625 of the
+    // turret's height above the collector's top.
+    const Play::BaseBubbleCollectorManager* collectors =
+        CachedComponent<Play::BaseBubbleCollectorManager>::Instance();
+    ASSERT_NE(collectors, nullptr);
+    EXPECT_FALSE(collectors->IsUsePreLayout());
+    EXPECT_NEAR(shooter->transform()->position().y,
+                collectors->GetCachedBoundsInWorld().max().y + 0.625f * turret->GetLocalBounds().size().y,
+                1e-3f);
     // The touch area covers the board and the strip under it down to the bottom of the view.
     const auto* touch = turret->GetComponent<engine::BoxCollider2D>();
     ASSERT_NE(touch, nullptr);
@@ -197,16 +213,47 @@ TEST_F(PlaySceneTurn, AShotThatCompletesAGroupPopsItScoresDropsWhatItHeldAndUnlo
 
         ASSERT_TRUE(Shoot(choice->dir));
         ASSERT_TRUE(Settles());
+        // What fell is caught under the board and leaves the scene.
+        EXPECT_TRUE(
+            StepUntil([] { return GamePlayScene::m_gameEnv()->m_hangRootTr()->childCount() == 0; }, 240));
         for (HexPoint cell : cells)
             EXPECT_FALSE(Occupied(cell)) << cell;
         EXPECT_FALSE(Occupied(choice->cell)) << "the shot pops with its group";
         EXPECT_EQ(OnBoard(), before - static_cast<int>(group.size()) - drops);
-        EXPECT_GE(score->m_score(), scoreBefore + Play::BubbleScoreManager::kMatchedBubbleScore *
-                                                      static_cast<int>(group.size() + 1));
+        EXPECT_GE(score->m_score(),
+                  scoreBefore +
+                      Play::BubbleScoreManager::kMatchedBubbleScore * static_cast<int>(group.size() + 1) +
+                      Play::SimpleBubbleCollectorManager::kCollectScore * drops);
         EXPECT_EQ(logs().ErrorCount(), 0) << ::testing::PrintToString(logs().Lines());
         return;
     }
     FAIL() << "no shot completed a group";
+}
+
+// The turret's touch area lies over the whole board and only takes presses: a bubble falling through
+// it keeps its course to the collector under the board.
+TEST_F(PlaySceneTurn, ABubbleFallsStraightThroughTheTouchAreaIntoTheCollector) {
+    ASSERT_TRUE(OpenLevel());
+    BubbleEntity* bubble = Level()->m_bubbleLists().First()->Value();
+    BubbleEntityExtension::OnBubbleHang(*bubble);
+    BubbleGraphic* graphic = bubble->m_bubbleGraphic.get();
+    ASSERT_NE(graphic, nullptr);
+    graphic->transform()->SetPosition({0.0f, 0.0f, 0.0f});
+    graphic->m_rigidbody2D->SetVelocity({0.0f, -1.0f});
+    const Play::BubbleScoreManager* score = GamePlayScene::Instance()->scoreManager();
+    const int before = score->m_score();
+    float widest = 0.0f;
+    EXPECT_TRUE(StepUntil(
+        [&] {
+            engine::Transform* falling = GamePlayScene::m_gameEnv()->m_hangRootTr();
+            for (int i = 0; i < falling->childCount(); ++i)
+                widest = std::max(widest, std::abs(falling->GetChild(i)->position().x));
+            return falling->childCount() == 0;
+        },
+        240));
+    EXPECT_LT(widest, 0.01f);
+    EXPECT_EQ(score->m_score(), before + Play::SimpleBubbleCollectorManager::kCollectScore);
+    EXPECT_EQ(logs().ErrorCount(), 0) << ::testing::PrintToString(logs().Lines());
 }
 
 TEST_F(PlaySceneTurn, TheAutoplayerPlaysTheLevelToItsEnd) {

@@ -1,9 +1,6 @@
 #include "scenes/play/PlayBoard.h"
 
-#include "board/BubbleController.h"
-#include "board/BubbleControllerManager.h"
 #include "board/BubbleFinder.h"
-#include "board/BubbleGraphic.h"
 #include "board/BubbleManager.h"
 #include "board/BubbleTracker.h"
 #include "board/GameEnv.h"
@@ -19,7 +16,9 @@
 #include "presentation/ParticleEntity.h"
 #include "rules/BubbleAnimationManager.h"
 #include "scenes/BoardTemplates.h"
+#include "scenes/play/PlayBubbleKinds.h"
 #include "scenes/play/PlayRecords.h"
+#include "scenes/play/PlayTemplates.h"
 
 namespace KelvoGame::Bubble {
 
@@ -31,66 +30,9 @@ constexpr const char* kCloudOffTemplate = "CloudOff";
 // The board hangs from the top of the view; the translate object is what the scroll moves.
 constexpr engine::Vector3 kBoardOrigin{0.0f, 0.0f, 0.0f};
 
-struct Kind {
-    BubbleType::Type type;
-    BubbleGroupPatternType pattern = BubbleGroupPatternType::None;
-    const char* graphic = BoardTemplates::kRegularGraph;
-    bool recordVisible = false;  // the windmill keeps its shown bubbles counted
-};
-
-// Every kind a level places or a play makes.
-constexpr Kind kKinds[] = {
-    {BubbleType::RegularBubble},
-    {BubbleType::GhostBubble},
-    {BubbleType::LightBubble},
-    {BubbleType::WoodBubble},
-    {BubbleType::BrickBubble},
-    {BubbleType::SmallBombBubble},
-    {BubbleType::BlackHoleBubble},
-    {BubbleType::BombBubble},
-    {BubbleType::Award3Bubble},
-    {BubbleType::WindMillBubble, BubbleGroupPatternType::None, BoardTemplates::kRegularGraph, true},
-    {BubbleType::GeneratorBubble},
-    {BubbleType::ChameleonBubble},
-    {BubbleType::EmptyBubble},
-    {BubbleType::ColorRemoverBubble},
-    {BubbleType::GoldenStoneBubble},
-    {BubbleType::RainbowBubble},
-    {BubbleType::FireBubble},
-    {BubbleType::LavaBubble},
-    {BubbleType::Grid1AnimalBubble},
-    {BubbleType::Grid3AnimalBubble, BubbleGroupPatternType::T3},
-    {BubbleType::Grid7AnimalBubble, BubbleGroupPatternType::T7},
-    {BubbleType::DragonShieldBubble, BubbleGroupPatternType::None, BoardTemplates::kDragonShieldGraph},
-    {BubbleType::AssimilateBubble},
-    {BubbleType::BurnBubble},
-    {BubbleType::IceCrackBubble},
-    {BubbleType::DevilBubble},
-};
-
 template <typename T>
 T* Add(const char* name, engine::Transform* parent) {
     return GameObject::Create(name, parent)->AddComponent<T>();
-}
-
-// The scene's copy of a template, kept inactive: pools copy it by running its template again.
-GameObject* Template(const char* name, engine::Transform* parent) {
-    GameObject* object = engine::Object::Instantiate(name, parent);
-    object->SetActive(false);
-    return object;
-}
-
-void AddControllers(engine::Transform* parent, engine::Transform* templates) {
-    auto* host = Add<BubbleControllerManager>("Controllers", parent);
-    for (const Kind& kind : kKinds) {
-        auto* controller =
-            Add<BubbleController>(BubbleType::TypeToName(kind.type).c_str(), host->transform());
-        controller->_bubbleType = kind.type;
-        controller->_groupPatternType = kind.pattern;
-        controller->m_recordVisibleBubble = kind.recordVisible;
-        controller->m_bubbleGraphTemplate = Template(kind.graphic, templates)->GetComponent<BubbleGraphic>();
-        PoolExtensions::CreatePool(controller->m_bubbleGraphTemplate.get(), 0, 0);
-    }
 }
 
 }  // namespace
@@ -130,13 +72,12 @@ void BuildPlayBoard(engine::Transform* root, GamePlayScene& scene) {
     BuildPlayRecords(boardTr);
 
     engine::Transform* templates = GameObject::Create("Templates", boardTr)->transform();
-    AddControllers(boardTr, templates);
+    BuildPlayBubbleKinds(boardTr, templates);
     auto* factory = Add<GameFactory>("GameFactory", boardTr);
-    factory->m_particleCloudOffTemplate =
-        Template(kCloudOffTemplate, templates)->GetComponent<Play::ParticleEntity>();
+    factory->m_particleCloudOffTemplate = SceneTemplate<Play::ParticleEntity>(kCloudOffTemplate, templates);
     PoolExtensions::CreatePool(factory->m_particleCloudOffTemplate.get(), 0, 0);
     Add<BubbleManager>("BubbleManager", boardTr)->m_gridSpaceUITemplate =
-        Template(BoardTemplates::kCellObject, templates);
+        SceneTemplate(BoardTemplates::kCellObject, templates);
     Add<Play::BubbleAnimationManager>("BubbleAnimationManager", boardTr);
 }
 

@@ -15,6 +15,7 @@
 #include "presentation/SpineEntity.h"
 #include "presentation/TailParticle.h"
 #include "rules/anim/LavaBubbleAnimation.h"
+#include "scenes/play/PlayTemplates.h"
 
 namespace KelvoGame::Bubble {
 
@@ -110,43 +111,35 @@ void BuildFireTrail(GameObject& root) {
     trail->m_particleSystem = particles;
 }
 
-// The scene's copy of a template, kept inactive: pools copy it by running its template again.
-template <typename T>
-T* Template(const char* name, engine::Transform* parent) {
-    GameObject* object = engine::Object::Instantiate(name, parent);
-    object->SetActive(false);
-    return object->GetComponent<T>();
-}
-
 void Register(engine::TemplateRegistry& registry, const Burst& burst) {
     registry.Register(burst.name, [&burst](GameObject& root) { BuildBurst(root, burst); });
 }
 
 void FillFactory(GameFactory& factory, engine::Transform* templates) {
-    factory.m_particleWoodBreakTemplate = Template<Play::ParticleEntity>(kWoodBreak.name, templates);
-    factory.m_particleWoodBrustTemplate = Template<Play::ParticleEntity>(kWoodBurst.name, templates);
+    factory.m_particleWoodBreakTemplate = SceneTemplate<Play::ParticleEntity>(kWoodBreak.name, templates);
+    factory.m_particleWoodBrustTemplate = SceneTemplate<Play::ParticleEntity>(kWoodBurst.name, templates);
     factory.m_particleLighteningEnergyTemplate =
-        Template<Play::ParticleEntity>(kLightningEnergy.name, templates);
+        SceneTemplate<Play::ParticleEntity>(kLightningEnergy.name, templates);
     factory.m_particleLighteningExplodeTemplate =
-        Template<Play::ParticleEntity>(kLightningExplode.name, templates);
-    factory.m_particleThunderTemplate = Template<Play::ParticleEntity>(kThunder.name, templates);
-    factory.m_particleExplosionTemplate = Template<Play::ParticleEntity>(kExplosion.name, templates);
-    factory.m_particleTintTemplate = Template<Play::ParticleEntity>(kTint.name, templates);
-    factory.m_pointForceTemplate = Template<Play::ParticleEntity>(kPointForce.name, templates);
-    factory.m_colorMatchEffect = Template<Play::ParticleEntity>(kColorMatch.name, templates);
-    factory.m_particleFireTemplate = Template<Play::TailParticle>(kFireTrail, templates);
-    factory.m_attachedAnimalEntityTemplate = Template<Play::SpineEntity>(kAnimalSpine, templates);
+        SceneTemplate<Play::ParticleEntity>(kLightningExplode.name, templates);
+    factory.m_particleThunderTemplate = SceneTemplate<Play::ParticleEntity>(kThunder.name, templates);
+    factory.m_particleExplosionTemplate = SceneTemplate<Play::ParticleEntity>(kExplosion.name, templates);
+    factory.m_particleTintTemplate = SceneTemplate<Play::ParticleEntity>(kTint.name, templates);
+    factory.m_pointForceTemplate = SceneTemplate<Play::ParticleEntity>(kPointForce.name, templates);
+    factory.m_colorMatchEffect = SceneTemplate<Play::ParticleEntity>(kColorMatch.name, templates);
+    factory.m_particleFireTemplate = SceneTemplate<Play::TailParticle>(kFireTrail, templates);
+    factory.m_attachedAnimalEntityTemplate = SceneTemplate<Play::SpineEntity>(kAnimalSpine, templates);
 }
 
 void FillRegistry(PoolableTemplateDB& db, engine::Transform* templates) {
     const auto put = [&db](TemplateName name, EntityBase* entity) {
         db._poolableList[static_cast<int>(name)] = entity;
     };
-    put(TemplateName::AlphaPlane, Template<Play::ParticleEntity>(kAlphaPlane.name, templates));
-    put(TemplateName::VisualEffect_Award, Template<Play::ParticleEntity>(kAwardFlash.name, templates));
-    put(TemplateName::AwardEffect, Template<Play::ParticleEntity>(kAwardSpark.name, templates));
+    put(TemplateName::AlphaPlane, SceneTemplate<Play::ParticleEntity>(kAlphaPlane.name, templates));
+    put(TemplateName::VisualEffect_Award, SceneTemplate<Play::ParticleEntity>(kAwardFlash.name, templates));
+    put(TemplateName::AwardEffect, SceneTemplate<Play::ParticleEntity>(kAwardSpark.name, templates));
     for (TemplateName name : {TemplateName::SpineMouse, TemplateName::SpineRabbit, TemplateName::SpineOwl})
-        put(name, Template<Play::SpineEntity>(kAnimalSpine, templates));
+        put(name, SceneTemplate<Play::SpineEntity>(kAnimalSpine, templates));
 }
 
 }  // namespace
@@ -164,7 +157,7 @@ void BuildPlayEffects(engine::Transform* root) {
     if (auto* factory = root->GetComponentInChildren<GameFactory>(true)) FillFactory(*factory, templates);
     if (auto* db = root->GetComponentInChildren<PoolableTemplateDB>(true)) FillRegistry(*db, templates);
     if (auto* lava = root->GetComponentInChildren<Play::Anim::LavaBubbleAnimation>(true))
-        lava->m_lavaEffectTemplate = Template<Play::ParticleEntity>(kLavaSplash.name, templates);
+        lava->m_lavaEffectTemplate = SceneTemplate<Play::ParticleEntity>(kLavaSplash.name, templates);
 }
 
 }  // namespace KelvoGame::Bubble

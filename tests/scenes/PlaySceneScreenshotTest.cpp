@@ -11,6 +11,7 @@
 #include "app/SceneManager.h"
 #include "board/BubbleGraphic.h"
 #include "board/EnvColliderManager.h"
+#include "board/GameEnv.h"
 #include "board/GameLevel.h"
 #include "board/GamePlayBackground.h"
 #include "board/GamePlayScene.h"
@@ -86,12 +87,19 @@ protected:
         GamePlayScene::m_gameLevel()->UpdatePlayArea(area);
     }
 
+    // The background tests read the picture where the board's bubbles would hide it.
+    void HideBoard() {
+        GamePlayScene::m_gameEnv()->bubblesObjectTr()->gameObject()->SetActive(false);
+        StepFrames(1);
+    }
+
     engine::Camera* camera = nullptr;
     GameLevel* level = nullptr;
 };
 
 // The day picture: sky at the top, grass at the bottom, over the whole view.
 TEST_F(PlaySceneScreenshot, TheDayPictureCoversTheView) {
+    HideBoard();
     const std::shared_ptr<engine::Texture> shot = backend->ReadPixels();
     ASSERT_NE(shot, nullptr);
     const engine::Rect view = CachedComponent<Play::GamePlayUIManager>::Instance()->m_gameCameraRect();
@@ -108,6 +116,7 @@ TEST_F(PlaySceneScreenshot, TheDayPictureCoversTheView) {
 }
 
 TEST_F(PlaySceneScreenshot, ANightLevelShowsTheDarkerPicture) {
+    HideBoard();
     const engine::Rect view = CachedComponent<Play::GamePlayUIManager>::Instance()->m_gameCameraRect();
     const engine::Vector3 top{view.center().x, view.yMax() - 0.3f, 0.0f};
     const auto brightness = [](engine::Color32 c) { return int{c.r} + int{c.g} + int{c.b}; };

@@ -6,35 +6,25 @@
 #include <optional>
 #include <vector>
 
-#include "app/GamPlaySettings.h"
-#include "app/LevelManager.h"
-#include "app/SceneManager.h"
 #include "board/BubbleEntity.h"
 #include "board/BubbleEntityExtension.h"
 #include "board/BubbleFinder.h"
 #include "board/BubbleGraphic.h"
-#include "board/BubbleGridSpaceExtension.h"
 #include "board/EnvColliderManager.h"
-#include "board/GameContext.h"
 #include "board/GameEnv.h"
-#include "board/GameLevel.h"
 #include "board/GamePlayScene.h"
 #include "board/GameState.h"
 #include "board/GridSpaceDef.h"
-#include "board/LevelData.h"
 #include "board/PlaySceneSettings.h"
-#include "core/CachedComponent.h"
 #include "core/GameEvent.h"
-#include "engine/input/InputSystem.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/testing/WorldTest.h"
 #include "goals/BaseBubbleCollectorManager.h"
 #include "goals/SimpleBubbleCollectorManager.h"
 #include "presentation/GamePlayUIManager.h"
 #include "rules/BubbleScoreManager.h"
 #include "rules/BubbleShooterManager.h"
 #include "rules/shooter/BubbleTurret.h"
-#include "scenes/GameScenes.h"
+#include "scenes/PlayTurnFixture.h"
 #include "scenes/autoplay/AimChooser.h"
 #include "scenes/autoplay/AutoPlayer.h"
 #include "scenes/autoplay/TurretHand.h"
@@ -44,80 +34,24 @@ namespace {
 
 using AutoPlay::AimChooser;
 using AutoPlay::TurretHand;
-using Type = SceneInfo::Type;
 
 constexpr int kLevel = 1;  // a classic level of three colours and 20 shots
 
-// Level 1 in the play scene as the level select opens it, from the kernel scene on a headless world,
-// played with pointer events on the turret through the real frame loop.
-class PlaySceneTurn : public engine::testing::WorldTest {
+// Level 1, with the cells where the player's shots attach recorded.
+class PlaySceneTurn : public PlayTurnFixture {
 protected:
     void SetUp() override {
-        RegisterGameScenes(world().scenes());
-        world().scenes().LoadSceneAsync("KernelScene");
-        ASSERT_TRUE(StepUntil(
-            [] { return Shell() && Shell()->CurrentScene() && !Shell()->IsInSceneTransition(); }, 240));
+        PlayTurnFixture::SetUp();
         attachedHandler = engine::Event<BubbleEntity*>::Handler::FromCallable(
             [this](BubbleEntity* bubble) { attached.push_back(bubble->m_gridSpace->m_hexPoint()); });
         GameEvent::m_onPlayerBubbleAttachedEvent.Subscribe(attachedHandler);
     }
     void TearDown() override {
         GameEvent::m_onPlayerBubbleAttachedEvent.Unsubscribe(attachedHandler);
-        WorldTest::TearDown();
+        PlayTurnFixture::TearDown();
     }
 
-    static SceneManager* Shell() { return CachedComponent<SceneManager>::Instance(); }
-    static GameLevel* Level() { return GamePlayScene::m_gameLevel(); }
-
-    // Opens the level and runs frames until its intro is over and the turret would take a shot.
-    bool OpenLevel() {
-        auto settings = std::make_shared<GamPlaySettings>();
-        settings->m_levelName = kLevel;
-        settings->m_levelDefinition = LevelManager::Instance()->LoadLevel(kLevel);
-        Shell()->LoadScene(Type::GamePlay, settings);
-        return StepUntil([] { return TurretHand::CanShoot(); }, 900);
-    }
-
-    // Plays the gesture of a shot along `dir`, one pointer event a frame, and flies the shot out.
-    bool Shoot(engine::Vector2 dir) {
-        TurretHand hand;
-        if (!hand.Begin(dir)) return false;
-        while (hand.m_isBusy()) {
-            hand.Step(world().GetSystem<engine::InputSystem>()->events());
-            StepFrames(1);
-        }
-        return StepUntil([] { return Level()->m_gameContext().m_shootingBubbleList.empty(); }, 240);
-    }
-    // The turn has ended when the turret would take the next shot; the board has settled when, too,
-    // nothing pops, falls or waits for a search any more.
-    bool TurnEnds() {
-        return StepUntil([] { return TurretHand::CanShoot(); }, 600);
-    }
-    bool Settles() {
-        return StepUntil(
-            [] {
-                const GameContext& c = Level()->m_gameContext();
-                return TurretHand::CanShoot() && c.m_dirtyFlag == 0 && c.m_blockHangDelayTime == 0.0f &&
-                       PendingOnBoard() == 0;
-            },
-            600);
-    }
-    static int PendingOnBoard() {
-        int pending = 0;
-        for (auto* node = Level()->m_bubbleLists().First(); node; node = node->Next())
-            pending += node->Value()->m_isPendingDestroy ? 1 : 0;
-        return pending;
-    }
-
-    static std::vector<AimChooser::Candidate> Fan() {
-        std::vector<AimChooser::Candidate> fan;
-        TurretHand::PredictFan(fan);
-        return fan;
-    }
-    static bool Occupied(HexPoint cell) {
-        return BubbleGridSpaceExtension::GetBubbleEntity(LevelData::Instance().GetItem(cell)) != nullptr;
-    }
-    static int OnBoard() { return static_cast<int>(Level()->m_bubbleLists().Count()); }
+    bool OpenLevel() { return PlayTurnFixture::OpenLevel(Definition(kLevel)); }
 
     std::vector<HexPoint> attached;
 

@@ -1,0 +1,216 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "board/BubbleGraphic.h"
+#include "board/GamePlayResource.h"
+#include "board/GridSpaceDef.h"
+#include "core/GameUtil.h"
+#include "engine/render/ImageResources.h"
+#include "goals/BaseGameTarget.h"
+#include "rules/GameMode.h"
+#include "scenes/PlayTurnFixture.h"
+
+namespace KelvoGame::Bubble {
+namespace {
+
+using AutoPlay::AimChooser;
+using AutoPlay::TurretHand;
+
+struct Cell {
+    int column;
+    int row;
+    BubbleType::Type type = BubbleType::RandomBubble;
+    BubbleAttrFlagType attr = BubbleAttrFlagType::None;
+};
+
+constexpr int kRoofRow = 4;
+
+HexPoint CellAt(int column, int row) {
+    return GameUtil::OffsetPointToHexPoint(column, row);
+}
+
+// What the kinds do in play: small boards of one colour in the real play scene, so that every shot is of
+// the board's colour and the only question is where it lands.
+class PlaySceneKinds : public PlayTurnFixture {
+protected:
+    // Level 1 with its board replaced by `cells` under a roof at row 4.
+    static std::shared_ptr<LevelItemFullDefinition> Board(TargetType goal,
+                                                          std::initializer_list<Cell> cells) {
+        std::shared_ptr<LevelItemFullDefinition> definition = Definition(1);
+        definition->m_targetType = goal;
+        definition->randomColors = 1;
+        definition->usedColors = {BubbleColor::Red};
+        definition->roofPositionY = kRoofRow;
+        definition->bubbleList.clear();
+        for (const Cell& cell : cells) {
+            const bool regular = cell.type == BubbleType::RandomBubble;
+            definition->bubbleList.push_back({regular ? BubbleColor::Red : BubbleColor::None,
+                                              cell.type,
+                                              cell.attr,
+                                              {cell.column, cell.row}});
+        }
+        return definition;
+    }
+
+    // Shoots where the front bubble lands best among the cells `wanted` accepts.
+    template <typename Wanted>
+    bool ShootWhere(Wanted wanted) {
+        const BubbleEntity* front = TurretHand::FrontBubble();
+        if (!front) return false;
+        AimChooser chooser(*GamePlayScene::Instance()->m_bubbleFinder(), *Level());
+        std::vector<AimChooser::Candidate> fan = Fan();
+        std::erase_if(fan, [&](const AimChooser::Candidate& c) { return !wanted(c.cell); });
+        const std::optional<AimChooser::Candidate> choice = chooser.Choose(*front, fan);
+        return choice && Shoot(choice->dir) && Settles();
+    }
+    static bool Touches(HexPoint cell, HexPoint other) { return cell.DistanceFrom(other) == 1; }
+    // A cell whose colour group, with a shot in it, holds the bubble in `member`.
+    bool Pops(HexPoint cell, HexPoint member) {
+        const BubbleEntity* front = TurretHand::FrontBubble();
+        AimChooser chooser(*GamePlayScene::Instance()->m_bubbleFinder(), *Level());
+        const std::vector<BubbleEntity*>& group = chooser.GroupAt(*front, cell);
+        return group.size() >= 2 && std::ranges::find(group, At(member)) != group.end();
+    }
+
+    static const engine::Sprite* MainSprite(HexPoint cell) {
+        const BubbleEntity* bubble = At(cell);
+        const BubbleGraphic* graphic = bubble ? bubble->m_bubbleGraphic.get() : nullptr;
+        const engine::SpriteRenderer* renderer = graphic ? graphic->m_spriteRenderer_1.get() : nullptr;
+        return renderer && renderer->enabled() ? renderer->sprite().get() : nullptr;
+    }
+    static std::shared_ptr<engine::Sprite> Picture(const char* name) {
+        return engine::ImageResources::LoadSprite(std::string("Sprites/Bubbles/") + name);
+    }
+    void ExpectNoErrors() { EXPECT_EQ(logs().ErrorCount(), 0) << ::testing::PrintToString(logs().Lines()); }
+};
+
+TEST_F(PlaySceneKinds, AnAnimalLeftWithoutHoldIsRescuedAndCountsForTheGoal) {
+    // The animal hangs from the pair above it; the two carried animals far out keep the level going.
+    const HexPoint animal = CellAt(4, 3);
+    ASSERT_TRUE(OpenLevel(Board(TargetType::SaveAnimal,
+                                {{0, kRoofRow, BubbleType::RandomBubble, BubbleAttrFlagType::AttachedAnimal},
+                                 {4, kRoofRow},
+                                 {5, kRoofRow},
+                                 {10, kRoofRow, BubbleType::RandomBubble, BubbleAttrFlagType::AttachedAnimal},
+                                 {4, 3, BubbleType::Grid1AnimalBubble}})));
+    const Play::BaseGameTarget* goal = GamePlayScene::m_gameMode()->m_gameTarget();
+    ASSERT_NE(goal, nullptr);
+    ASSERT_EQ(goal->m_maxCollectionCount(), 2);
+    ASSERT_TRUE(Occupied(animal));
+    EXPECT_NE(MainSprite(animal), nullptr) << "the animal is drawn";
+
+    ASSERT_TRUE(ShootWhere([&](HexPoint cell) { return Pops(cell, CellAt(4, kRoofRow)); }));
+    EXPECT_FALSE(Occupied(animal));
+    ASSERT_TRUE(StepUntil([goal] { return goal->m_curCollectionCount() == 1; }, 240))
+        << "the rescued animal reaches the goal counter";
+    EXPECT_FALSE(goal->m_isTargetAcquired());
+
+    // The next turn's hang search finds nothing left of it.
+    ASSERT_TRUE(ShootWhere([&](HexPoint cell) { return !Touches(cell, CellAt(0, kRoofRow)); }));
+    EXPECT_FALSE(logs().Contains(engine::LogLevel::Error, "hang is processed"));
+    EXPECT_EQ(goal->m_curCollectionCount(), 1);
+    ExpectNoErrors();
+}
+
+TEST_F(PlaySceneKinds, ABombGoesOffWhenAShotLandsBesideIt) {
+    // Single bubbles beside the bomb, which a shot of their colour alone could not pop.
+    const HexPoint bomb = CellAt(5, kRoofRow);
+    ASSERT_TRUE(OpenLevel(Board(TargetType::Collection, {{0, kRoofRow},
+                                                         {1, kRoofRow},
+                                                         {4, kRoofRow},
+                                                         {5, kRoofRow, BubbleType::SmallBombBubble},
+                                                         {6, kRoofRow},
+                                                         {10, kRoofRow}})));
+    EXPECT_EQ(MainSprite(bomb), Picture("small_bomb").get());
+
+    ASSERT_TRUE(ShootWhere([&](HexPoint cell) { return Touches(cell, bomb); }));
+    EXPECT_FALSE(Occupied(bomb));
+    EXPECT_FALSE(Occupied(CellAt(4, kRoofRow))) << "caught in the blast";
+    EXPECT_FALSE(Occupied(CellAt(6, kRoofRow))) << "caught in the blast";
+    EXPECT_TRUE(Occupied(CellAt(0, kRoofRow)) && Occupied(CellAt(1, kRoofRow)) &&
+                Occupied(CellAt(10, kRoofRow)));
+    ExpectNoErrors();
+}
+
+TEST_F(PlaySceneKinds, WoodCracksOnceAMatchBesideItAndBurstsOnTheNext) {
+    // A pair of the board's colour on each side of the wood; the far bubble keeps the roof covered.
+    const HexPoint wood = CellAt(4, kRoofRow);
+    ASSERT_TRUE(OpenLevel(Board(TargetType::Collection, {{2, kRoofRow},
+                                                         {3, kRoofRow},
+                                                         {4, kRoofRow, BubbleType::WoodBubble},
+                                                         {5, kRoofRow},
+                                                         {6, kRoofRow},
+                                                         {10, kRoofRow}})));
+    EXPECT_EQ(MainSprite(wood), Picture("wood").get());
+
+    // The shot and the bubble it joins both touch the wood: one match, one crack.
+    ASSERT_TRUE(ShootWhere([&](HexPoint cell) { return Pops(cell, CellAt(3, kRoofRow)); }));
+    ASSERT_FALSE(Occupied(CellAt(3, kRoofRow)));
+    ASSERT_TRUE(Occupied(wood));
+    EXPECT_EQ(At(wood)->m_hitCount, 1);
+    EXPECT_EQ(MainSprite(wood), Picture("wood_damaged").get());
+
+    ASSERT_TRUE(ShootWhere([&](HexPoint cell) { return Pops(cell, CellAt(5, kRoofRow)); }));
+    EXPECT_FALSE(Occupied(CellAt(5, kRoofRow)));
+    EXPECT_FALSE(Occupied(wood));
+    EXPECT_TRUE(Occupied(CellAt(10, kRoofRow)));
+    ExpectNoErrors();
+}
+
+TEST_F(PlaySceneKinds, RegularBubblesShowTheirColoursSprite) {
+    ASSERT_TRUE(OpenLevel(Definition(1)));
+    const GamePlayResource* resource = CachedComponent<GamePlayResource>::Instance();
+    ASSERT_NE(resource, nullptr);
+    std::vector<const BubbleEntity*> shown;
+    for (auto* node = Level()->m_bubbleLists().First(); node; node = node->Next())
+        if (node->Value()->m_bubbleGraphic) shown.push_back(node->Value());
+    ASSERT_NE(TurretHand::FrontBubble(), nullptr);
+    shown.push_back(TurretHand::FrontBubble());
+    ASSERT_GT(shown.size(), 10u);
+    std::vector<BubbleColor::Color> colors;
+    for (const BubbleEntity* bubble : shown) {
+        ASSERT_EQ(bubble->m_bubbleType(), BubbleType::RegularBubble);
+        const engine::SpriteRenderer* renderer = bubble->m_bubbleGraphic->m_spriteRenderer_1.get();
+        ASSERT_NE(renderer, nullptr);
+        EXPECT_TRUE(renderer->enabled());
+        EXPECT_EQ(renderer->sprite().get(), resource->GetColorSprite(bubble->m_bubbleColor))
+            << BubbleColor::ColorToName(bubble->m_bubbleColor).value_or("none");
+        if (std::ranges::find(colors, bubble->m_bubbleColor) == colors.end())
+            colors.push_back(bubble->m_bubbleColor);
+    }
+    EXPECT_EQ(colors.size(), 3u) << "the level's three colours, each with its own sprite";
+    ExpectNoErrors();
+}
+
+// Every kind a shipped level places is drawn: a bubble shown without a picture is one the player cannot
+// see, and cannot aim at.
+class ShippedKinds : public PlaySceneKinds, public testing::WithParamInterface<int> {};
+
+TEST_P(ShippedKinds, EveryShownBubbleHasAPicture) {
+    ASSERT_TRUE(OpenLevel(Definition(GetParam())));
+    const auto drawn = [](const engine::SpriteRenderer* renderer) {
+        return renderer && renderer->enabled() && renderer->sprite();
+    };
+    int shown = 0;
+    for (auto* node = Level()->m_bubbleLists().First(); node; node = node->Next()) {
+        const BubbleEntity* bubble = node->Value();
+        const BubbleGraphic* graphic = bubble->m_bubbleGraphic.get();
+        if (!graphic) continue;
+        ++shown;
+        // A tinted, frozen or clouded bubble shows its attribute's look in place of its own.
+        EXPECT_TRUE(drawn(graphic->m_spriteRenderer_1.get()) || drawn(graphic->m_spriteRenderer_2.get()))
+            << BubbleType::TypeToName(bubble->m_bubbleType()) << " at " << bubble->m_gridSpace->m_hexPoint();
+    }
+    EXPECT_GT(shown, 0);
+    ExpectNoErrors();
+}
+
+// Between them these hold every kind the shipped levels place, the windmills and the attributes.
+INSTANTIATE_TEST_SUITE_P(Levels, ShippedKinds, testing::Values(20, 29, 32, 38, 39, 40));
+
+}  // namespace
+}  // namespace KelvoGame::Bubble

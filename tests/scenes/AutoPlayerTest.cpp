@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/runtime/Random.h"
+#include "engine/testing/HeadlessWorld.h"
 #include "engine/testing/LogCapture.h"
+#include "scenes/GameScenes.h"
 #include "scenes/autoplay/AutoPlayer.h"
 #include "scenes/autoplay/ErrorLogCounter.h"
 #include "scenes/autoplay/LevelRange.h"
@@ -59,6 +62,41 @@ TEST(AutoPlayerLines, ReadOneLevelAndTheSummary) {
     EXPECT_EQ(AutoPlayer::FormatSummary(results), "autoplay: 4 levels: 2 Win, 1 Lost, 1 STUCK; 2 errors");
     EXPECT_TRUE(results[1].IsDecided());
     EXPECT_FALSE(results[2].IsDecided());
+}
+
+// The whole game on a fresh headless world, from its kernel scene on, played by the autoplayer.
+std::vector<AutoPlayer::LevelResult> Autoplay(LevelRange range, int seed) {
+    engine::testing::HeadlessWorld host;
+    engine::Random::InitState(seed);
+    RegisterGameScenes(host.world().scenes());
+    host.world().scenes().LoadSceneAsync("KernelScene");
+    AutoPlayer player(range);
+    const int maxFrames =
+        (range.last - range.first + 1) * (AutoPlayer::kFrameLimit + AutoPlayer::kLeaveFrameLimit);
+    for (int frame = 0; frame < maxFrames && !player.m_isDone(); ++frame) {
+        host.StepFrames(1);
+        player.Frame(host.world());
+    }
+    EXPECT_TRUE(player.m_isDone());
+    return player.m_results();
+}
+
+std::vector<std::string> Lines(const std::vector<AutoPlayer::LevelResult>& results) {
+    std::vector<std::string> lines;
+    for (const AutoPlayer::LevelResult& result : results)
+        lines.push_back(AutoPlayer::FormatLine(result));
+    return lines;
+}
+
+TEST(AutoPlayerGame, PlaysTheFirstLevelsToTheirEndAndASeedPlaysThemAgainAlike) {
+    const std::vector<AutoPlayer::LevelResult> played = Autoplay({1, 2}, 7);
+    ASSERT_EQ(played.size(), 2u);
+    for (const AutoPlayer::LevelResult& level : played) {
+        EXPECT_TRUE(level.IsDecided()) << AutoPlayer::FormatLine(level);
+        EXPECT_EQ(level.errors, 0) << AutoPlayer::FormatLine(level);
+        EXPECT_GT(level.shots, 0) << AutoPlayer::FormatLine(level);
+    }
+    EXPECT_EQ(Lines(Autoplay({1, 2}, 7)), Lines(played));
 }
 
 }  // namespace

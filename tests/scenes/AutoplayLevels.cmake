@@ -1,0 +1,35 @@
+# Plays levels FIRST to LAST with the autoplayer twice at one seed: every level must end won or lost
+# without an error line, and both runs must print the same lines.
+# cmake -DGAME=<kelvo-bubble> -DFIRST=N -DLAST=M -P AutoplayLevels.cmake
+set(SEED 7)
+
+function(play out_var)
+    execute_process(COMMAND "${GAME}" --headless --seed ${SEED} --autoplay ${FIRST}-${LAST}
+                    OUTPUT_VARIABLE output ERROR_QUIET)
+    string(REGEX MATCHALL "level [0-9]+: [^\n]*" lines "${output}")
+    set(${out_var} "${lines}" PARENT_SCOPE)
+endfunction()
+
+play(first_run)
+math(EXPR count "${LAST} - ${FIRST} + 1")
+list(LENGTH first_run reported)
+set(failed "")
+foreach(line ${first_run})
+    message(STATUS "${line}")
+    if(NOT line MATCHES "^level [0-9]+: (Win|Lost) score [0-9]+ shots [0-9]+ frames [0-9]+ errors 0$")
+        list(APPEND failed "${line}")
+    endif()
+endforeach()
+if(NOT reported EQUAL count)
+    message(FATAL_ERROR "${count} levels played, ${reported} reported")
+endif()
+if(failed)
+    string(REPLACE ";" "\n  " failed "${failed}")
+    message(FATAL_ERROR "levels not played to a clean end:\n  ${failed}")
+endif()
+play(second_run)
+if(NOT first_run STREQUAL second_run)
+    string(REPLACE ";" "\n  " first_run "${first_run}")
+    string(REPLACE ";" "\n  " second_run "${second_run}")
+    message(FATAL_ERROR "the same seed played differently:\n  ${first_run}\nthen\n  ${second_run}")
+endif()

@@ -6,9 +6,16 @@
 #include "engine/runtime/Log.h"
 #include "goals/BaseGameTarget.h"
 #include "rules/GameMode.h"
+#include "rules/logic/LevelEnd.h"
 #include "rules/logic/LogicManager.h"
 
 namespace KelvoGame::Bubble::Play {
+
+namespace {
+
+constexpr float kReturnDelay = 1.1f;  // seconds the lost board stays in view
+
+}  // namespace
 
 void GameLogicLose::StartLogic(const Args* args) {
     if (LogicManager* logic = CachedComponent<LogicManager>::Instance())
@@ -37,9 +44,11 @@ engine::Routine GameLogicLose::LogicCoroutine() {
         engine::Log::Info("goal reached before the loss");
         co_return;
     }
+    LevelEnd::RecordResult(GameResultType::Lost);
     if (GameState* state = CachedComponent<GameState>::Instance())
         state->ChangeResultType(GameResultType::Lost);
     engine::Log::Info("level lost");
+    co_yield LevelEnd::ReturnToLevelSelect(GameResultType::Lost, kReturnDelay);
 }
 
 void GameLogicLose::OnFinish(bool stopped) {

@@ -5,9 +5,16 @@
 #include "core/CachedComponent.h"
 #include "engine/runtime/Log.h"
 #include "rules/GameMode.h"
+#include "rules/logic/LevelEnd.h"
 #include "rules/logic/LogicManager.h"
 
 namespace KelvoGame::Bubble::Play {
+
+namespace {
+
+constexpr float kReturnDelay = 0.5f;  // seconds the settled board stays in view
+
+}  // namespace
 
 void GameLogicWin::StartLogic(const Args* args) {
     if (LogicManager* logic = CachedComponent<LogicManager>::Instance())
@@ -27,6 +34,8 @@ engine::Routine GameLogicWin::LogicCoroutine() {
         return env && env->m_hangRootTr() && env->m_hangRootTr()->childCount() > 0;
     });
     engine::Log::Info("level won");
+    LevelEnd::RecordResult(GameResultType::Win);
+    co_yield LevelEnd::ReturnToLevelSelect(GameResultType::Win, kReturnDelay);
 }
 
 }  // namespace KelvoGame::Bubble::Play

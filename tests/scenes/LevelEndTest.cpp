@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include "board/GameState.h"
+#include "engine/runtime/Random.h"
+#include "scenes/PlayTurnFixture.h"
+
+namespace KelvoGame::Bubble {
+namespace {
+
+// A level's end, played on the turret of the real play scene: the result is saved in the level's status
+// and the player is back on the level select.
+class LevelEnd : public PlayTurnFixture {
+protected:
+    // Shoots the chooser's best aim until the level has a result.
+    GameResultType PlayToTheEnd() {
+        AutoPlay::AimChooser chooser(*GamePlayScene::Instance()->m_bubbleFinder(), *Level());
+        for (int shot = 0; shot < 60; ++shot) {
+            if (!StepUntil([] { return AutoPlay::TurretHand::CanShoot() || Result() != GameResultType::None; },
+                           900))
+                return GameResultType::None;
+            if (Result() != GameResultType::None) return Result();
+            const std::optional<AutoPlay::AimChooser::Candidate> aim =
+                chooser.Choose(*AutoPlay::TurretHand::FrontBubble(), Fan());
+            if (!aim || !Shoot(aim->dir)) return GameResultType::None;
+        }
+        return Result();
+    }
+    static GameResultType Result() {
+        const GameState* state = GamePlayScene::Instance() ? GamePlayScene::Instance()->m_gameState() : nullptr;
+        return state ? state->m_resultType() : GameResultType::None;
+    }
+    bool BackOnTheLevelSelect() {
+        return StepUntil(
+            [] {
+                return !Shell()->IsInSceneTransition() && Shell()->CurrentScene() &&
+                       Shell()->CurrentScene()->SceneType() == SceneInfo::Type::Level;
+            },
+            600);
+    }
+    static const LevelItemStatus& Status(int level) { return *LevelManager::Instance()->GetLevelStatus(level); }
+};
+
+TEST_F(LevelEnd, AWonLevelIsSavedWithItsStarsOpensTheNextAndReturnsToTheLevelSelect) {
+    engine::Random::InitState(7);
+    ASSERT_FALSE(Status(2).m_isUnlocked);
+    ASSERT_TRUE(OpenLevel(Definition(1)));
+    ASSERT_EQ(PlayToTheEnd(), GameResultType::Win);
+    ASSERT_TRUE(BackOnTheLevelSelect());
+    const LevelItemStatus& won = Status(1);
+    EXPECT_EQ(won.m_winCount, 1);
+    EXPECT_GT(won.m_highestScore, 0);
+    EXPECT_GE(won.m_highestStars, 1) << "level 1's first star is within reach of a win";
+    EXPECT_TRUE(Status(2).m_isUnlocked);
+    EXPECT_GE(LevelManager::Instance()->m_lastUnlockLevelName, 2);
+    EXPECT_EQ(logs().ErrorCount(), 0) << ::testing::PrintToString(logs().Lines());
+}
+
+TEST_F(LevelEnd, ALostLevelIsSavedOpensNothingAndReturnsToTheLevelSelect) {
+    std::shared_ptr<LevelItemFullDefinition> oneShot = Definition(1);
+    oneShot->queue = 1;
+    ASSERT_TRUE(OpenLevel(oneShot));
+    ASSERT_TRUE(Shoot({0.0f, 1.0f}));
+    ASSERT_TRUE(StepUntil([] { return Result() != GameResultType::None; }, 600));
+    EXPECT_EQ(Result(), GameResultType::Lost);
+    ASSERT_TRUE(BackOnTheLevelSelect());
+    EXPECT_EQ(Status(1).m_loseCount, 1);
+    EXPECT_EQ(Status(1).m_winCount, 0);
+    EXPECT_FALSE(Status(2).m_isUnlocked);
+    EXPECT_EQ(logs().ErrorCount(), 0) << ::testing::PrintToString(logs().Lines());
+}
+
+}  // namespace
+}  // namespace KelvoGame::Bubble

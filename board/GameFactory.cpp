@@ -11,6 +11,7 @@
 #include "core/CachedComponent.h"
 #include "core/PoolExtensions.h"
 #include "engine/runtime/Log.h"
+#include "goals/AttachedAnimalEntity.h"
 #include "presentation/ParticleEntity.h"
 #include "presentation/TailParticle.h"
 

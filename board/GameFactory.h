@@ -12,6 +12,7 @@
 #include "engine/scene/Ref.h"
 
 namespace KelvoGame::Bubble::Play {
+class AttachedAnimalEntity;
 class ParticleEntity;
 class TailParticle;
 }  // namespace KelvoGame::Bubble::Play
@@ -30,9 +31,9 @@ public:
     // Every kind's records come from this one pool; the controllers give them back a frame after
     // destruction.
     ObjectPool<BubbleEntity> m_regularBubblePool;
-    // Effect templates, scene settings; the board animations spawn from them. The animal, push force
-    // and colour match entities are plain pooled entities until their classes exist.
-    engine::Ref<EntityBase> m_attachedAnimalEntityTemplate;
+    // Effect templates, scene settings; the board animations spawn from them. The push force and colour
+    // match entities are plain pooled entities until their classes exist.
+    engine::Ref<Play::AttachedAnimalEntity> m_attachedAnimalEntityTemplate;
     engine::Ref<Play::ParticleEntity> m_particleLighteningEnergyTemplate;
     engine::Ref<EntityBase> m_pointForceTemplate;
     engine::Ref<Play::ParticleEntity> m_particleLighteningExplodeTemplate;

@@ -18,16 +18,13 @@ namespace {
 
 using engine::GameObject;
 
-constexpr float kGraphicSize = 0.78f;       // units across at scale 1
-constexpr float kBubbleSpriteSize = 1.28f;  // a 128 px bubble sprite at 100 px per unit
-constexpr float kSpriteScale = kGraphicSize / kBubbleSpriteSize;
 constexpr int kMainSortingOrder = 0;
 constexpr int kOverlaySortingOrder = 1;  // the attribute looks over the bubble
 constexpr int kShieldSortingOrder = -1;  // the dragon's shield behind its bubble
 
 engine::SpriteRenderer* AddRenderer(const char* name, engine::Transform* parent, int sortingOrder) {
     GameObject* object = GameObject::Create(name, parent);
-    object->transform()->SetLocalScale({kSpriteScale, kSpriteScale, 1.0f});
+    object->transform()->SetLocalScale({BoardTemplates::kSpriteScale, BoardTemplates::kSpriteScale, 1.0f});
     auto* renderer = object->AddComponent<engine::SpriteRenderer>();
     renderer->sortingOrder = sortingOrder;
     return renderer;
@@ -40,7 +37,7 @@ engine::Transform* AddRoot(BubbleGraphic& graphic, GameObject& root) {
     engine::Transform* scaled = GameObject::Create("Root", root.transform())->transform();
     graphic.m_spriteRenderer_1 = AddRenderer("Main", scaled, kMainSortingOrder);
     GameObject* collider = GameObject::Create("Collider", scaled);
-    collider->AddComponent<engine::CircleCollider2D>()->SetRadius(kGraphicSize / 2.0f);
+    collider->AddComponent<engine::CircleCollider2D>()->SetRadius(BoardTemplates::kGraphicSize / 2.0f);
     graphic.m_colliderObject = collider;
     return scaled;
 }

@@ -10,6 +10,9 @@ public:
     static constexpr const char* kCellObject = "GridSpaceContainer";
     static constexpr const char* kRegularGraph = "RegularBubbleGraph";
     static constexpr const char* kDragonShieldGraph = "DragonShieldGraph";
+    // A 128 px bubble picture at 100 px per unit, drawn bubble-sized.
+    static constexpr float kGraphicSize = 0.78f;  // units across at scale 1
+    static constexpr float kSpriteScale = kGraphicSize / 1.28f;
 
     BoardTemplates() = delete;
 

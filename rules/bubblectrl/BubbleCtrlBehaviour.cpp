@@ -9,6 +9,8 @@
 #include "board/GamePlayResource.h"
 #include "core/CachedComponent.h"
 #include "engine/runtime/Log.h"
+#include "goals/BaseGameTarget.h"
+#include "rules/GameMode.h"
 
 namespace KelvoGame::Bubble::Play::BubbleCtrl {
 
@@ -63,6 +65,11 @@ void BubbleCtrlBehaviour::PaintColorSprite(BubbleEntity& bubble, BubbleColor::Co
             if (candidate.get() == sprite) shared = candidate;
     renderer->SetSprite(std::move(shared));
     renderer->SetEnabled(true);
+}
+
+void BubbleCtrlBehaviour::CountForTheGoal() {
+    const GameMode* mode = CachedComponent<GameMode>::Instance();
+    if (BaseGameTarget* goal = mode ? mode->m_gameTarget() : nullptr) goal->OnCollectTarget();
 }
 
 }  // namespace KelvoGame::Bubble::Play::BubbleCtrl

@@ -29,6 +29,8 @@ protected:
     void DestroyNextFrame(BubbleEntity& bubble);
     // The colour's sprite on the graphic's main renderer, which is shown; nothing without a graphic.
     static void PaintColorSprite(BubbleEntity& bubble, BubbleColor::Color color);
+    // One unit reached for the level's goal: a freed animal has arrived.
+    static void CountForTheGoal();
 
 private:
     void OnEnable() final;

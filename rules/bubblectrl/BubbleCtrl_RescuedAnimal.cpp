@@ -10,20 +10,9 @@
 #include "core/PoolExtensions.h"
 #include "engine/scene/LayerMask.h"
 #include "engine/tween/TransformTweens.h"
-#include "goals/BaseGameTarget.h"
 #include "presentation/GamePlayUIManager.h"
-#include "rules/GameMode.h"
 
 namespace KelvoGame::Bubble::Play::BubbleCtrl {
-
-namespace {
-
-void CountForTheGoal() {
-    const GameMode* mode = CachedComponent<GameMode>::Instance();
-    if (BaseGameTarget* goal = mode ? mode->m_gameTarget() : nullptr) goal->OnCollectTarget();
-}
-
-}  // namespace
 
 void BubbleCtrl_RescuedAnimal::Subscribe(BubbleController& controller) {
     controller.m_onRemovedByOtherEvent.Subscribe(this, &BubbleCtrl_RescuedAnimal::OnAnimalRescued);

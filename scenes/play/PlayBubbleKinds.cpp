@@ -24,6 +24,7 @@
 #include "rules/bubblectrl/BubbleCtrl_ReduceHitPointOnNeighborBubbleRemoved.h"
 #include "rules/bubblectrl/BubbleCtrl_RegularBubble.h"
 #include "rules/bubblectrl/BubbleCtrl_RescuedAnimal.h"
+#include "rules/bubblectrl/BubbleCtrl_RescuedAttachedAnimal.h"
 #include "rules/bubblectrl/BubbleCtrl_SaveGhost.h"
 #include "rules/bubblectrl/BubbleCtrl_SimplePaint.h"
 #include "rules/bubblectrl/BubbleCtrl_StateListPaint.h"
@@ -78,9 +79,23 @@ void Animal(GameObject& kind, const char* picture, TemplateName actor) {
     kind.AddComponent<BubbleCtrl_RescuedAnimal>();
 }
 
+// The kinds that can carry an animal let it go when they fall, pop or are burnt through by a fire shot;
+// it drops into the collector, where it counts for the goal.
+void CarriesAnimal(GameObject& kind) {
+    kind.AddComponent<BubbleCtrl_AnimalOnHit>();
+    kind.AddComponent<BubbleCtrl_RescuedAttachedAnimal>()->m_dropAnimalOnRescured = true;
+}
+
 void Regular(GameObject& kind) {
     kind.AddComponent<BubbleCtrl_RegularBubble>();
     kind.AddComponent<BubbleCtrl_TintColor>();
+    CarriesAnimal(kind);
+}
+
+// Any shot passing through an empty bubble frees the animal it carries.
+void Empty(GameObject& kind) {
+    Paint(kind, "empty");
+    CarriesAnimal(kind);
 }
 
 void Ghost(GameObject& kind) {
@@ -153,7 +168,7 @@ const Kind kKinds[] = {
      true},
     {BubbleType::ChameleonBubble, [](GameObject& k) { k.AddComponent<BubbleCtrl_ChameleonBubbleColor>(); }, 1,
      BubbleGroupPatternType::None, BoardTemplates::kRegularGraph, true},
-    {BubbleType::EmptyBubble, [](GameObject& k) { Paint(k, "empty"); }},
+    {BubbleType::EmptyBubble, Empty},
     {BubbleType::ColorRemoverBubble, ColorRemover},
     {BubbleType::GoldenStoneBubble, GoldenStone, kGoldenStoneHitPoints},
     {BubbleType::RainbowBubble, [](GameObject& k) { Paint(k, "rainbow"); }},

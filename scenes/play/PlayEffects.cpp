@@ -2,19 +2,27 @@
 
 #include <memory>
 
+#include "board/BubbleLayer.h"
 #include "board/GameFactory.h"
+#include "board/GamePlayResource.h"
 #include "board/PoolableTemplateDB.h"
+#include "core/CachedComponent.h"
 #include "engine/math/Color.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/ImageResources.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Shader.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/World.h"
 #include "engine/scene/GameObject.h"
+#include "goals/AttachedAnimalEntity.h"
 #include "presentation/ParticleEntity.h"
 #include "presentation/SpineEntity.h"
 #include "presentation/TailParticle.h"
 #include "rules/anim/LavaBubbleAnimation.h"
+#include "scenes/BoardTemplates.h"
 #include "scenes/play/PlayTemplates.h"
 
 namespace KelvoGame::Bubble {
@@ -68,6 +76,15 @@ constexpr float kFlameSize = 0.3f;
 // Skeletons arrive with the play presentation; until then the animals are plain pooled entities.
 constexpr const char* kAnimalSpine = "AnimalSpine";
 
+// The animal a bubble carried, freed. It falls like a bubble and about as fast, but is caught by its
+// small body alone; flying, it crosses the screen in about a second.
+constexpr const char* kAttachedAnimal = "AttachedAnimal";
+constexpr float kAnimalFlySpeed = 9.0f;    // units per second
+constexpr float kAnimalBodyRadius = 0.2f;  // units
+constexpr float kAnimalDrag = 0.1f;
+constexpr float kAnimalAngularDrag = 0.1f;
+constexpr int kAnimalSortingOrder = 2;  // over the bubbles and their attribute looks
+
 engine::ParticleSystem* AddParticles(GameObject& root, const char* picture, std::uint32_t tint) {
     auto* particles = root.AddComponent<engine::ParticleSystem>();
     particles->main.startColor = engine::Color::FromHex(tint);
@@ -111,6 +128,29 @@ void BuildFireTrail(GameObject& root) {
     trail->m_particleSystem = particles;
 }
 
+// The body starts out of the physics: the rescuer drops it or flies it once it stands at its bubble.
+void BuildAttachedAnimal(GameObject& root) {
+    root.SetLayer(BubbleLayer::HangLayerIndex);
+    auto* body = root.AddComponent<engine::Rigidbody2D>();
+    body->SetBodyType(engine::RigidbodyType2D::Kinematic);
+    body->SetSimulated(false);
+    body->SetDrag(kAnimalDrag);
+    body->SetAngularDrag(kAnimalAngularDrag);
+    body->SetCollisionDetectionMode(engine::CollisionDetectionMode2D::Continuous);
+    root.AddComponent<engine::CircleCollider2D>()->SetRadius(kAnimalBodyRadius);
+    engine::Transform* scaled = GameObject::Create("Root", root.transform())->transform();
+    engine::Transform* art = GameObject::Create("Art", scaled)->transform();
+    art->SetLocalScale({BoardTemplates::kSpriteScale, BoardTemplates::kSpriteScale, 1.0f});
+    auto* sprite = GameObject::Create("Sprite", art)->AddComponent<engine::SpriteRenderer>();
+    sprite->sortingOrder = kAnimalSortingOrder;
+    if (const GamePlayResource* resource = CachedComponent<GamePlayResource>::Instance())
+        sprite->SetSprite(resource->m_attachedAnimalSprite);
+    auto* animal = root.AddComponent<Play::AttachedAnimalEntity>();
+    animal->m_flySpeed = kAnimalFlySpeed;
+    animal->m_rootTr = scaled;
+    animal->m_spriteRenderer = sprite;
+}
+
 void Register(engine::TemplateRegistry& registry, const Burst& burst) {
     registry.Register(burst.name, [&burst](GameObject& root) { BuildBurst(root, burst); });
 }
@@ -128,7 +168,8 @@ void FillFactory(GameFactory& factory, engine::Transform* templates) {
     factory.m_pointForceTemplate = SceneTemplate<Play::ParticleEntity>(kPointForce.name, templates);
     factory.m_colorMatchEffect = SceneTemplate<Play::ParticleEntity>(kColorMatch.name, templates);
     factory.m_particleFireTemplate = SceneTemplate<Play::TailParticle>(kFireTrail, templates);
-    factory.m_attachedAnimalEntityTemplate = SceneTemplate<Play::SpineEntity>(kAnimalSpine, templates);
+    factory.m_attachedAnimalEntityTemplate =
+        SceneTemplate<Play::AttachedAnimalEntity>(kAttachedAnimal, templates);
 }
 
 void FillRegistry(PoolableTemplateDB& db, engine::Transform* templates) {
@@ -152,6 +193,7 @@ void BuildPlayEffects(engine::Transform* root) {
         Register(registry, *burst);
     registry.Register(kFireTrail, BuildFireTrail);
     registry.Register(kAnimalSpine, [](GameObject& o) { o.AddComponent<Play::SpineEntity>(); });
+    registry.Register(kAttachedAnimal, BuildAttachedAnimal);
 
     engine::Transform* templates = GameObject::Create("EffectTemplates", root)->transform();
     if (auto* factory = root->GetComponentInChildren<GameFactory>(true)) FillFactory(*factory, templates);

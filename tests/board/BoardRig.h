@@ -18,6 +18,7 @@
 #include "engine/render/ImageResources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/testing/HeadlessWorld.h"
+#include "goals/AttachedAnimalEntity.h"
 #include "presentation/ParticleEntity.h"
 #include "presentation/SpineEntity.h"
 #include "rules/BubbleAnimationManager.h"
@@ -51,6 +52,8 @@ public:
             "CloudOff", [](GameObject& root) { root.AddComponent<Play::ParticleEntity>(); });
         world.world().templates().Register("Spine",
                                            [](GameObject& root) { root.AddComponent<Play::SpineEntity>(); });
+        world.world().templates().Register(
+            "AttachedAnimal", [](GameObject& root) { root.AddComponent<Play::AttachedAnimalEntity>(); });
 
         // Built inactive and woken at once, so that every lookup made when a part is first enabled finds
         // all the others, as in the play scene.
@@ -104,7 +107,8 @@ public:
         factory->m_particleLighteningExplodeTemplate = Effect<Play::ParticleEntity>("CloudOff", templates);
         factory->m_particleThunderTemplate = Effect<Play::ParticleEntity>("CloudOff", templates);
         factory->m_pointForceTemplate = Effect<Play::ParticleEntity>("CloudOff", templates);
-        factory->m_attachedAnimalEntityTemplate = Effect<Play::SpineEntity>("Spine", templates);
+        factory->m_attachedAnimalEntityTemplate =
+            Effect<Play::AttachedAnimalEntity>("AttachedAnimal", templates);
         for (TemplateName name :
              {TemplateName::AlphaPlane, TemplateName::VisualEffect_Award, TemplateName::AwardEffect}) {
             templateDB->_poolableList[static_cast<int>(name)] =

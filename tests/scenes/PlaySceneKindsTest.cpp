@@ -5,13 +5,24 @@
 #include <optional>
 #include <vector>
 
+#include "board/BubbleController.h"
+#include "board/BubbleEntityExtension.h"
 #include "board/BubbleGraphic.h"
+#include "board/GameEnv.h"
+#include "board/GameFactory.h"
 #include "board/GamePlayResource.h"
+#include "board/GameState.h"
 #include "board/GridSpaceDef.h"
 #include "core/GameUtil.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/ImageResources.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/LayerMask.h"
+#include "goals/AttachedAnimalEntity.h"
 #include "goals/BaseGameTarget.h"
+#include "presentation/GamePlayUIManager.h"
 #include "rules/GameMode.h"
+#include "rules/bubblectrl/BubbleCtrl_RescuedAttachedAnimal.h"
 #include "scenes/PlayTurnFixture.h"
 
 namespace KelvoGame::Bubble {
@@ -25,7 +36,10 @@ struct Cell {
     int row;
     BubbleType::Type type = BubbleType::RandomBubble;
     BubbleAttrFlagType attr = BubbleAttrFlagType::None;
+    BubbleColor::Color color = BubbleColor::Red;  // a RegularBubble's own colour, kept as written
 };
+
+constexpr BubbleAttrFlagType kAnimal = BubbleAttrFlagType::AttachedAnimal;
 
 constexpr int kRoofRow = 4;
 
@@ -47,25 +61,29 @@ protected:
         definition->roofPositionY = kRoofRow;
         definition->bubbleList.clear();
         for (const Cell& cell : cells) {
-            const bool regular = cell.type == BubbleType::RandomBubble;
-            definition->bubbleList.push_back({regular ? BubbleColor::Red : BubbleColor::None,
-                                              cell.type,
-                                              cell.attr,
-                                              {cell.column, cell.row}});
+            const bool colored =
+                cell.type == BubbleType::RandomBubble || cell.type == BubbleType::RegularBubble;
+            definition->bubbleList.push_back(
+                {colored ? cell.color : BubbleColor::None, cell.type, cell.attr, {cell.column, cell.row}});
         }
         return definition;
     }
 
-    // Shoots where the front bubble lands best among the cells `wanted` accepts.
+    // Shoots where the front bubble lands best among the cells `wanted` accepts, and lets the board
+    // settle, or only flies the shot out.
     template <typename Wanted>
     bool ShootWhere(Wanted wanted) {
+        return FireWhere(wanted) && Settles();
+    }
+    template <typename Wanted>
+    bool FireWhere(Wanted wanted) {
         const BubbleEntity* front = TurretHand::FrontBubble();
         if (!front) return false;
         AimChooser chooser(*GamePlayScene::Instance()->m_bubbleFinder(), *Level());
         std::vector<AimChooser::Candidate> fan = Fan();
         std::erase_if(fan, [&](const AimChooser::Candidate& c) { return !wanted(c.cell); });
         const std::optional<AimChooser::Candidate> choice = chooser.Choose(*front, fan);
-        return choice && Shoot(choice->dir) && Settles();
+        return choice && Shoot(choice->dir);
     }
     static bool Touches(HexPoint cell, HexPoint other) { return cell.DistanceFrom(other) == 1; }
     // A cell whose colour group, with a shot in it, holds the bubble in `member`.
@@ -86,7 +104,142 @@ protected:
         return engine::ImageResources::LoadSprite(std::string("Sprites/Bubbles/") + name);
     }
     void ExpectNoErrors() { EXPECT_EQ(logs().ErrorCount(), 0) << ::testing::PrintToString(logs().Lines()); }
+
+    static Play::BaseGameTarget* Goal() { return GamePlayScene::m_gameMode()->m_gameTarget(); }
+    // The animals freed from their bubbles and not yet arrived.
+    static std::vector<Play::AttachedAnimalEntity*> AnimalsUnderWay() {
+        std::vector<Play::AttachedAnimalEntity*> animals;
+        for (Play::AttachedAnimalEntity* animal :
+             engine::Object::FindObjectsOfType<Play::AttachedAnimalEntity>())
+            if (animal->IsSpawned()) animals.push_back(animal);
+        return animals;
+    }
+    // The regular bubbles' rescue, which the play scene sets to drop the animals into the collector.
+    static Play::BubbleCtrl::BubbleCtrl_RescuedAttachedAnimal* RegularRescue() {
+        const BubbleController* regular =
+            CachedComponent<GameFactory>::Instance()->GetBubbleControllerByBubbleType(
+                BubbleType::RegularBubble);
+        return regular->GetComponent<Play::BubbleCtrl::BubbleCtrl_RescuedAttachedAnimal>();
+    }
+    static bool HasResult() {
+        return CachedComponent<GameState>::Instance()->m_resultType() != GameResultType::None;
+    }
 };
+
+// A blue carrier hangs from a red pair: popping the pair lets it fall. The far carrier keeps the level going.
+std::initializer_list<Cell> kCarrierUnderPair = {
+    {4, kRoofRow},
+    {5, kRoofRow},
+    {4, 3, BubbleType::RegularBubble, kAnimal, BubbleColor::Blue},
+    {10, kRoofRow, BubbleType::RandomBubble, kAnimal}};
+
+TEST_F(PlaySceneKinds, ABubbleThatFallsLetsItsAnimalDropIntoTheCollectorWhereItCountsOnce) {
+    const HexPoint carrier = CellAt(4, 3);
+    ASSERT_TRUE(OpenLevel(Board(TargetType::SaveAnimal, kCarrierUnderPair)));
+    Play::BaseGameTarget* goal = Goal();
+    ASSERT_EQ(goal->m_maxCollectionCount(), 2);
+    ASSERT_TRUE(RegularRescue()->m_dropAnimalOnRescured);
+    const float carrierX = BubbleEntityExtension::GetRootTransform(*At(carrier))->position().x;
+
+    ASSERT_TRUE(FireWhere([&](HexPoint cell) { return Pops(cell, CellAt(4, kRoofRow)); }));
+    ASSERT_TRUE(StepUntil([] { return AnimalsUnderWay().size() == 1; }, 120));
+    Play::AttachedAnimalEntity* animal = AnimalsUnderWay().front();
+    EXPECT_FALSE(At(carrier) && At(carrier)->HasAttr(kAnimal)) << "the bubble no longer carries it";
+    EXPECT_NEAR(animal->transform()->position().x, carrierX, 0.1f) << "freed where its bubble was";
+    EXPECT_EQ(animal->transform()->parent(), GamePlayScene::m_gameEnv()->m_hangRootTr());
+    const engine::Rigidbody2D* body = animal->GetComponent<engine::Rigidbody2D>();
+    EXPECT_EQ(body->bodyType(), engine::RigidbodyType2D::Dynamic);
+    EXPECT_TRUE(body->simulated());
+    EXPECT_EQ(animal->m_spriteRenderer->sprite(),
+              CachedComponent<GamePlayResource>::Instance()->m_attachedAnimalSprite);
+    EXPECT_EQ(goal->m_targetIsOnGoingNum(), 1) << "under way from the start of its fall";
+    EXPECT_EQ(goal->m_curCollectionCount(), 0);
+
+    ASSERT_TRUE(StepUntil([goal] { return goal->m_curCollectionCount() == 1; }, 240));
+    EXPECT_EQ(goal->m_targetIsOnGoingNum(), 0);
+    EXPECT_TRUE(AnimalsUnderWay().empty()) << "caught, it goes back to its pool";
+    ASSERT_TRUE(Settles());
+    EXPECT_FALSE(Occupied(carrier));
+    EXPECT_EQ(goal->m_curCollectionCount(), 1);
+    EXPECT_FALSE(goal->m_isTargetAcquired());
+    ExpectNoErrors();  // caught by the collector, not swept up by the escape zone
+}
+
+TEST_F(PlaySceneKinds, TheLastAnimalsUnderWayHoldTheTurretAndTheirArrivalWinsTheLevel) {
+    // Both animals ride in the pair the shot pops; the plain bubble far out stays.
+    ASSERT_TRUE(OpenLevel(Board(TargetType::SaveAnimal, {{4, kRoofRow, BubbleType::RandomBubble, kAnimal},
+                                                         {5, kRoofRow, BubbleType::RandomBubble, kAnimal},
+                                                         {10, kRoofRow}})));
+    const Play::BaseGameTarget* goal = Goal();
+    ASSERT_EQ(goal->m_maxCollectionCount(), 2);
+
+    ASSERT_TRUE(FireWhere([&](HexPoint cell) { return Pops(cell, CellAt(4, kRoofRow)); }));
+    ASSERT_TRUE(StepUntil([] { return AnimalsUnderWay().size() == 2; }, 120));
+    EXPECT_EQ(goal->m_targetIsOnGoingNum(), 2);
+    // The pops end long before the animals reach the collector; the turret stays shut all the same.
+    int framesHeld = 0;
+    while (!HasResult() && framesHeld < 300) {
+        ASSERT_FALSE(TurretHand::CanShoot())
+            << "a shot while the last animals are under way, frame " << framesHeld;
+        StepFrames(1);
+        ++framesHeld;
+    }
+    EXPECT_EQ(CachedComponent<GameState>::Instance()->m_resultType(), GameResultType::Win);
+    EXPECT_EQ(goal->m_curCollectionCount(), 2);
+    EXPECT_EQ(goal->m_targetIsOnGoingNum(), 0);
+    EXPECT_TRUE(goal->m_isTargetAcquired());
+    ExpectNoErrors();
+}
+
+TEST_F(PlaySceneKinds, AFlyingAnimalCrossesToTheGoalIconAndCountsOnce) {
+    ASSERT_TRUE(OpenLevel(Board(TargetType::SaveAnimal, kCarrierUnderPair)));
+    RegularRescue()->m_dropAnimalOnRescured = false;
+    Play::BaseGameTarget* goal = Goal();
+    const engine::Vector3 icon = CachedComponent<Play::GamePlayUIManager>::Instance()->m_targetPosition();
+
+    ASSERT_TRUE(FireWhere([&](HexPoint cell) { return Pops(cell, CellAt(4, kRoofRow)); }));
+    ASSERT_TRUE(StepUntil([] { return AnimalsUnderWay().size() == 1; }, 120));
+    Play::AttachedAnimalEntity* animal = AnimalsUnderWay().front();
+    EXPECT_EQ(animal->transform()->parent(), GamePlayScene::m_gameEnv()->m_objectRootTr());
+    EXPECT_EQ(animal->transform()->localPosition().z, -51.0f) << "in front of the board";
+    const engine::Rigidbody2D* body = animal->GetComponent<engine::Rigidbody2D>();
+    EXPECT_EQ(body->bodyType(), engine::RigidbodyType2D::Kinematic);
+    EXPECT_FALSE(body->simulated()) << "flying, it meets nothing on the way";
+    EXPECT_EQ(animal->m_spriteRenderer->gameObject()->layer(), engine::LayerMask::NameToLayer("UI"));
+    EXPECT_EQ(goal->m_targetIsOnGoingNum(), 1);
+
+    engine::Vector3 last = animal->transform()->position();
+    for (int frame = 0; animal->IsSpawned() && goal->m_curCollectionCount() == 0; ++frame) {
+        ASSERT_LT(frame, 300) << "still flying";
+        last = animal->transform()->position();
+        StepFrames(1);
+    }
+    EXPECT_NEAR(last.x, icon.x, 0.3f);
+    EXPECT_NEAR(last.y, icon.y, 0.3f);
+    EXPECT_EQ(goal->m_curCollectionCount(), 1);
+    EXPECT_EQ(goal->m_targetIsOnGoingNum(), 0);
+    EXPECT_FALSE(animal->IsSpawned());
+    ASSERT_TRUE(Settles());
+    EXPECT_EQ(goal->m_curCollectionCount(), 1);
+    ExpectNoErrors();
+}
+
+TEST_F(PlaySceneKinds, AnAnimalThatGetsPastTheCollectorIsCountedAtTheEscapeZone) {
+    ASSERT_TRUE(OpenLevel(Board(TargetType::SaveAnimal, kCarrierUnderPair)));
+    const Play::BaseGameTarget* goal = Goal();
+    ASSERT_TRUE(FireWhere([&](HexPoint cell) { return Pops(cell, CellAt(4, kRoofRow)); }));
+    ASSERT_TRUE(StepUntil([] { return AnimalsUnderWay().size() == 1; }, 120));
+    // Knocked through under the catch zone, as a fast bounce off a wall might.
+    AnimalsUnderWay().front()->transform()->SetPosition({0.0f, -8.0f, 0.0f});
+
+    ASSERT_TRUE(StepUntil([goal] { return goal->m_curCollectionCount() == 1; }, 600))
+        << "it must not fall for ever";
+    EXPECT_EQ(goal->m_targetIsOnGoingNum(), 0);
+    EXPECT_TRUE(AnimalsUnderWay().empty());
+    EXPECT_TRUE(logs().Contains(engine::LogLevel::Error, "CollectEscapeBubble"));
+    ASSERT_TRUE(Settles());
+    EXPECT_EQ(goal->m_curCollectionCount(), 1);
+}
 
 TEST_F(PlaySceneKinds, AnAnimalLeftWithoutHoldIsRescuedAndCountsForTheGoal) {
     // The animal hangs from the pair above it; the two carried animals far out keep the level going.

@@ -90,12 +90,25 @@ int AimChooser::CountDrops(const std::vector<BubbleEntity*>& popped) {
     return static_cast<int>(m_staying.size() - m_held.size());
 }
 
+int AimChooser::ShieldsBroken(const BubbleEntity& shot, HexPoint cell) const {
+    int shields = 0;
+    for (HexPoint direction : HexPoint::MainDirections) {
+        const BubbleEntity* touching = HeadAt(cell + direction);
+        shields += Counts(touching) && touching->m_bubbleType() == BubbleType::DragonShieldBubble &&
+                           touching->m_bubbleColor == shot.m_bubbleColor
+                       ? 1
+                       : 0;
+    }
+    return shields;
+}
+
 int AimChooser::Score(const BubbleEntity& shot, HexPoint cell) {
     const std::vector<BubbleEntity*>& group = GroupAt(shot, cell);
     const int joined = static_cast<int>(group.size());
+    const int shields = kShieldScore * ShieldsBroken(shot, cell);
     // The shot itself is the third bubble of a group of three.
-    if (joined + 1 < 3) return kTouchScore * joined;
-    return kPopScore + kPoppedBubbleScore * joined + kDroppedBubbleScore * CountDrops(group);
+    if (joined + 1 < 3) return shields + kTouchScore * joined;
+    return shields + kPopScore + kPoppedBubbleScore * joined + kDroppedBubbleScore * CountDrops(group);
 }
 
 std::optional<AimChooser::Candidate> AimChooser::Choose(const BubbleEntity& shot,

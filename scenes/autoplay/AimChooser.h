@@ -31,6 +31,8 @@ public:
     static constexpr int kDroppedBubbleScore = 15;
     // A shot that pops nothing still builds: each bubble of its colour it would join.
     static constexpr int kTouchScore = 10;
+    // A shot that lands against a dragon shield of its own colour breaks it, a step of the hit-mode goal.
+    static constexpr int kShieldScore = 2000;
 
     AimChooser(BubbleFinder& finder, GameLevel& level) : m_finder(finder), m_level(level) {}
 
@@ -51,6 +53,8 @@ public:
 private:
     static bool Counts(const BubbleEntity* bubble);
     BubbleEntity* HeadAt(HexPoint cell) const;
+    // Dragon shields of the shot's colour that a shot attaching in `cell` would touch.
+    int ShieldsBroken(const BubbleEntity& shot, HexPoint cell) const;
     void Reach(BubbleEntity* bubble);
 
     BubbleFinder& m_finder;

@@ -10,6 +10,7 @@
 #include "app/sdk/SdkSupportManager.h"
 #include "board/BubbleEntity.h"
 #include "board/BubbleEntityExtension.h"
+#include "board/BubbleFinder.h"
 #include "board/BubbleGraphic.h"
 #include "board/BubbleManager.h"
 #include "board/BubbleSpawnSourceType.h"
@@ -75,6 +76,7 @@ void GameMode::OnFirstEnable() {
     _levelScroll = CachedComponent<LevelScroll>::Instance();
     if (LevelScroll* scroll = _levelScroll.get())
         scroll->m_onScrollStateChangeOnWelcome.Subscribe(this, &GameMode::OnScrollStateChangeOnWelcome);
+    ReportModeType();
     _gameEnv = CachedComponent<GameEnv>::Instance();
     CollectHandlers();
     CreateGameTarget();
@@ -82,6 +84,16 @@ void GameMode::OnFirstEnable() {
         target->m_onTargetCompleteEvent.Subscribe(this, &GameMode::OnTargetComplete);
     _blockHandlerReasonType |= GameIsStarting;
     if (LogicManager* logic = _logicManager.get()) logic->m_shootLogic().Block(ShootLogic::GameInit);
+}
+
+void GameMode::ReportModeType() {
+    // Left at their classic default, the row band of a wheel would hide the rows the wheel turns out of
+    // the camera's band, and shots would fly through their bubbles, which then have no colliders.
+    const GameModeType type = m_modeType();
+    if (LevelScroll* scroll = _levelScroll.get()) scroll->m_gameModeType = type;
+    if (GridSpaceVisibilityManager* visibility = m_gridSpaceUIVisibilityManager())
+        visibility->m_gameModeType = type;
+    if (BubbleFinder* finder = CachedComponent<BubbleFinder>::Instance()) finder->m_gameModeType = type;
 }
 
 void GameMode::OnDestroy() {

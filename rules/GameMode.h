@@ -126,6 +126,8 @@ private:
     void OnPlayerBubbleMatchResult(BubbleEntity* bubble, PlayerBubbleMatchResult result);
     void OnScrollStateChangeOnWelcome(bool isStart);
     void CollectHandlers();
+    // The board parts that behave by the mode learn it from the mode itself.
+    void ReportModeType();
     // Whether anything the player set going still moves: shots in flight, moves and effects waiting,
     // pops, effects on screen, falling bubbles, or goal units under way.
     bool IsBoardBusy() const;

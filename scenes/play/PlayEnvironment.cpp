@@ -66,15 +66,20 @@ void AddColliders(engine::Transform* root, GamePlayScene& scene) {
     auto* body = object->AddComponent<engine::Rigidbody2D>();
     body->SetBodyType(engine::RigidbodyType2D::Kinematic);
     auto* env = object->AddComponent<EnvColliderManager>();
-    // The roof wall and the top trigger ride with the board's scroll; the rest stay with the view.
-    engine::Transform* boardSpace = root->GetComponentInChildren<GameEnv>(true)->m_rotationObjectTr();
+    // The roof wall rides with the board's scroll but not with the wheel: under the turning object it
+    // would turn away with the board and let shots fly off into the sky. The rest stay with the view,
+    // and the triggers on this object's body, so that their contacts reach the manager.
+    engine::Transform* scrollSpace = root->GetComponentInChildren<GameEnv>(true)->m_translateObjectTr();
     env->leftWall = AddWall("LeftWall", EntityType::WallType::Left, object->transform());
     env->rightWall = AddWall("RightWall", EntityType::WallType::Right, object->transform());
-    env->topWall = AddWall("TopWall", EntityType::WallType::Roof, boardSpace);
+    env->topWall = AddWall("TopWall", EntityType::WallType::Roof, scrollSpace);
+    // Shots find the roof by their sweeps alone. Solid, it would hold every bubble that the wheel has
+    // turned over the roof line and then drops: such a bubble would lie on it for ever and hold the turn.
+    env->topWall->m_edgeCollider2D()->SetIsTrigger(true);
     env->leftTrigger = AddTrigger("LeftTrigger", object->transform());
     env->rightTrigger = AddTrigger("RightTrigger", object->transform());
     env->bottomTrigger = AddTrigger("BottomTrigger", object->transform());
-    env->topTrigger = AddTrigger("TopTrigger", boardSpace);
+    env->topTrigger = AddTrigger("TopTrigger", object->transform());
     engine::EdgeCollider2D* bottom = AddTrigger("LevelBottom", object->transform());
     bottom->gameObject()->SetTag(LevelBottomCollision::kLevelBottomTag);
     env->levelBottomTrigger = bottom;

@@ -10,6 +10,7 @@
 #include "board/WallColliderProxy.h"
 #include "board/WallEntity.h"
 #include "engine/physics/EdgeCollider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ImageResources.h"
@@ -106,6 +107,10 @@ void AddBackground(engine::Transform* root, GamePlayScene& scene) {
 }  // namespace
 
 void BuildPlayEnvironment(engine::Transform* root, GamePlayScene& scene) {
+    // What falls has left the board: it drops past the bubbles still hanging instead of coming to rest
+    // on them, which would keep the turn from ever ending. Shots find the board by their sweeps alone.
+    for (int attached : {BubbleLayer::AttachedLayerIndex1, BubbleLayer::AttachedLayerIndex2})
+        engine::Physics2D::IgnoreLayerCollision(BubbleLayer::HangLayerIndex, attached);
     AddCamera(root, scene);
     AddColliders(root, scene);
     AddBackground(root, scene);

@@ -108,6 +108,8 @@ void GameFactory::CreateDefaultPoolFromLevel() {
     // The ghost wheel is the one goal the wheel mode plays.
     if (target == TargetType::SaveGhost) CreateControllerGraphicPool(BubbleType::GhostBubble, 1, 0);
     if (target == TargetType::SaveAnimal) CreatePool(m_attachedAnimalEntityTemplate.get(), 5, 5);
+    if (target == TargetType::DestroyDevil)
+        CreatePool(PoolableTemplateDB::GetTemplateByName(TemplateName::DragonActor), 1, 0);
     CreatePool(m_particleWoodBreakTemplate.get(), 10, 10);
     if (const int n = count(BubbleType::GoldenStoneBubble); n > 0)
         CreatePool(m_particleWoodBrustTemplate.get(), n, 0);

@@ -3,9 +3,15 @@
 #include "board/BubbleFinder.h"
 #include "board/PlaySceneSettings.h"
 #include "core/CachedComponent.h"
+#include "goals/DragonController.h"
 #include "goals/HitGameTarget.h"
 
 namespace KelvoGame::Bubble::Play {
+
+void HitGameMode::OnFirstEnable() {
+    GameMode::OnFirstEnable();
+    gameObject()->AddComponent<DragonController>();
+}
 
 void HitGameMode::OnGameStart(const Event::OnGameStartEvent& e) {
     GameMode::OnGameStart(e);

@@ -3,7 +3,8 @@
 
 namespace KelvoGame::Bubble::Play {
 
-// The mode of the dragon levels: break every dragon shield on the board.
+// The mode of the dragon levels: break every dragon shield on the board, each guarded in turn by the
+// dragon, whose keeper the mode carries on its own object.
 class HitGameMode : public GameMode {
 public:
     GameModeType m_modeType() const override { return GameModeType::HIT; }
@@ -11,6 +12,7 @@ public:
     void SetupSearchPoint();
 
 protected:
+    void OnFirstEnable() override;
     void OnGameStart(const Event::OnGameStartEvent& e) override;
     void CreateGameTarget() override;
 };

@@ -7,6 +7,8 @@
 #include "core/CachedComponent.h"
 #include "core/ListPool.h"
 #include "engine/runtime/Random.h"
+#include "goals/DragonActorEntity.h"
+#include "goals/DragonController.h"
 #include "rules/BubbleShooterManager.h"
 
 namespace KelvoGame::Bubble::Play::BubbleCtrl {
@@ -25,7 +27,9 @@ void BubbleCtrl_DragonHit::OnHitByPlayerBubble(BubbleEntity* bubble, BubbleEntit
     if (bubble->m_bubbleColor == targetBubble->m_bubbleColor) {
         bubble->m_hitCount = 0;
         QueueAsEffect(*bubble);
-        shield->RemoveDragonAndKeepUI();
+        Play::DragonActorEntity* dragon = shield->RemoveDragonAndKeepUI();
+        if (DragonController* controller = dragon->m_dragonController())
+            controller->OnShieldForceDestroy(bubble);
         return;
     }
     const BubbleShooterManager* shooter = CachedComponent<BubbleShooterManager>::Instance();

@@ -3,7 +3,7 @@
 
 namespace KelvoGame::Bubble::Play::BubbleCtrl {
 
-// A dragon's shield: a shot of its colour breaks it and sends the dragon off; any other shot makes it
+// A dragon's shield: a shot of its colour breaks it and sends the dragon on; any other shot makes it
 // change to a colour of the turret's bag. A shield without a dragon ignores hits.
 class BubbleCtrl_DragonHit : public BubbleCtrlBehaviour {
 public:

@@ -4,6 +4,7 @@
 #include "board/GameEnv.h"
 #include "core/CachedComponent.h"
 #include "core/GameEvent.h"
+#include "goals/DragonController.h"
 #include "rules/BubbleShooterManager.h"
 #include "rules/GameMode.h"
 
@@ -22,6 +23,9 @@ engine::Routine GameLogicStart::LogicCoroutine() {
     if (EnvColliderManager* walls = EnvColliderManager::Instance()) walls->SetEnableCollision(true);
     GameEvent::SpawnGadget(engine::Vector3{}, true);
     GameEvent::SpawnGadget(engine::Vector3{}, true);
+    if (GameMode* mode = m_gameMode.get(); mode && mode->m_modeType() == GameModeType::HIT) {
+        if (DragonController* dragon = mode->GetComponent<DragonController>()) dragon->SpawnDragon();
+    }
     co_return;
 }
 

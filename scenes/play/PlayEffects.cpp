@@ -17,7 +17,10 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/World.h"
 #include "engine/scene/GameObject.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/skeleton/SkeletonData.h"
 #include "goals/AttachedAnimalEntity.h"
+#include "goals/DragonActorEntity.h"
 #include "presentation/ParticleEntity.h"
 #include "presentation/SpineEntity.h"
 #include "presentation/TailParticle.h"
@@ -85,6 +88,18 @@ constexpr float kAnimalDrag = 0.1f;
 constexpr float kAnimalAngularDrag = 0.1f;
 constexpr int kAnimalSortingOrder = 2;  // over the bubbles and their attribute looks
 
+// The hit mode's dragon: it crosses the screen in about a second and a half, and sits on a shield a
+// little larger than the bubble, drawn over it.
+constexpr const char* kDragonActor = "DragonActor";
+constexpr const char* kDragonPicture = "Sprites/Characters/dragon";
+constexpr float kDragonFlySpeed = 5.0f;                                         // units per second
+constexpr float kDragonArtScale = BoardTemplates::kGraphicSize * 1.4f / 2.56f;  // the 256-pixel picture
+constexpr int kDragonSortingOrder = 3;                                          // over the shield
+constexpr float kDragonIdleSeconds = 1.6f;
+constexpr float kDragonIdleBob = 0.05f;  // units
+constexpr float kDragonFlySeconds = 0.4f;
+constexpr float kDragonFlySway = 8.0f;  // degrees
+
 engine::ParticleSystem* AddParticles(GameObject& root, const char* picture, std::uint32_t tint) {
     auto* particles = root.AddComponent<engine::ParticleSystem>();
     particles->main.startColor = engine::Color::FromHex(tint);
@@ -151,6 +166,26 @@ void BuildAttachedAnimal(GameObject& root) {
     animal->m_spriteRenderer = sprite;
 }
 
+std::shared_ptr<const engine::SkeletonData> DragonSkeleton() {
+    auto data = std::make_shared<engine::SkeletonData>(kDragonActor, kDragonPicture);
+    data->AddAnimation({"idle", kDragonIdleSeconds, engine::SkeletonData::Motion::Bob, kDragonIdleBob});
+    data->AddAnimation({"fly", kDragonFlySeconds, engine::SkeletonData::Motion::Sway, kDragonFlySway});
+    return data;
+}
+
+void BuildDragonActor(GameObject& root) {
+    engine::Transform* art = GameObject::Create("Art", root.transform())->transform();
+    art->SetLocalScale({kDragonArtScale, kDragonArtScale, 1.0f});
+    auto* skeleton = art->gameObject()->AddComponent<engine::SkeletonAnimation>();
+    skeleton->SetSkeletonData(DragonSkeleton());
+    skeleton->sortingOrder = kDragonSortingOrder;
+    auto* dragon = root.AddComponent<Play::DragonActorEntity>();
+    dragon->idleAnimationName = "idle";
+    dragon->flyAnimationName = "fly";
+    dragon->_flySpeed = kDragonFlySpeed;
+    dragon->m_skeleton = skeleton;
+}
+
 void Register(engine::TemplateRegistry& registry, const Burst& burst) {
     registry.Register(burst.name, [&burst](GameObject& root) { BuildBurst(root, burst); });
 }
@@ -179,6 +214,7 @@ void FillRegistry(PoolableTemplateDB& db, engine::Transform* templates) {
     put(TemplateName::AlphaPlane, SceneTemplate<Play::ParticleEntity>(kAlphaPlane.name, templates));
     put(TemplateName::VisualEffect_Award, SceneTemplate<Play::ParticleEntity>(kAwardFlash.name, templates));
     put(TemplateName::AwardEffect, SceneTemplate<Play::ParticleEntity>(kAwardSpark.name, templates));
+    put(TemplateName::DragonActor, SceneTemplate<Play::DragonActorEntity>(kDragonActor, templates));
     for (TemplateName name : {TemplateName::SpineMouse, TemplateName::SpineRabbit, TemplateName::SpineOwl})
         put(name, SceneTemplate<Play::SpineEntity>(kAnimalSpine, templates));
 }
@@ -194,6 +230,7 @@ void BuildPlayEffects(engine::Transform* root) {
     registry.Register(kFireTrail, BuildFireTrail);
     registry.Register(kAnimalSpine, [](GameObject& o) { o.AddComponent<Play::SpineEntity>(); });
     registry.Register(kAttachedAnimal, BuildAttachedAnimal);
+    registry.Register(kDragonActor, BuildDragonActor);
 
     engine::Transform* templates = GameObject::Create("EffectTemplates", root)->transform();
     if (auto* factory = root->GetComponentInChildren<GameFactory>(true)) FillFactory(*factory, templates);

@@ -20,6 +20,7 @@
 #include "rules/handler/ColorRemoverHandler.h"
 #include "rules/handler/ComboHandler.h"
 #include "rules/handler/DispatchHandler.h"
+#include "rules/handler/DragonShieldHandler.h"
 #include "rules/handler/ExplosionHandler.h"
 #include "rules/handler/GeneratorHandler.h"
 #include "rules/handler/HangHandler.h"
@@ -62,6 +63,7 @@ void AddHandlers(engine::Transform* parent) {
     Add<Play::LavaHandler>("LavaHandler", tr);
     Add<Play::AwardHandler>("AwardHandler", tr);
     Add<Play::ColorRemoverHandler>("ColorRemoverHandler", tr);
+    Add<Play::DragonShieldHandler>("DragonShieldHandler", tr);
     Add<Play::ComboHandler>("ComboHandler", tr);
     Add<Play::PunishmentHandler>("PunishmentHandler", tr);
     Add<Play::IceHandler>("IceHandler", tr);

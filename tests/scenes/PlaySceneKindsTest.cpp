@@ -13,7 +13,6 @@
 #include "board/GamePlayResource.h"
 #include "board/GameState.h"
 #include "board/GridSpaceDef.h"
-#include "core/GameUtil.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/ImageResources.h"
 #include "engine/render/SpriteRenderer.h"
@@ -31,44 +30,13 @@ namespace {
 using AutoPlay::AimChooser;
 using AutoPlay::TurretHand;
 
-struct Cell {
-    int column;
-    int row;
-    BubbleType::Type type = BubbleType::RandomBubble;
-    BubbleAttrFlagType attr = BubbleAttrFlagType::None;
-    BubbleColor::Color color = BubbleColor::Red;  // a RegularBubble's own colour, kept as written
-};
-
+using Cell = PlayTurnFixture::Cell;
+constexpr int kRoofRow = PlayTurnFixture::kRoofRow;
 constexpr BubbleAttrFlagType kAnimal = BubbleAttrFlagType::AttachedAnimal;
 
-constexpr int kRoofRow = 4;
-
-HexPoint CellAt(int column, int row) {
-    return GameUtil::OffsetPointToHexPoint(column, row);
-}
-
-// What the kinds do in play: small boards of one colour in the real play scene, so that every shot is of
-// the board's colour and the only question is where it lands.
+// What the kinds do in play: small boards of one colour in the real play scene.
 class PlaySceneKinds : public PlayTurnFixture {
 protected:
-    // Level 1 with its board replaced by `cells` under a roof at row 4.
-    static std::shared_ptr<LevelItemFullDefinition> Board(TargetType goal,
-                                                          std::initializer_list<Cell> cells) {
-        std::shared_ptr<LevelItemFullDefinition> definition = Definition(1);
-        definition->m_targetType = goal;
-        definition->randomColors = 1;
-        definition->usedColors = {BubbleColor::Red};
-        definition->roofPositionY = kRoofRow;
-        definition->bubbleList.clear();
-        for (const Cell& cell : cells) {
-            const bool colored =
-                cell.type == BubbleType::RandomBubble || cell.type == BubbleType::RegularBubble;
-            definition->bubbleList.push_back(
-                {colored ? cell.color : BubbleColor::None, cell.type, cell.attr, {cell.column, cell.row}});
-        }
-        return definition;
-    }
-
     // Shoots where the front bubble lands best among the cells `wanted` accepts, and lets the board
     // settle, or only flies the shot out.
     template <typename Wanted>

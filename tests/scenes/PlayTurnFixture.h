@@ -1,4 +1,5 @@
 #pragma once
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "board/GamePlayScene.h"
 #include "board/LevelData.h"
 #include "core/CachedComponent.h"
+#include "core/GameUtil.h"
 #include "engine/input/InputSystem.h"
 #include "engine/testing/WorldTest.h"
 #include "scenes/GameScenes.h"
@@ -23,6 +25,17 @@ namespace KelvoGame::Bubble {
 // A level in the play scene as the level select opens it, from the kernel scene on a headless world,
 // played with pointer events on the turret through the real frame loop.
 class PlayTurnFixture : public engine::testing::WorldTest {
+public:
+    // One cell of a small board.
+    struct Cell {
+        int column;
+        int row;
+        BubbleType::Type type = BubbleType::RandomBubble;
+        BubbleAttrFlagType attr = BubbleAttrFlagType::None;
+        BubbleColor::Color color = BubbleColor::Red;  // a RegularBubble's own colour, kept as written
+    };
+    static constexpr int kRoofRow = 4;
+
 protected:
     void SetUp() override {
         RegisterGameScenes(world().scenes());
@@ -34,16 +47,41 @@ protected:
     static SceneManager* Shell() { return CachedComponent<SceneManager>::Instance(); }
     static GameLevel* Level() { return GamePlayScene::m_gameLevel(); }
 
+    static HexPoint CellAt(int column, int row) { return GameUtil::OffsetPointToHexPoint(column, row); }
+
+    // Level 1 with its board replaced by `cells` under a roof at row 4, in red alone, so that every shot
+    // is of the board's colour and the only question is where it lands.
+    static std::shared_ptr<LevelItemFullDefinition> Board(TargetType goal,
+                                                          std::initializer_list<Cell> cells) {
+        std::shared_ptr<LevelItemFullDefinition> definition = Definition(1);
+        definition->m_targetType = goal;
+        definition->randomColors = 1;
+        definition->usedColors = {BubbleColor::Red};
+        definition->roofPositionY = kRoofRow;
+        definition->bubbleList.clear();
+        for (const Cell& cell : cells) {
+            const bool colored =
+                cell.type == BubbleType::RandomBubble || cell.type == BubbleType::RegularBubble;
+            definition->bubbleList.push_back(
+                {colored ? cell.color : BubbleColor::None, cell.type, cell.attr, {cell.column, cell.row}});
+        }
+        return definition;
+    }
+
     // The shipped level `levelName`, as its file has it.
     static std::shared_ptr<LevelItemFullDefinition> Definition(int levelName) {
         return LevelManager::Instance()->LoadLevel(levelName);
     }
-    // Opens the level and runs frames until its intro is over and the turret would take a shot.
-    bool OpenLevel(std::shared_ptr<LevelItemFullDefinition> definition) {
+    // Asks the shell for the level; the play scene loads over the next frames.
+    static void LoadLevel(std::shared_ptr<LevelItemFullDefinition> definition) {
         auto settings = std::make_shared<GamPlaySettings>();
         settings->m_levelName = definition->m_levelName;
         settings->m_levelDefinition = std::move(definition);
         Shell()->LoadScene(SceneInfo::Type::GamePlay, settings);
+    }
+    // Opens the level and runs frames until its intro is over and the turret would take a shot.
+    bool OpenLevel(std::shared_ptr<LevelItemFullDefinition> definition) {
+        LoadLevel(std::move(definition));
         return StepUntil([] { return AutoPlay::TurretHand::CanShoot(); }, 900);
     }
 

@@ -357,7 +357,8 @@ void BubbleController::OnRemoveNeighborBubble(BubbleEntity& bubble, BubbleEntity
 }
 
 void BubbleController::OnCollisionWithWall(BubbleEntity& bubble) {
-    if (_bubbleType != BubbleType::RegularBubble) return;
+    // One already popping or matched is on its way out: a second pop would remove it twice.
+    if (_bubbleType != BubbleType::RegularBubble || !bubble.m_isAlive()) return;
     if (Play::BubbleAnimationManager* animations = CachedComponent<Play::BubbleAnimationManager>::Instance())
         animations->StartRoutine(animations->MatchAnimationCoroutine(&bubble, 0.0f));
 }

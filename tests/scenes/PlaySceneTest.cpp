@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "rules/BubbleAnimationManager.h"
+
 #include <memory>
 #include <string>
 
@@ -276,6 +278,22 @@ INSTANTIATE_TEST_SUITE_P(Cases, WallTouch,
                                          TouchCase{"shown on the second attached layer", false, 15, true},
                                          TouchCase{"hidden on the second attached layer", true, 15, false},
                                          TouchCase{"shown, falling", false, 9, false}));
+
+// A wheel can turn a bubble that is already popping with its group into the side trigger: it goes once.
+TEST_F(PlaySceneTest, ABubbleAlreadyPoppingThatTouchesTheWallIsRemovedOnce) {
+    OpenWithoutSetUp();
+    BubbleManager* manager = CachedComponent<BubbleManager>::Instance();
+    BubbleEntity* bubble =
+        manager->SpawnVisibleBubbleAtGrid({0, 0}, BubbleType::RegularBubble, BubbleColor::Red, {});
+    ASSERT_NE(bubble, nullptr);
+    auto* animations = CachedComponent<Play::BubbleAnimationManager>::Instance();
+    ASSERT_NE(animations, nullptr);
+    animations->StartRoutine(animations->MatchAnimationCoroutine(bubble, 0.1f));
+    env->DoCheckTrigger(bubble->m_bubbleGraphic->m_colliderObject->GetComponent<engine::Collider2D>());
+    StepFrames(60);
+    EXPECT_EQ(level->m_bubbleLists().Count(), 0);
+    EXPECT_EQ(logs().ErrorCount(), 0) << testing::PrintToString(logs().Lines());
+}
 
 TEST_F(PlaySceneTest, TheBackgroundIsLaidOutWhicheverArrivesFirst) {
     OpenWithoutSetUp();

@@ -248,8 +248,11 @@ bool BubbleAmmoMovement::IsSpecialBubbleHitTopFloor() const {
 }
 
 bool BubbleAmmoMovement::IsAtOrAboveTopVisibleRow(HexPoint cell) const {
-    return m_gridSpaceUIVisibilityManager &&
-           cell.y >= m_gridSpaceUIVisibilityManager->m_curTopVisibleHeight();
+    const GridSpaceVisibilityManager* visibility = m_gridSpaceUIVisibilityManager.get();
+    // The wheel shows every row and measures no band: there no cell lies above the shown rows, and a
+    // wheel shot would otherwise be lost or back off from every taken cell it entered.
+    return visibility && visibility->m_gameModeType != GameModeType::WHEEL &&
+           cell.y >= visibility->m_curTopVisibleHeight();
 }
 
 }  // namespace KelvoGame::Bubble::Play

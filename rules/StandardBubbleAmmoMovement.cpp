@@ -10,7 +10,6 @@
 #include "core/CachedComponent.h"
 #include "core/ListPool.h"
 #include "rules/BubbleAnimationManager.h"
-#include "rules/GameMode.h"
 
 namespace KelvoGame::Bubble::Play {
 
@@ -75,11 +74,6 @@ bool StandardBubbleAmmoMovement::ShouldClampMoveOnCollision() const {
 }
 
 bool StandardBubbleAmmoMovement::UpdateRegularBubbleOnInvisibleAttach() {
-    // The wheel shows every row, so it measures no band: without this a wheel shot would count as above
-    // the shown rows everywhere, be lost whenever it came from a taken cell, and back off from each cell
-    // it entered.
-    const GameMode* mode = CachedComponent<GameMode>::Instance();
-    if (mode && mode->m_modeType() == GameModeType::WHEEL) return false;
     if (!m_gameLevel || !IsAtOrAboveTopVisibleRow(m_curHextPoint)) return false;
     const LevelData& store = m_gameLevel->m_levelData();
     if (store.GetItem(m_lastHexPoint)) {

@@ -2,14 +2,12 @@
 
 #include <initializer_list>
 #include <memory>
-#include <string>
 
 #include "board/BubbleController.h"
 #include "board/BubbleControllerManager.h"
 #include "board/BubbleGraphic.h"
 #include "board/TemplateName.h"
 #include "core/PoolExtensions.h"
-#include "engine/render/ImageResources.h"
 #include "engine/scene/GameObject.h"
 #include "rules/bubblectrl/BubbleCtrl_AbsorbBubble.h"
 #include "rules/bubblectrl/BubbleCtrl_AnimalOnHit.h"
@@ -30,6 +28,7 @@
 #include "rules/bubblectrl/BubbleCtrl_StateListPaint.h"
 #include "rules/bubblectrl/BubbleCtrl_TintColor.h"
 #include "scenes/BoardTemplates.h"
+#include "scenes/play/PlayRecords.h"
 #include "scenes/play/PlayTemplates.h"
 
 namespace KelvoGame::Bubble {
@@ -47,19 +46,15 @@ constexpr int kGoldenStoneHitPoints = 3;
 constexpr int kBrickHitPoints = 2;
 constexpr int kBlackHoleHitPoints = 3;
 
-std::shared_ptr<engine::Sprite> Picture(const char* name) {
-    return engine::ImageResources::LoadSprite(std::string("Sprites/Bubbles/") + name);
-}
-
 void Paint(GameObject& kind, const char* picture) {
-    kind.AddComponent<BubbleCtrl_SimplePaint>()->m_sprite = Picture(picture);
+    kind.AddComponent<BubbleCtrl_SimplePaint>()->m_sprite = BubblePicture(picture);
 }
 
 // The pictures by hit points left, the most worn first.
 void PaintByHitPoints(GameObject& kind, std::initializer_list<const char*> pictures) {
     auto* paint = kind.AddComponent<BubbleCtrl_StateListPaint>();
     for (const char* picture : pictures)
-        paint->m_states.push_back(Picture(picture));
+        paint->m_states.push_back(BubblePicture(picture));
 }
 
 // A bomb, a light or an award goes off when a shot lands beside it, or strikes or burns through it.
@@ -73,7 +68,7 @@ void GoesOffWhenShot(GameObject& kind, const char* picture) {
 // counter. The actor rides on the graphic over the bubble's picture.
 void Animal(GameObject& kind, const char* picture, TemplateName actor) {
     auto* paint = kind.AddComponent<BubbleCtrl_PaintAnimalBubble>();
-    paint->m_gridSprite = Picture(picture);
+    paint->m_gridSprite = BubblePicture(picture);
     paint->m_spineName = actor;
     kind.AddComponent<BubbleCtrl_AnimalOnHit>();
     kind.AddComponent<BubbleCtrl_RescuedAnimal>();
@@ -125,9 +120,9 @@ void BlackHole(GameObject& kind) {
 
 void Generator(GameObject& kind) {
     auto* paint = kind.AddComponent<BubbleCtrl_GeneratorBubble>();
-    paint->m_spriteState1 = Picture("generator_1");
-    paint->m_spriteState2 = Picture("generator_2");
-    paint->m_spriteState3 = Picture("generator_3");
+    paint->m_spriteState1 = BubblePicture("generator_1");
+    paint->m_spriteState2 = BubblePicture("generator_2");
+    paint->m_spriteState3 = BubblePicture("generator_3");
 }
 
 void ColorRemover(GameObject& kind) {

@@ -28,36 +28,36 @@ const BubbleColorMap kBubbleColors[] = {
 constexpr const char* kColorSprites[] = {"bubble_red",    "bubble_blue",   "bubble_yellow", "bubble_green",
                                          "bubble_purple", "bubble_orange", "bubble_pink"};
 
-GamePlayResource::SpritePtr BubbleSprite(const char* name) {
-    return engine::ImageResources::LoadSprite(std::string("Sprites/Bubbles/") + name);
-}
-
 void AddResource(engine::Transform* parent) {
     auto* r = engine::GameObject::Create("GamePlayResource", parent)->AddComponent<GamePlayResource>();
-    r->m_iceBubbleSprite = BubbleSprite("ice");
-    r->m_punishmentSprite = BubbleSprite("punishment");
-    r->m_coverBubbleSprite = BubbleSprite("cloud");
-    r->m_shieldSprite = BubbleSprite("shield");
-    r->m_emptyBubbleSprite = BubbleSprite("empty");
-    r->m_t3BubbleSprite = BubbleSprite("t3");
-    r->m_t7BubbleSprite = BubbleSprite("t7");
-    r->m_ghostSprite = BubbleSprite("ghost");
-    r->m_woodSprite = BubbleSprite("wood");
-    r->m_damagedWoodSprite = BubbleSprite("wood_damaged");
-    r->m_brickSprite = BubbleSprite("brick");
-    r->m_lightSprite = BubbleSprite("light");
-    r->m_smallBombSprite = BubbleSprite("small_bomb");
-    r->m_blackHoleSprite = BubbleSprite("black_hole");
-    r->m_goldenStoneSprite1 = BubbleSprite("golden_stone_1");
-    r->m_goldenStoneSprite2 = BubbleSprite("golden_stone_2");
-    r->m_goldenStoneSprite3 = BubbleSprite("golden_stone_3");
-    r->m_tintSprite = BubbleSprite("tint");
-    r->m_attachedAnimalSprite = BubbleSprite("attached_animal");
+    r->m_iceBubbleSprite = BubblePicture("ice");
+    r->m_punishmentSprite = BubblePicture("punishment");
+    r->m_coverBubbleSprite = BubblePicture("cloud");
+    r->m_shieldSprite = BubblePicture("shield");
+    r->m_emptyBubbleSprite = BubblePicture("empty");
+    r->m_t3BubbleSprite = BubblePicture("t3");
+    r->m_t7BubbleSprite = BubblePicture("t7");
+    r->m_ghostSprite = BubblePicture("ghost");
+    r->m_woodSprite = BubblePicture("wood");
+    r->m_damagedWoodSprite = BubblePicture("wood_damaged");
+    r->m_brickSprite = BubblePicture("brick");
+    r->m_lightSprite = BubblePicture("light");
+    r->m_smallBombSprite = BubblePicture("small_bomb");
+    r->m_blackHoleSprite = BubblePicture("black_hole");
+    r->m_goldenStoneSprite1 = BubblePicture("golden_stone_1");
+    r->m_goldenStoneSprite2 = BubblePicture("golden_stone_2");
+    r->m_goldenStoneSprite3 = BubblePicture("golden_stone_3");
+    r->m_tintSprite = BubblePicture("tint");
+    r->m_attachedAnimalSprite = BubblePicture("attached_animal");
     for (const char* name : kColorSprites)
-        r->m_colorSpriteList.push_back(BubbleSprite(name));
+        r->m_colorSpriteList.push_back(BubblePicture(name));
 }
 
 }  // namespace
+
+std::shared_ptr<engine::Sprite> BubblePicture(const char* name) {
+    return engine::ImageResources::LoadSprite(std::string("Sprites/Bubbles/") + name);
+}
 
 void BuildPlayRecords(engine::Transform* parent) {
     auto* settings =

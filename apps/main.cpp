@@ -23,7 +23,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Random.h"
-#include "engine/runtime/World.h"
+#include "engine/scene/World.h"
 #include "engine/skeleton/SkeletonSystem.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/FileReadSystem.h"
@@ -135,8 +135,9 @@ void AddSystems(engine::World& world, const Options& options) {
     world.AddSystem<engine::AnimationSystem>();
     world.AddSystem<engine::SkeletonSystem>();
     world.AddSystem<engine::AudioSystem>();
-    world.AddSystem<engine::UiSystem>();
-    world.AddSystem<engine::RenderSystem>();
+    const engine::UiSystem& ui = world.AddSystem<engine::UiSystem>();
+    world.AddSystem<engine::RenderSystem>().SetUiSource(
+        [&ui](engine::UiDrawList& list) { ui.BuildDrawList(list); });
     world.AddSystem<engine::DebugGuiSystem>();
 }
 

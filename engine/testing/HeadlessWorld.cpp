@@ -50,8 +50,8 @@ HeadlessWorld::HeadlessWorld() : m_dataFolder(MakeTemporaryFolder()) {
     m_world->AddSystem<AnimationSystem>();
     m_world->AddSystem<SkeletonSystem>();
     m_world->AddSystem<AudioSystem>();
-    m_world->AddSystem<UiSystem>();
-    m_world->AddSystem<RenderSystem>();
+    const UiSystem& ui = m_world->AddSystem<UiSystem>();
+    m_world->AddSystem<RenderSystem>().SetUiSource([&ui](UiDrawList& list) { ui.BuildDrawList(list); });
     m_world->AddSystem<DebugGuiSystem>();
 }
 

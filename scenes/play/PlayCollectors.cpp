@@ -11,7 +11,7 @@
 #include "engine/render/ImageResources.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
-#include "engine/runtime/World.h"
+#include "engine/scene/World.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/MessageTable.h"
 #include "goals/BubbleCollector.h"

@@ -8,7 +8,7 @@
 #include "engine/render/AnimationClip.h"
 #include "engine/render/AnimationCurve.h"
 #include "engine/render/TextMesh.h"
-#include "engine/runtime/World.h"
+#include "engine/scene/World.h"
 #include "engine/scene/GameObject.h"
 #include "goals/BucketScoreEntity.h"
 #include "presentation/BubbleScoreEntity.h"

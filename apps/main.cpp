@@ -25,6 +25,7 @@
 #include "engine/runtime/Random.h"
 #include "engine/scene/World.h"
 #include "engine/skeleton/SkeletonSystem.h"
+#include "engine/storage/AssetFolder.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/FileReadSystem.h"
 #include "engine/tween/TweenManager.h"
@@ -37,6 +38,14 @@
 #include "scenes/autoplay/LevelRange.h"
 
 namespace {
+
+// What the engine calls by the app's names: the window, the folder under the data home, the assets
+// folder and the variables that may name the assets folder and the font instead.
+constexpr const char* kWindowTitle = "Kelvo Bubble";
+constexpr const char* kDataFolderName = "kelvo-bubble";
+constexpr const char* kAssetFolderName = "assets";
+constexpr const char* kAssetFolderVariable = "KELVO_ASSETS";
+constexpr const char* kFontVariable = "KELVO_FONT";
 
 constexpr float kHeadlessFrameTime = 1.0f / 60.0f;
 constexpr int kHeadlessFrames = 600;
@@ -293,6 +302,8 @@ int main(int argc, char** argv) {
         PrintUsage();
         return 2;
     }
+    engine::DataFolder::SetAppFolderName(kDataFolderName);
+    engine::AssetFolder::SetSearch(kAssetFolderName, kAssetFolderVariable);
     if (!options.dataDir.empty()) engine::DataFolder::Set(options.dataDir);
     std::optional<ScratchDataFolder> scratch;
     if (options.autoplay && options.dataDir.empty()) scratch.emplace();
@@ -300,7 +311,10 @@ int main(int argc, char** argv) {
     engine::Random::InitState(
         static_cast<int>(options.seed ? options.seed : static_cast<unsigned>(clockSeed)));
     engine::SdlBackend::Settings settings;
+    settings.title = kWindowTitle;
     settings.fontFile = options.font;
+    if (const char* font = std::getenv(kFontVariable); settings.fontFile.empty() && font && *font)
+        settings.fontFile = font;
     if (!options.headless) {
         if (std::unique_ptr<engine::SdlBackend> window = engine::SdlBackend::OpenWindow(settings))
             return RunWindow(options, *window);

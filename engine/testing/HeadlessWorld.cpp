@@ -24,7 +24,7 @@ namespace engine::testing {
 namespace {
 
 std::filesystem::path MakeTemporaryFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "kelvo-world-XXXXXX").string();
+    std::string pattern = (std::filesystem::temp_directory_path() / "engine-world-XXXXXX").string();
     if (!mkdtemp(pattern.data())) {
         Log::Error("HeadlessWorld: cannot make a temporary data folder from ", pattern);
         return {};

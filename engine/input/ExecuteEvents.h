@@ -24,7 +24,7 @@ public:
         std::vector<std::pair<Ref<Component>, Handler*>> handlers;
         for (std::size_t i = 0; i < target->componentCount(); ++i) {
             Component* component = target->GetComponentAt(i);
-            if (auto* handler = dynamic_cast<Handler*>(component); handler && Receives(*component))
+            if (auto* handler = ComponentType::Cast<Handler>(component); handler && Receives(*component))
                 handlers.emplace_back(component, handler);
         }
         for (auto& [component, handler] : handlers)
@@ -54,7 +54,7 @@ public:
         if (!go) return false;
         for (std::size_t i = 0; i < go->componentCount(); ++i) {
             Component* component = go->GetComponentAt(i);
-            if (dynamic_cast<Handler*>(component) && Receives(*component)) return true;
+            if (ComponentType::Cast<Handler>(component) && Receives(*component)) return true;
         }
         return false;
     }

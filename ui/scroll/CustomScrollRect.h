@@ -11,12 +11,9 @@
 #include "engine/ui/ICanvasElement.h"
 #include "engine/ui/ILayoutElement.h"
 #include "engine/ui/ILayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Scrollbar.h"
 #include "engine/ui/UIBehaviour.h"
-
-namespace engine {
-class RectTransform;
-class Scrollbar;
-}  // namespace engine
 
 namespace KelvoGame {
 

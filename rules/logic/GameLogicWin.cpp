@@ -4,6 +4,7 @@
 #include "board/GameLevel.h"
 #include "core/CachedComponent.h"
 #include "engine/runtime/Log.h"
+#include "goals/BucketCollectorManager.h"
 #include "rules/GameMode.h"
 #include "rules/logic/LevelEnd.h"
 #include "rules/logic/LogicManager.h"
@@ -13,6 +14,7 @@ namespace KelvoGame::Bubble::Play {
 namespace {
 
 constexpr float kReturnDelay = 0.5f;  // seconds the settled board stays in view
+constexpr float kBucketValuesSeconds = 5.0f;
 
 }  // namespace
 
@@ -25,6 +27,10 @@ void GameLogicWin::StartLogic(const Args* args) {
 engine::Routine GameLogicWin::LogicCoroutine() {
     co_yield engine::Wait::NextFrame;
     if (GameMode* mode = CachedComponent<GameMode>::Instance()) mode->FinishAllShootingBubble();
+    // The buckets' values stay up while the last bubbles drop into them.
+    if (auto* buckets =
+            dynamic_cast<BucketCollectorManager*>(CachedComponent<BaseBubbleCollectorManager>::Instance()))
+        buckets->ShowScoreIndicator(kBucketValuesSeconds, true);
     co_yield engine::Wait::While([this] {
         GameLevel* level = m_gameLevel.get();
         return level && !level->m_gameContext().m_shootingBubbleList.empty();

@@ -49,6 +49,8 @@ constexpr const char* kDataFolderName = "kelvo-bubble";
 constexpr const char* kAssetFolderName = "assets";
 constexpr const char* kAssetFolderVariable = "KELVO_ASSETS";
 constexpr const char* kFontVariable = "KELVO_FONT";
+// The whole log of a run, in the data folder; the run before's is kept beside it as ".old".
+constexpr const char* kLogFileName = "kelvo-bubble.log";
 
 constexpr float kHeadlessFrameTime = 1.0f / 60.0f;
 constexpr int kHeadlessFrames = 600;
@@ -258,6 +260,8 @@ int main(int argc, char** argv) {
     if (!options.dataDir.empty()) engine::DataFolder::Set(options.dataDir);
     std::optional<ScratchDataFolder> scratch;
     if (options.autoplay && options.dataDir.empty()) scratch.emplace();
+    engine::Log::SetConsoleLevel(options.logLevel);
+    engine::Log::OpenFile(engine::DataFolder::Path() / kLogFileName);
     const auto clockSeed =
         static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count());
     // The generator takes the seed's 32 bits as they are, whatever their sign as an int.

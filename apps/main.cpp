@@ -13,6 +13,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/debug/DebugGuiSystem.h"
+#include "engine/geometry/XorShift.h"
 #include "engine/host/DesktopHost.h"
 #include "engine/host/HostSystem.h"
 #include "engine/input/InputSystem.h"
@@ -296,8 +297,9 @@ int main(int argc, char** argv) {
     std::optional<ScratchDataFolder> scratch;
     if (options.autoplay && options.dataDir.empty()) scratch.emplace();
     auto clockSeed = std::chrono::system_clock::now().time_since_epoch().count();
-    engine::Random::InitState(
-        static_cast<int>(options.seed ? options.seed : static_cast<unsigned>(clockSeed)));
+    const auto seed = static_cast<unsigned>(options.seed ? options.seed : static_cast<unsigned>(clockSeed));
+    engine::Random::InitState(static_cast<int>(seed));
+    engine::XorShift::Shared().SetSeed(seed);
     engine::SdlBackend::Settings settings;
     settings.fontFile = options.font;
     if (!options.headless) {

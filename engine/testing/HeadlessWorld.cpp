@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/debug/DebugGuiSystem.h"
+#include "engine/geometry/XorShift.h"
 #include "engine/host/HostSystem.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/Physics2D.h"
@@ -37,6 +38,7 @@ std::filesystem::path MakeTemporaryFolder() {
 HeadlessWorld::HeadlessWorld() : m_dataFolder(MakeTemporaryFolder()) {
     DataFolder::Set(m_dataFolder);
     Random::InitState(kSeed);
+    XorShift::Shared().SetSeed(kSeed);
     WallClock::FixLocal(kLocalStart);
     Screen::Reset();
     m_world = std::make_unique<World>();

@@ -5,6 +5,7 @@
 #include "scenes/play/PlayCollectors.h"
 #include "scenes/play/PlayEffects.h"
 #include "scenes/play/PlayEnvironment.h"
+#include "scenes/play/PlayGadgets.h"
 #include "scenes/play/PlayLogic.h"
 #include "scenes/play/PlayScreen.h"
 #include "scenes/play/PlayShooter.h"
@@ -24,6 +25,7 @@ void BuildGamePlayScene(engine::Scene&) {
     BuildPlayLogic(root->transform());
     BuildPlayShooter(root->transform(), *scene);
     BuildPlayCollectors(root->transform());
+    BuildPlayGadgets(root->transform());
     BuildPlayTurn(root->transform(), *scene);
     BuildPlayEffects(root->transform());
     root->SetActive(true);

@@ -19,6 +19,7 @@
 #include "core/GameEvent.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "goals/BaseBubbleCollectorManager.h"
+#include "goals/GadgetManager.h"
 #include "goals/SimpleBubbleCollectorManager.h"
 #include "presentation/GamePlayUIManager.h"
 #include "rules/BubbleScoreManager.h"
@@ -168,6 +169,11 @@ TEST_F(PlaySceneTurn, AShotThatCompletesAGroupPopsItScoresDropsWhatItHeldAndUnlo
 // it keeps its course to the collector under the board.
 TEST_F(PlaySceneTurn, ABubbleFallsStraightThroughTheTouchAreaIntoTheCollector) {
     ASSERT_TRUE(OpenLevel());
+    // The gadgets in the drop area would bounce it aside.
+    Play::GadgetManager* gadgets = CachedComponent<Play::GadgetManager>::Instance();
+    ASSERT_NE(gadgets, nullptr);
+    while (gadgets->m_gadgetCount() > 0)
+        gadgets->DespawnRandom(0.0f);
     BubbleEntity* bubble = Level()->m_bubbleLists().First()->Value();
     BubbleEntityExtension::OnBubbleHang(*bubble);
     BubbleGraphic* graphic = bubble->m_bubbleGraphic.get();

@@ -18,7 +18,7 @@
 #include "core/GameEvent.h"
 #include "engine/render/Camera.h"
 #include "engine/runtime/Log.h"
-#include "engine/runtime/World.h"
+#include "engine/scene/World.h"
 #include "engine/storage/DataFolder.h"
 
 namespace KelvoGame::Bubble {

@@ -24,8 +24,9 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Random.h"
-#include "engine/runtime/World.h"
+#include "engine/scene/World.h"
 #include "engine/skeleton/SkeletonSystem.h"
+#include "engine/storage/AssetFolder.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/FileReadSystem.h"
 #include "engine/tween/TweenManager.h"
@@ -38,6 +39,14 @@
 #include "scenes/autoplay/LevelRange.h"
 
 namespace {
+
+// What the engine calls by the app's names: the window, the folder under the data home, the assets
+// folder and the variables that may name the assets folder and the font instead.
+constexpr const char* kWindowTitle = "Kelvo Bubble";
+constexpr const char* kDataFolderName = "kelvo-bubble";
+constexpr const char* kAssetFolderName = "assets";
+constexpr const char* kAssetFolderVariable = "KELVO_ASSETS";
+constexpr const char* kFontVariable = "KELVO_FONT";
 
 constexpr float kHeadlessFrameTime = 1.0f / 60.0f;
 constexpr int kHeadlessFrames = 600;
@@ -136,8 +145,9 @@ void AddSystems(engine::World& world, const Options& options) {
     world.AddSystem<engine::AnimationSystem>();
     world.AddSystem<engine::SkeletonSystem>();
     world.AddSystem<engine::AudioSystem>();
-    world.AddSystem<engine::UiSystem>();
-    world.AddSystem<engine::RenderSystem>();
+    const engine::UiSystem& ui = world.AddSystem<engine::UiSystem>();
+    world.AddSystem<engine::RenderSystem>().SetUiSource(
+        [&ui](engine::UiDrawList& list) { ui.BuildDrawList(list); });
     world.AddSystem<engine::DebugGuiSystem>();
 }
 
@@ -293,6 +303,8 @@ int main(int argc, char** argv) {
         PrintUsage();
         return 2;
     }
+    engine::DataFolder::SetAppFolderName(kDataFolderName);
+    engine::AssetFolder::SetSearch(kAssetFolderName, kAssetFolderVariable);
     if (!options.dataDir.empty()) engine::DataFolder::Set(options.dataDir);
     std::optional<ScratchDataFolder> scratch;
     if (options.autoplay && options.dataDir.empty()) scratch.emplace();
@@ -301,7 +313,10 @@ int main(int argc, char** argv) {
     engine::Random::InitState(static_cast<int>(seed));
     engine::XorShift::Shared().SetSeed(seed);
     engine::SdlBackend::Settings settings;
+    settings.title = kWindowTitle;
     settings.fontFile = options.font;
+    if (const char* font = std::getenv(kFontVariable); settings.fontFile.empty() && font && *font)
+        settings.fontFile = font;
     if (!options.headless) {
         if (std::unique_ptr<engine::SdlBackend> window = engine::SdlBackend::OpenWindow(settings))
             return RunWindow(options, *window);

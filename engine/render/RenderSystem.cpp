@@ -7,8 +7,7 @@
 #include "engine/render/NullRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
-#include "engine/runtime/World.h"
-#include "engine/ui/UiSystem.h"
+#include "engine/scene/World.h"
 
 namespace engine {
 
@@ -110,7 +109,7 @@ void RenderSystem::OnRender() {
     });
 
     m_ui.Clear();
-    if (const UiSystem* ui = World::Current().GetSystem<UiSystem>()) ui->BuildDrawList(m_ui);
+    if (m_uiSource) m_uiSource(m_ui);
     const auto& batches = m_ui.batches();
     anyOverlay = anyOverlay || std::any_of(batches.begin(), batches.end(),
                                            [](const UiDrawList::Batch& batch) { return !batch.camera; });

@@ -22,6 +22,8 @@ SkeletonAnimationState::~SkeletonAnimationState() = default;
 
 void SkeletonAnimationState::SetData(std::shared_ptr<const SkeletonData> data) {
     ClearTracks();
+    // The ended entries still point into the old data until the next update frees them.
+    m_retiredData = std::move(m_data);
     m_data = std::move(data);
 }
 
@@ -44,7 +46,7 @@ TrackEntry* SkeletonAnimationState::AddAnimation(int trackIndex, std::string_vie
     while (last->m_next)
         last = last->m_next.get();
     if (delay <= 0.0f) {
-        const float duration = last->m_animation.duration;
+        const float duration = last->m_animation->duration;
         if (duration <= 0.0f) {
             delay += last->m_trackTime;
         } else if (last->m_loop) {
@@ -73,6 +75,7 @@ void SkeletonAnimationState::ClearTracks() {
 
 void SkeletonAnimationState::Update(float deltaTime) {
     m_ended.clear();
+    m_retiredData.reset();
     for (int i = 0; i < static_cast<int>(m_tracks.size()); ++i)
         UpdateTrack(i, deltaTime * timeScale);
 }
@@ -82,7 +85,7 @@ SkeletonPose SkeletonAnimationState::Pose() const {
     bool first = true;
     for (const auto& entry : m_tracks) {
         if (!entry) continue;
-        const SkeletonPose layer = SkeletonPose::Sample(entry->m_animation, entry->normalizedTime());
+        const SkeletonPose layer = SkeletonPose::Sample(*entry->m_animation, entry->normalizedTime());
         if (first) {
             pose = layer;
             first = false;
@@ -93,17 +96,49 @@ SkeletonPose SkeletonAnimationState::Pose() const {
     return pose;
 }
 
+void SkeletonAnimationState::PoseBones(std::span<SkeletonData::BonePlacement> bones) const {
+    if (!m_data) return;
+    const std::vector<SkeletonData::Bone>& rest = m_data->bones();
+    const std::size_t count = std::min(bones.size(), rest.size());
+    for (std::size_t i = 0; i < count; ++i)
+        bones[i] = rest[i].rest;
+    for (const auto& entry : m_tracks) {
+        if (!entry) continue;
+        const float time = entry->cycleTime();
+        for (const SkeletonData::BoneTimeline& timeline : entry->m_animation->timelines) {
+            if (timeline.bone >= static_cast<int>(count)) continue;
+            const SkeletonData::BoneKey key = SampleKeys(timeline.keys, time);
+            SkeletonData::BonePlacement& bone = bones[static_cast<std::size_t>(timeline.bone)];
+            bone.position = bone.position + key.offset;
+            bone.rotation += key.rotation;
+            bone.scale *= key.scale;
+        }
+    }
+}
+
+SkeletonData::BoneKey SkeletonAnimationState::SampleKeys(const std::vector<SkeletonData::BoneKey>& keys,
+                                                         float time) {
+    auto after = std::upper_bound(keys.begin(), keys.end(), time,
+                                  [](float t, const SkeletonData::BoneKey& key) { return t < key.time; });
+    if (after == keys.begin()) return keys.front();
+    if (after == keys.end()) return keys.back();
+    const SkeletonData::BoneKey& a = *(after - 1);
+    const SkeletonData::BoneKey& b = *after;
+    const float f = (time - a.time) / (b.time - a.time);
+    return {time, a.offset + (b.offset - a.offset) * f, a.rotation + (b.rotation - a.rotation) * f,
+            a.scale + (b.scale - a.scale) * f};
+}
+
 std::unique_ptr<TrackEntry> SkeletonAnimationState::MakeEntry(int trackIndex, std::string_view animationName,
                                                               bool loop, float delay) const {
     const SkeletonData::Animation* found = m_data ? m_data->FindAnimation(animationName) : nullptr;
-    SkeletonData::Animation animation = found ? *found : SkeletonData::Animation{std::string(animationName)};
     if (!found) {
         Log::Error(
             "SkeletonAnimationState: ",
             m_data ? "the skeleton \"" + m_data->name() + "\" has no animation \"" : "no skeleton to play \"",
             animationName, "\"");
     }
-    return std::unique_ptr<TrackEntry>(new TrackEntry(std::move(animation), trackIndex, loop, delay));
+    return std::unique_ptr<TrackEntry>(new TrackEntry(found, animationName, trackIndex, loop, delay));
 }
 
 bool SkeletonAnimationState::ReserveTrack(int trackIndex) {
@@ -152,18 +187,43 @@ void SkeletonAnimationState::UpdateTrack(int trackIndex, float deltaTime) {
 }
 
 bool SkeletonAnimationState::AdvanceTo(TrackEntry* entry, float time) {
+    const float duration = entry->m_animation->duration;
     entry->m_trackTime = time;
-    const int track = entry->m_trackIndex;
-    const float duration = entry->m_animation.duration;
-    int cycles = 0;
     if (duration <= 0.0f) {
         // Lasting no time, it is over at once; a looping one is over at every update.
-        cycles = entry->m_loop ? entry->m_loopCount + 1 : 1;
-    } else if (entry->m_loop) {
-        cycles = static_cast<int>(std::floor((time + kTimeTolerance) / duration));
-    } else {
-        cycles = time + kTimeTolerance >= duration ? 1 : 0;
+        if ((entry->m_loop || entry->m_loopCount == 0) && !RaiseEvents(entry, 0.0f, true)) return false;
+        return Complete(entry, entry->m_loop ? entry->m_loopCount + 1 : 1);
     }
+    if (!entry->m_loop) {
+        const bool ended = time + kTimeTolerance >= duration;
+        if (entry->m_loopCount == 0 && !RaiseEvents(entry, time, ended)) return false;
+        return Complete(entry, ended ? 1 : 0);
+    }
+    // Cycle by cycle, so that each cycle's events come before its completion.
+    const int cycles = static_cast<int>(std::floor((time + kTimeTolerance) / duration));
+    while (entry->m_loopCount < cycles) {
+        if (!RaiseEvents(entry, duration, true)) return false;
+        if (!Complete(entry, entry->m_loopCount + 1)) return false;
+    }
+    return RaiseEvents(entry, time - duration * static_cast<float>(entry->m_loopCount), false);
+}
+
+bool SkeletonAnimationState::RaiseEvents(TrackEntry* entry, float cycleTime, bool cycleEnd) {
+    const float from = entry->m_eventTime;
+    const float limit = cycleTime + kTimeTolerance;
+    entry->m_eventTime = cycleEnd ? 0.0f : std::max(from, limit);
+    const int track = entry->m_trackIndex;
+    for (const SkeletonData::EventKey& key : entry->m_animation->events) {
+        if (key.time < from) continue;
+        if (!cycleEnd && key.time >= limit) break;
+        entry->event.Raise(*this, track, key);
+        if (GetCurrent(track) != entry) return false;
+    }
+    return true;
+}
+
+bool SkeletonAnimationState::Complete(TrackEntry* entry, int cycles) {
+    const int track = entry->m_trackIndex;
     while (entry->m_loopCount < cycles) {
         ++entry->m_loopCount;
         entry->complete.Raise(*this, track, entry->m_loopCount);

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -44,20 +45,30 @@ public:
     void Update(float deltaTime);
     // The motions of the current entries, lowest track first.
     SkeletonPose Pose() const;
+    // Each bone's placement in its parent's space now: its rest placement with the keyframes of the
+    // current entries laid over it, lowest track first. Fills as many bones as `bones` holds.
+    void PoseBones(std::span<SkeletonData::BonePlacement> bones) const;
 
 private:
     std::unique_ptr<TrackEntry> MakeEntry(int trackIndex, std::string_view animationName, bool loop,
                                           float delay) const;
     bool ReserveTrack(int trackIndex);
     void UpdateTrack(int trackIndex, float deltaTime);
-    // Moves the entry's time to `time`, completing it as often as it crosses its end; false when a
-    // completion handler replaced or cleared it.
+    static SkeletonData::BoneKey SampleKeys(const std::vector<SkeletonData::BoneKey>& keys, float time);
+    // Moves the entry's time to `time`, raising the events it passes and completing it as often as it
+    // crosses its end; false when a handler replaced or cleared it.
     bool AdvanceTo(TrackEntry* entry, float time);
+    // The events of the current cycle from the last one raised up to `cycleTime` seconds into it, or
+    // all that are left at the cycle's end (the next cycle then starts from its first event).
+    bool RaiseEvents(TrackEntry* entry, float cycleTime, bool cycleEnd);
+    // Raises completions until the entry has done `cycles` of them.
+    bool Complete(TrackEntry* entry, int cycles);
     // Takes the track's current entry off (with its queue), keeps it alive until the next update
     // and tells its end listeners.
     void EndCurrent(int trackIndex, std::unique_ptr<TrackEntry> replacement);
 
     std::shared_ptr<const SkeletonData> m_data;
+    std::shared_ptr<const SkeletonData> m_retiredData;  // what the ended entries of this frame point into
     std::vector<std::unique_ptr<TrackEntry>> m_tracks;  // the current entry per track; queues hang from it
     std::vector<std::unique_ptr<TrackEntry>> m_ended;   // freed at the start of the next update
 };

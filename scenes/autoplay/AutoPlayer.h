@@ -5,8 +5,8 @@
 
 #include "app/BaseScene.h"
 #include "board/GameResultType.h"
-#include "engine/runtime/World.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/World.h"
 #include "scenes/autoplay/AimChooser.h"
 #include "scenes/autoplay/ErrorLogCounter.h"
 #include "scenes/autoplay/LevelRange.h"

@@ -12,7 +12,7 @@
 #include "board/LevelScroll.h"
 #include "core/PoolExtensions.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/runtime/World.h"
+#include "engine/scene/World.h"
 #include "presentation/ParticleEntity.h"
 #include "rules/BubbleAnimationManager.h"
 #include "scenes/BoardTemplates.h"

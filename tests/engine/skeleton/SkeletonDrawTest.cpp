@@ -71,5 +71,28 @@ TEST_F(SkeletonDraw, WithoutItsPictureItStillPlaysAndDrawsNothing) {
     EXPECT_TRUE(logs().Contains("Sprites/missing"));
 }
 
+// A body with an arm one unit to its right; the body turns a quarter, so the arm stands above it,
+// drawn at half size after the body.
+TEST_F(SkeletonDraw, DrawsEveryPartWhereItsBoneTreePutsIt) {
+    auto data = std::make_shared<SkeletonData>("Chick");
+    const int body = data->AddBone({"body", -1, {}, "Sprites/chick"});
+    const int arm = data->AddBone({"arm", body, {{1.0f, 0.0f}}, "Sprites/chick", 0.5f});
+    data->AddAnimation({"turn", 1.0f, SkeletonData::Motion::Still, 0.0f, {{body, {{0.0f, {}, 90.0f}}}}});
+    GameObject* object = GameObject::Create("Chick");
+    object->transform()->SetPosition({1.0f, -1.0f, 0.0f});
+    auto* skeleton = object->AddComponent<SkeletonAnimation>();
+    skeleton->SetSkeletonData(std::move(data));
+    skeleton->state().SetAnimation(0, "turn", true);
+    StepFrames(2);
+
+    const SkeletonAnimation::BoneAxes armAxes = skeleton->BoneWorld(arm);
+    EXPECT_NEAR(armAxes.origin.x, 1.0f, 1e-5f);
+    EXPECT_NEAR(armAxes.origin.y, 0.0f, 1e-5f);
+    ASSERT_EQ(drawn().lastFrameItems().size(), 2u);
+    const Bounds box = skeleton->bounds();
+    EXPECT_NEAR(box.min().y, -1.5f, 1e-4f);
+    EXPECT_NEAR(box.max().y, 0.25f, 1e-4f) << "the half-size arm's top";
+}
+
 }  // namespace
 }  // namespace engine

@@ -15,11 +15,26 @@ using engine::SkeletonAnimationState;
 using engine::SkeletonData;
 using engine::TrackEntry;
 
+// A body with a tail hanging from it. "wag" turns the tail 90 degrees and back over its half second
+// and says "tap" at its start and middle; "throw" lifts the body and says "release" at its end.
 std::shared_ptr<const SkeletonData> Kitten() {
     auto data = std::make_shared<SkeletonData>("Kitten", "Sprites/Characters/chick");
+    const int tail = data->AddBone({"tail", 0, {{0.5f, 0.0f}}});
     data->AddAnimation({"idle", 0.5f, SkeletonData::Motion::Bob, 0.1f})
         .AddAnimation({"land", 0.25f, SkeletonData::Motion::Hop, 0.4f})
-        .AddAnimation({"blink", 0.1f, SkeletonData::Motion::Pulse, 0.2f});
+        .AddAnimation({"blink", 0.1f, SkeletonData::Motion::Pulse, 0.2f})
+        .AddAnimation({"wag",
+                       0.5f,
+                       SkeletonData::Motion::Still,
+                       0.0f,
+                       {{tail, {{0.0f, {}, 0.0f}, {0.25f, {}, 90.0f}, {0.5f, {}, 0.0f}}}},
+                       {{0.25f, "tap"}, {0.0f, "tap"}}})
+        .AddAnimation({"throw",
+                       0.25f,
+                       SkeletonData::Motion::Still,
+                       0.0f,
+                       {{0, {{0.0f, {}, 0.0f, 1.0f}, {0.25f, {0.0f, 0.5f}, 0.0f, 2.0f}}}},
+                       {{0.25f, "release"}}});
     return data;
 }
 
@@ -40,6 +55,10 @@ protected:
         entry->complete.Subscribe(Note<int, int>([this, name](SkeletonAnimationState&, int, int loops) {
             Write(name + " complete " + std::to_string(loops));
         }));
+        entry->event.Subscribe(Note<int, const SkeletonData::EventKey&>(
+            [this, name](SkeletonAnimationState&, int, const SkeletonData::EventKey& key) {
+                Write(name + " " + key.name);
+            }));
         return entry;
     }
     template <typename... Args, typename F>
@@ -211,6 +230,44 @@ TEST_F(Skeleton, PoseLaysTheHigherTracksOverTheLowest) {
     const float sin72 = 0.9510565f;
     EXPECT_NEAR(pose.offset.y, 0.1f * sin72 + 0.4f * sin72, 1e-4f);
     EXPECT_FLOAT_EQ(pose.scale, 1.0f);
+}
+
+TEST_F(Skeleton, EventsComeEveryCycleBeforeItsCompletion) {
+    Listen(state().SetAnimation(0, "wag", true));
+    StepFrames(61);
+    // The second cycle starts, with its first tap, in the frame the first one completes.
+    EXPECT_EQ(notices,
+              (std::vector<std::string>{"1 wag start", "1 wag tap", "15 wag tap", "30 wag complete 1",
+                                        "30 wag tap", "45 wag tap", "60 wag complete 2", "60 wag tap"}));
+}
+
+TEST_F(Skeleton, OnceEntryRaisesItsEventsOnceUpToItsEnd) {
+    TrackEntry* thrown = Listen(state().SetAnimation(0, "throw", false));
+    thrown->event.Subscribe(
+        engine::Delegate<void(SkeletonAnimationState&, int, const SkeletonData::EventKey&)>::FromCallable(
+            [](SkeletonAnimationState& s, int track, const SkeletonData::EventKey&) {
+                s.SetAnimation(track, "idle", true);
+            }));
+    StepFrames(40);
+    EXPECT_EQ(notices, (std::vector<std::string>{"1 throw start", "15 throw release", "15 throw end"}))
+        << "a handler of the event that replaces the entry stops its completion";
+}
+
+TEST_F(Skeleton, KeyframesMoveTheirBoneBetweenKeysAndHoldTheLastOneAtTheEnd) {
+    std::vector<SkeletonData::BonePlacement> bones(2);
+    state().SetAnimation(0, "wag", false);
+    state().SetAnimation(1, "throw", false);
+    StepFrames(9);  // 0.15 s: three fifths of the way to the wag's top, of the whole throw
+    state().PoseBones(bones);
+    EXPECT_NEAR(bones[1].rotation, 54.0f, 1e-3f);
+    EXPECT_NEAR(bones[1].position.x, 0.5f, 1e-6f) << "its rest placement stays under the keys";
+    EXPECT_NEAR(bones[0].position.y, 0.3f, 1e-5f);
+    EXPECT_NEAR(bones[0].scale, 1.6f, 1e-5f);
+    StepFrames(30);
+    state().PoseBones(bones);
+    EXPECT_NEAR(bones[1].rotation, 0.0f, 1e-4f);
+    EXPECT_NEAR(bones[0].position.y, 0.5f, 1e-5f) << "the throw keeps its last pose";
+    EXPECT_NEAR(bones[0].scale, 2.0f, 1e-5f);
 }
 
 }  // namespace

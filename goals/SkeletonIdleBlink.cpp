@@ -1,6 +1,6 @@
 #include "goals/SkeletonIdleBlink.h"
 
-#include "engine/geometry/XorShift.h"
+#include "engine/runtime/XorShift.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 
 namespace KelvoGame::Bubble::Play {

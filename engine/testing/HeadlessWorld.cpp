@@ -4,7 +4,6 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/debug/DebugGuiSystem.h"
-#include "engine/geometry/XorShift.h"
 #include "engine/host/HostSystem.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/Physics2D.h"
@@ -15,6 +14,7 @@
 #include "engine/render/Screen.h"
 #include "engine/runtime/Random.h"
 #include "engine/runtime/WallClock.h"
+#include "engine/runtime/XorShift.h"
 #include "engine/skeleton/SkeletonSystem.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/FileReadSystem.h"

@@ -7,6 +7,7 @@
 #include "scenes/play/PlayEnvironment.h"
 #include "scenes/play/PlayGadgets.h"
 #include "scenes/play/PlayLogic.h"
+#include "scenes/play/PlayScores.h"
 #include "scenes/play/PlayScreen.h"
 #include "scenes/play/PlayShooter.h"
 #include "scenes/play/PlayTurn.h"
@@ -24,6 +25,7 @@ void BuildGamePlayScene(engine::Scene&) {
     BuildPlayScreen(root->transform(), *scene);
     BuildPlayLogic(root->transform());
     BuildPlayShooter(root->transform(), *scene);
+    BuildPlayScores(root->transform());
     BuildPlayCollectors(root->transform());
     BuildPlayGadgets(root->transform());
     BuildPlayTurn(root->transform(), *scene);

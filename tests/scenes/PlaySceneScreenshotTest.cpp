@@ -87,9 +87,10 @@ protected:
         GamePlayScene::m_gameLevel()->UpdatePlayArea(area);
     }
 
-    // The background tests read the picture where the board's bubbles would hide it.
+    // The background tests read the picture where the board's bubbles and the collectors would hide it.
     void HideBoard() {
         GamePlayScene::m_gameEnv()->bubblesObjectTr()->gameObject()->SetActive(false);
+        engine::GameObject::Find("Collectors")->SetActive(false);
         StepFrames(1);
     }
 

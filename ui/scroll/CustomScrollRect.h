@@ -11,12 +11,9 @@
 #include "engine/ui/ICanvasElement.h"
 #include "engine/ui/ILayoutElement.h"
 #include "engine/ui/ILayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Scrollbar.h"
 #include "engine/ui/UIBehaviour.h"
-
-namespace engine {
-class RectTransform;
-class Scrollbar;
-}  // namespace engine
 
 namespace KelvoGame {
 
@@ -187,6 +184,8 @@ protected:
 
 private:
     static engine::Bounds BoxOf(const engine::Rect& rect);
+    // Tells once per enabling what keeps the view from scrolling: no content, or one smaller than the view.
+    void ReportContent();
     void UpdateCachedData();
     void UpdateScrollbarLayout();
     // The view and content boxes measured again after the layout moved the view.

@@ -78,8 +78,8 @@ constexpr float kBumpSquash = 0.9f;
 constexpr const char* kKitten = "Kitten";
 constexpr const char* kKittenPicture = "Sprites/Characters/kitten";
 constexpr float kKittenArtScale = 0.35f;           // the 128 x 144 px picture, 0.5 units tall
-constexpr Vector2 kKittenAreaOffset{1.9f, -0.3f};  // from the shooter
-constexpr Vector2 kKittenAreaSize{1.7f, 0.9f};
+constexpr Vector2 kKittenAreaOffset{1.9f, 0.0f};  // from the shooter, over the collectors
+constexpr Vector2 kKittenAreaSize{1.8f, 0.8f};
 constexpr int kKittenSortingOrder = -12;  // under the turret's base, over the background
 constexpr float kDropSeconds = 0.5f;
 constexpr float kLandSeconds = 0.3f;

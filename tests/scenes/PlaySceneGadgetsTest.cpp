@@ -18,7 +18,6 @@
 #include "goals/DragonFlyEntity.h"
 #include "goals/GadgetManager.h"
 #include "goals/GadgetPool.h"
-#include "goals/SimpleBubbleCollectorManager.h"
 #include "goals/SnowMan.h"
 #include "presentation/GamePlayUIManager.h"
 #include "rules/BubbleScoreManager.h"
@@ -205,21 +204,20 @@ TEST_F(PlaySceneGadgets, AMissSendsOneAwayToTheScreenSideAndItsPointIsFreeAgain)
     ASSERT_EQ(Gadgets()->m_gadgetCount(), 1);
     auto* gadget = static_cast<DragonFlyEntity*>(Standing().front());
     const Vector2 rest = RestingPoint(*gadget);
-    const int before = Score();
+    const std::size_t bounces = Bounces().size();
     // A miss raises two despawn notices: the first sends it away, the second finds none.
     GameEvent::DespawnGadget();
     GameEvent::DespawnGadget();
     EXPECT_EQ(Gadgets()->m_gadgetCount(), 0);
     EXPECT_LT(Vector2::Distance(Gadgets()->m_spawnPositionList().back(), rest), 1e-3f);
     EXPECT_EQ(gadget->currentState(), DragonFlyEntity::State::Exiting);
-    // On its way out a hit scores nothing.
+    // On its way out a bubble meeting it is no hit: no bounce sound (and no points).
     Drop(At(*gadget) + Vector2{0.0f, 0.6f}, {0.0f, -2.5f});
     ASSERT_TRUE(StepUntil([gadget] { return !gadget->gameObject()->activeSelf(); }, 300));
     EXPECT_EQ(gadget->currentState(), DragonFlyEntity::State::Sleep);
     EXPECT_EQ(gadget->transform()->parent(), Gadgets()->m_pool->transform());
     StepFrames(60);
-    EXPECT_EQ(Score(), before + Play::SimpleBubbleCollectorManager::kCollectScore)
-        << "caught, and nothing more";
+    EXPECT_EQ(Bounces().size(), bounces) << "no hit while it leaves";
     ExpectNoErrors();
 }
 

@@ -26,6 +26,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Random.h"
+#include "engine/runtime/XorShift.h"
 #include "engine/scene/World.h"
 #include "engine/skeleton/SkeletonSystem.h"
 #include "engine/storage/AssetFolder.h"
@@ -264,8 +265,10 @@ int main(int argc, char** argv) {
     engine::Log::OpenFile(engine::DataFolder::Path() / kLogFileName);
     const auto clockSeed =
         static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count());
-    // The generator takes the seed's 32 bits as they are, whatever their sign as an int.
-    engine::Random::InitState(static_cast<int>(options.seed.value_or(clockSeed)));
+    // The generators take the seed's 32 bits as they are, whatever their sign as an int.
+    const std::uint32_t seed = options.seed.value_or(clockSeed);
+    engine::Random::InitState(static_cast<int>(seed));
+    engine::XorShift::Shared().SetSeed(seed);
     engine::SdlBackend::Settings settings;
     settings.title = kWindowTitle;
     settings.fontFile = options.font;

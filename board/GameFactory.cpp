@@ -13,6 +13,7 @@
 #include "engine/runtime/Log.h"
 #include "goals/AttachedAnimalEntity.h"
 #include "presentation/ParticleEntity.h"
+#include "presentation/PointForceEntity.h"
 #include "presentation/TailParticle.h"
 
 namespace KelvoGame::Bubble {
@@ -117,6 +118,8 @@ void GameFactory::CreateDefaultPoolFromLevel() {
         CreatePool(m_particleLighteningEnergyTemplate.get(), n, 0);
         CreatePool(m_particleLighteningExplodeTemplate.get(), n, 0);
         CreatePool(m_particleThunderTemplate.get(), n, 0);
+        CreatePool(PoolableTemplateDB::GetTemplateByName(TemplateName::VisualEffect_Lightning), n, 0);
+        CreatePool(PoolableTemplateDB::GetTemplateByName(TemplateName::SfxSound), n, 0);
     }
     if (m_particleTintTemplate) CreatePool(m_particleTintTemplate.get(), 5, 5);
     if (m_particleCloudOffTemplate) CreatePool(m_particleCloudOffTemplate.get(), 5, 5);

@@ -20,9 +20,37 @@ bool SimpleBubbleCollectorManager::IsDropping(const engine::Rigidbody2D* body) {
 
 void SimpleBubbleCollectorManager::OnTriggerEnter2D(engine::Collider2D* other) {
     ICollectable* collectable = CollectorContact::FindFallingCollectable(other);
-    if (!collectable || !IsDropping(other->attachedRigidbody())) return;
+    if (!collectable) return;
+    if (!IsDropping(other->attachedRigidbody())) {
+        m_risingInside.emplace_back(other);
+        return;
+    }
+    Take(*collectable);
+}
+
+void SimpleBubbleCollectorManager::OnTriggerExit2D(engine::Collider2D* other) {
+    std::erase_if(m_risingInside,
+                  [other](const engine::Ref<engine::Collider2D>& c) { return !c || c.get() == other; });
+}
+
+void SimpleBubbleCollectorManager::FixedUpdate() {
+    for (std::size_t i = 0; i < m_risingInside.size();) {
+        engine::Collider2D* other = m_risingInside[i].get();
+        // Gone, switched off or off the falling layer (given back to its pool) meanwhile: no longer watched.
+        ICollectable* collectable =
+            other && other->isActiveAndEnabled() ? CollectorContact::FindFallingCollectable(other) : nullptr;
+        if (collectable && !IsDropping(other->attachedRigidbody())) {
+            ++i;
+            continue;
+        }
+        m_risingInside.erase(m_risingInside.begin() + static_cast<std::ptrdiff_t>(i));
+        if (collectable) Take(*collectable);
+    }
+}
+
+void SimpleBubbleCollectorManager::Take(ICollectable& collectable) {
     CollectorContact::PlayOncePerFrame(Audio::SfxSoundType::Sfx_Bubble_Hit, m_lastPlayHitFrameCount);
-    OnCollect(nullptr, *collectable);
+    OnCollect(nullptr, collectable);
     if (BubbleScoreManager* score = CachedComponent<BubbleScoreManager>::Instance())
         score->AddScore(kCollectScore);
 }

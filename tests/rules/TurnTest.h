@@ -73,7 +73,10 @@ public:
         GameObject::Create("ExplosionAnimation")->AddComponent<Play::Anim::ExplosionAnimation>();
         GameObject::Create("LightAnimaton")->AddComponent<Play::Anim::LightAnimaton>();
         GameObject::Create("LavaBubbleAnimation")->AddComponent<Play::Anim::LavaBubbleAnimation>();
-        GameObject::Create("DartAnimation")->AddComponent<Play::Anim::DartAnimation>();
+        GameObject* darts = GameObject::Create("DartAnimation");
+        darts->SetActive(false);
+        darts->AddComponent<Play::Anim::DartAnimation>()->m_darkTemplate = rig->dartTemplate;
+        darts->SetActive(true);
         GameObject::Create("AwardBubbleAnimation")->AddComponent<Play::Anim::AwardBubbleAnimation>();
         GameObject::Create("WindmillMoveAnimation")->AddComponent<Play::Anim::WindmillMoveAnimation>();
         combo = GameObject::Create("ComboTracker")->AddComponent<Play::ComboTracker>();

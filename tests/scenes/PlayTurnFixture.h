@@ -16,6 +16,7 @@
 #include "core/GameUtil.h"
 #include "engine/input/InputSystem.h"
 #include "engine/testing/WorldTest.h"
+#include "rules/BubbleShooterManager.h"
 #include "scenes/GameScenes.h"
 #include "scenes/autoplay/AimChooser.h"
 #include "scenes/autoplay/TurretHand.h"
@@ -85,7 +86,8 @@ protected:
         return StepUntil([] { return AutoPlay::TurretHand::CanShoot(); }, 900);
     }
 
-    // Plays the gesture of a shot along `dir`, one pointer event a frame, and flies the shot out.
+    // Plays the gesture of a shot along `dir`, one pointer event a frame, and flies the shot out once
+    // the character's throw has let it go.
     bool Shoot(engine::Vector2 dir) {
         AutoPlay::TurretHand hand;
         if (!hand.Begin(dir)) return false;
@@ -93,7 +95,12 @@ protected:
             hand.Step(world().GetSystem<engine::InputSystem>()->events());
             StepFrames(1);
         }
-        return StepUntil([] { return Level()->m_gameContext().m_shootingBubbleList.empty(); }, 240);
+        return StepUntil(
+            [] {
+                return !GamePlayScene::Instance()->bubbleShooter()->m_isThrowPending() &&
+                       Level()->m_gameContext().m_shootingBubbleList.empty();
+            },
+            240);
     }
     // The turn has ended when the turret would take the next shot; the board has settled when, too,
     // nothing pops, falls or waits for a search any more.

@@ -6,7 +6,7 @@
 #include "core/CurrentEventManager.h"
 #include "core/event/OnSceneLoadedEvent.h"
 #include "engine/runtime/Log.h"
-#include "engine/runtime/World.h"
+#include "engine/scene/World.h"
 
 namespace KelvoGame::Bubble {
 

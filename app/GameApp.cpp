@@ -18,7 +18,7 @@
 #include "core/GameEvent.h"
 #include "engine/render/Camera.h"
 #include "engine/runtime/Log.h"
-#include "engine/runtime/World.h"
+#include "engine/scene/World.h"
 #include "engine/storage/DataFolder.h"
 
 namespace KelvoGame::Bubble {
@@ -63,20 +63,20 @@ engine::Routine GameApp::StartLoad() {
     LevelManager* levels = LevelManager::Instance();
     while (levels && !levels->m_levelInfoIsLoaded) {
         if (levels->m_levelInfoFailed) {
-            engine::Log::Error("GameApp: the level header could not be read; start-up stops here");
+            StopStartUp("the level header could not be read");
             co_return;
         }
         co_yield engine::Wait::NextFrame;
     }
     if (!levels) {
-        engine::Log::Error("GameApp: no level manager; start-up stops here");
+        StopStartUp("no level manager");
         co_return;
     }
     if (AppInfo::Instance().m_isDebug) UnlockAllLevel();
     Player::Instance()->Init();
     m_servicesContainer = FindObjectOfTypeInCache<GameServiceManager>();
     if (!m_servicesContainer) {
-        engine::Log::Error("GameApp: no service manager in the kernel scene; start-up stops here");
+        StopStartUp("no service manager in the kernel scene");
         co_return;
     }
     co_yield StartRoutine(m_servicesContainer->StartLoadServices(this));
@@ -94,6 +94,11 @@ engine::Routine GameApp::StartLoad() {
     co_yield engine::Wait::Seconds(DefaultSceneDelay);
 
     gameObject()->BroadcastMessage("ShowDefaultScene");
+}
+
+void GameApp::StopStartUp(const char* reason) {
+    engine::Log::Error("GameApp: ", reason, "; start-up stops here");
+    m_hasStartFailed = true;
 }
 
 void GameApp::DetachKernel(int sceneCount) {

@@ -19,6 +19,9 @@ public:
     static constexpr float DefaultSceneDelay = 0.5f;
 
     bool m_isKernelLoaded = false;  // set once the kernel's last start-up step is done; never reset
+    // Set when the start-up stopped for good (no level header, no level or service manager): the game
+    // cannot go on, and the desktop app ends with a failure status.
+    bool m_hasStartFailed = false;
     engine::Ref<GameServiceManager> m_servicesContainer;  // set during start-up
 
     // The process-wide bus.
@@ -37,6 +40,7 @@ private:
     void Awake() override;
     void Start() override;
     engine::Routine StartLoad();
+    void StopStartUp(const char* reason);
     // Makes the kernel's roots outlive scene switches, and drops the emptied kernel scene when
     // another scene was opened beside it.
     void DetachKernel(int sceneCount);

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <string>
 
 #include "app/InventoryUtil.h"
+#include "engine/runtime/Log.h"
 #include "engine/storage/Preferences.h"
 
 namespace KelvoGame::Bubble {
@@ -20,7 +22,14 @@ int ClampedSum(int count, int64_t change) {
 }  // namespace
 
 int Inventory::GetItemCount(GameItem::Type type) const {
-    return engine::Preferences::GetInt(InventoryUtil::GetItemName(type), 0);
+    const std::string key = InventoryUtil::GetItemName(type);
+    const int count = engine::Preferences::GetInt(key, 0);
+    if (count >= 0) return count;
+    // Nothing the game does leaves a count below 0; the repair is written back, so it is said once.
+    engine::Log::Warning("the saved count ", count, " of ", key, " is below 0; it is now 0");
+    engine::Preferences::SetInt(key, 0);
+    engine::Preferences::Save();
+    return 0;
 }
 
 void Inventory::SetItem(GameItem::Type type, int count) {

@@ -64,8 +64,11 @@ Status ReadStatus(const std::string& path, int number) {
         engine::Log::Warning(path, " and its backup hold no status; it starts afresh");
         status = Status{};
     }
-    if (Repair(status, number) && found == SavedRecordFile::Found::Record)
+    if (Repair(status, number) && found == SavedRecordFile::Found::Record) {
+        // Written back, so the file holds what the game plays with and the warning comes once.
         engine::Log::Warning(path, " held values out of range; they were reset");
+        SavedRecordFile::Write(path, status);
+    }
     return status;
 }
 

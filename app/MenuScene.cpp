@@ -7,6 +7,7 @@
 #include "core/CachedComponent.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
+#include "ui/UIManager.h"
 
 namespace KelvoGame::Bubble {
 namespace {
@@ -37,7 +38,11 @@ void MenuScene::OnPlayButtonClick() {
 }
 
 void MenuScene::Update() {
-    if (!engine::Input::GetKeyDown(engine::KeyCode::Escape)) return;
+    if (!engine::Input::GetKeyUp(engine::KeyCode::Escape)) return;
+    // A popup on the stack took the key before the menu sees it.
+    if (const UI::UIManager* popups = CachedComponent<UI::UIManager>::Instance();
+        popups && popups->BackKeyTaken())
+        return;
     if (SdkSupportManager* front = SdkSupportManager::Instance()) front->ShowExitDialog();
 }
 

@@ -60,9 +60,14 @@ bool Player::ComputeFirstTimePlay() const {
 void Player::GiveFirstRunItems() {
     // Given once: a player who earns coins before finishing a level keeps them over a restart.
     if (Preferences::GetInt(PreferenceKeys::FirstRunItemsGiven, 0) > 0) return;
+    // Without the item catalogue there is nothing to give; the mark waits for a run that has it.
     const ResourceManager* resources = ResourceManager::Instance();
+    if (!resources || !resources->m_gameItemInfo) {
+        engine::Log::Warning("no item catalogue: the first-run items are given at a later start");
+        return;
+    }
     for (GameItem::Type type : {GameItem::Coin, GameItem::Gem, GameItem::Heart}) {
-        if (const GameItemInfo::Item* item = resources ? resources->GetItemInfo(type) : nullptr)
+        if (const GameItemInfo::Item* item = resources->GetItemInfo(type))
             m_inventory.SetItem(type, item->m_defaultAmount);
     }
     SetAndSave(PreferenceKeys::FirstRunItemsGiven, 1);
@@ -120,7 +125,7 @@ bool Player::ToturialTypeShowed(UI::UIPopupNameType popupName) const {
 }
 
 void Player::MarkToturialTypeShowed(UI::UIPopupNameType popupName) {
-    Preferences::SetInt(ToturialKey(popupName), 1);
+    SetAndSave(ToturialKey(popupName), 1);
 }
 
 bool Player::IsFirstOpenGiftbox() const {
@@ -128,11 +133,11 @@ bool Player::IsFirstOpenGiftbox() const {
 }
 
 void Player::MarkFirstOpenedGiftbox() {
-    Preferences::SetInt(PreferenceKeys::IsFirstOpenGiftbox, 0);
+    SetAndSave(PreferenceKeys::IsFirstOpenGiftbox, 0);
 }
 
 void Player::MarkFirstShowTask() {
-    Preferences::SetInt(PreferenceKeys::IsFirstShowTask, 0);
+    SetAndSave(PreferenceKeys::IsFirstShowTask, 0);
 }
 
 bool Player::m_isPushedFinishLevel() const {

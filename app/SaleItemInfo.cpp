@@ -36,6 +36,8 @@ std::unique_ptr<SaleItemInfo> SaleItemInfo::Load() {
 
 std::vector<std::string> SaleItemInfo::Validate(const SaleItemInfo& info) {
     std::vector<std::string> problems;
+    // A missing or mistyped list reads as an empty one; a shop that sells nothing is a broken file.
+    if (info.m_itemList.empty()) problems.emplace_back("m_itemList: no item for sale");
     for (size_t i = 0; i < info.m_itemList.size(); ++i) {
         const Item& item = info.m_itemList[i];
         const std::string row = Row(i);

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "core/FileIoUtility.h"
-#include "engine/storage/AtomicFile.h"
+#include "engine/storage/BackedUpFile.h"
 #include "engine/storage/DataFolder.h"
 
 namespace KelvoGame::Bubble {
@@ -13,8 +13,9 @@ namespace {
 using Json = engine::JsonRecord::Json;
 
 std::optional<Json> ParseRecord(std::string_view text) {
-    Json json = Json::parse(text, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) return std::nullopt;
+    std::string ignored;  // the file helper reports the file that does not parse
+    std::optional<Json> json = engine::JsonRecord::Parse(text, ignored);
+    if (!json || !json->is_object()) return std::nullopt;
     return json;
 }
 
@@ -26,10 +27,9 @@ bool SavedRecordFile::WriteText(const std::filesystem::path& path, const std::st
 
 SavedRecordFile::Found SavedRecordFile::ReadJson(const std::filesystem::path& path, Json& json) {
     const std::filesystem::path file = engine::DataFolder::Path() / path;
-    std::filesystem::path backup = file;
-    backup += ".old";
-    if (!engine::AtomicFile::Exists(file) && !engine::AtomicFile::Exists(backup)) return Found::Nothing;
-    // The helper falls back to the backup, with a warning, when the file is missing or does not parse.
+    if (engine::BackedUpFile::NeverSaved(file)) return Found::Nothing;
+    // The helper falls back to the backup, with a warning, when the file is missing, no file or does
+    // not parse.
     const std::optional<std::string> text = FileIoUtility::ReadFileAsString(
         path, [](std::string_view candidate) { return ParseRecord(candidate).has_value(); });
     if (!text) return Found::Unusable;

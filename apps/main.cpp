@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -10,6 +11,8 @@
 #include <thread>
 #include <vector>
 
+#include "app/GameApp.h"
+#include "apps/Options.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/debug/DebugGuiSystem.h"
@@ -23,8 +26,9 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Random.h"
-#include "engine/runtime/World.h"
+#include "engine/scene/World.h"
 #include "engine/skeleton/SkeletonSystem.h"
+#include "engine/storage/AssetFolder.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/FileReadSystem.h"
 #include "engine/tween/TweenManager.h"
@@ -38,6 +42,14 @@
 
 namespace {
 
+// What the engine calls by the app's names: the window, the folder under the data home, the assets
+// folder and the variables that may name the assets folder and the font instead.
+constexpr const char* kWindowTitle = "Kelvo Bubble";
+constexpr const char* kDataFolderName = "kelvo-bubble";
+constexpr const char* kAssetFolderName = "assets";
+constexpr const char* kAssetFolderVariable = "KELVO_ASSETS";
+constexpr const char* kFontVariable = "KELVO_FONT";
+
 constexpr float kHeadlessFrameTime = 1.0f / 60.0f;
 constexpr int kHeadlessFrames = 600;
 // A window frame longer than this (a stall, a dragged window) counts as this long, so the game
@@ -46,83 +58,8 @@ constexpr float kMaxFrameTime = 0.1f;
 // Without vsync the loop paces itself to about this.
 constexpr auto kPacedFrame = std::chrono::microseconds(16667);
 
-struct Screenshot {
-    int frame = 0;  // written after this many frames
-    std::string path;
-};
-
-struct Options {
-    bool headless = false;
-    int frames = -1;  // run until the window closes
-    unsigned seed = 0;
-    std::string dataDir;
-    std::string font;
-    std::vector<Screenshot> screenshots;
-    int lives = 5;                      // what the desktop host's user data reports
-    std::string scene = "KernelScene";  // the first scene the game opens
-    int level = 0;                      // a level to open in the play scene; 0 for none
-    std::optional<KelvoGame::Bubble::AutoPlay::LevelRange> autoplay;  // the levels to play by themselves
-};
-
-void PrintUsage() {
-    std::puts(
-        "usage: kelvo-bubble [--headless] [--frames N] [--seed N] [--data-dir DIR] [--font FILE]\n"
-        "                    [--screenshot FRAME:PATH]... [--lives N] [--scene NAME] [--level N]\n"
-        "                    [--autoplay FIRST[-LAST]]\n"
-        "  --headless               run without a window (also when there is no display)\n"
-        "  --frames N               stop after N frames\n"
-        "  --seed N                 seed the random source (default: the clock)\n"
-        "  --data-dir DIR           where preferences and saved games live\n"
-        "  --font FILE              the font for text (default: $KELVO_FONT, else DejaVu Sans)\n"
-        "  --screenshot FRAME:PATH  write a PNG of the screen after FRAME frames; headless, it is\n"
-        "                           drawn offscreen\n"
-        "  --lives N                the life count the desktop host reports (default 5)\n"
-        "  --scene NAME             the first scene (default KernelScene, the game; Demo shows the\n"
-        "                           engine alone); headless, the game taps its way through its scenes\n"
-        "  --level N                open level N in the play scene once the game is up\n"
-        "  --autoplay FIRST[-LAST]  play those levels by itself and print one line per level; without\n"
-        "                           --data-dir it plays on a fresh, temporary data folder");
-}
-
-bool ParseScreenshot(std::string_view value, Options& options) {
-    const std::size_t colon = value.find(':');
-    if (colon == std::string_view::npos || colon == 0 || colon + 1 == value.size()) return false;
-    char* end = nullptr;
-    const std::string frame(value.substr(0, colon));
-    const long number = std::strtol(frame.c_str(), &end, 10);
-    if (*end != '\0' || number < 1) return false;
-    options.screenshots.push_back({static_cast<int>(number), std::string(value.substr(colon + 1))});
-    return true;
-}
-
-bool Parse(int argc, char** argv, Options& options) {
-    for (int i = 1; i < argc; ++i) {
-        std::string_view arg = argv[i];
-        auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
-        if (arg == "--headless") {
-            options.headless = true;
-        } else if (arg == "--frames" || arg == "--seed" || arg == "--data-dir" || arg == "--font" ||
-                   arg == "--screenshot" || arg == "--lives" || arg == "--scene" || arg == "--level" ||
-                   arg == "--autoplay") {
-            const char* v = value();
-            if (!v) return false;
-            if (arg == "--frames") options.frames = std::atoi(v);
-            if (arg == "--seed") options.seed = static_cast<unsigned>(std::strtoul(v, nullptr, 10));
-            if (arg == "--data-dir") options.dataDir = v;
-            if (arg == "--font") options.font = v;
-            if (arg == "--lives") options.lives = std::atoi(v);
-            if (arg == "--scene") options.scene = v;
-            if (arg == "--level") options.level = std::atoi(v);
-            if (arg == "--screenshot" && !ParseScreenshot(v, options)) return false;
-            if (arg == "--autoplay" &&
-                !(options.autoplay = KelvoGame::Bubble::AutoPlay::LevelRange::Parse(v)))
-                return false;
-        } else {
-            return false;
-        }
-    }
-    return true;
-}
+using KelvoGame::Desktop::Options;
+using KelvoGame::Desktop::Screenshot;
 
 void AddSystems(engine::World& world, const Options& options) {
     if (auto* desktop = dynamic_cast<engine::DesktopHost*>(&world.AddSystem<engine::HostSystem>().host()))
@@ -135,8 +72,9 @@ void AddSystems(engine::World& world, const Options& options) {
     world.AddSystem<engine::AnimationSystem>();
     world.AddSystem<engine::SkeletonSystem>();
     world.AddSystem<engine::AudioSystem>();
-    world.AddSystem<engine::UiSystem>();
-    world.AddSystem<engine::RenderSystem>();
+    const engine::UiSystem& ui = world.AddSystem<engine::UiSystem>();
+    world.AddSystem<engine::RenderSystem>().SetUiSource(
+        [&ui](engine::UiDrawList& list) { ui.BuildDrawList(list); });
     world.AddSystem<engine::DebugGuiSystem>();
 }
 
@@ -174,19 +112,34 @@ void PrintSummary(engine::World& world) {
     std::printf("routines running: %zu\n", world.routines().Count());
 }
 
+// The game stopped its start-up for good (it has said why); nothing but the autoplayer's report is left.
+bool StartFailed() {
+    const auto* app = engine::Object::FindObjectOfType<KelvoGame::Bubble::GameApp>();
+    return app && app->m_hasStartFailed;
+}
+
 // True while the run goes on after `frame` frames: an autoplay run until it has played its levels,
-// any other until its frame count.
+// any other until its frame count or a start-up that cannot go on.
 bool RunsOn(const Options& options, int frame, int frames,
             const std::optional<KelvoGame::Bubble::AutoPlay::AutoPlayer>& autoplayer) {
     if (autoplayer) return !autoplayer->m_isDone() && (options.frames < 0 || frame < options.frames);
-    return frames < 0 || frame < frames;
+    return !StartFailed() && (frames < 0 || frame < frames);
 }
 
-// 0 when every level was played to a result without an error line.
-int AutoplayExitCode(const KelvoGame::Bubble::AutoPlay::AutoPlayer& autoplayer) {
-    for (const auto& level : autoplayer.m_results())
+// 0 when every level was played to a result without an error line (autoplay), else when the game
+// started and every screenshot was written.
+// Read before the quit, which ends the app's services.
+int ExitCode(const std::optional<KelvoGame::Bubble::AutoPlay::AutoPlayer>& autoplayer, bool shotsWritten,
+             bool startFailed) {
+    if (!shotsWritten) return 1;
+    if (!autoplayer) {
+        if (!startFailed) return 0;
+        std::fputs("kelvo-bubble: the game could not start; the log above says why\n", stderr);
+        return 1;
+    }
+    for (const auto& level : autoplayer->m_results())
         if (level.errors > 0 || !level.IsDecided()) return 1;
-    return autoplayer.m_isDone() ? 0 : 1;
+    return autoplayer->m_isDone() ? 0 : 1;
 }
 
 // Fixed 1/60 s frames as fast as they run, in silence. Screenshots draw offscreen; without them
@@ -225,9 +178,9 @@ int RunHeadless(const Options& options, engine::SdlBackend::Settings settings) {
         if (!RunsOn(options, frame, frames, autoplayer)) break;
     }
     PrintSummary(world);
+    const bool startFailed = StartFailed();
     world.NotifyApplicationQuit();
-    if (autoplayer) return AutoplayExitCode(*autoplayer);
-    return shotsWritten ? 0 : 1;
+    return ExitCode(autoplayer, shotsWritten, startFailed);
 }
 
 // Real frame times, clamped, until the window is closed or the frame limit is reached.
@@ -258,9 +211,9 @@ int RunWindow(const Options& options, engine::SdlBackend& backend) {
         if (!RunsOn(options, frame, options.frames, autoplayer)) break;
     }
     PrintSummary(world);
+    const bool startFailed = StartFailed();
     world.NotifyApplicationQuit();
-    if (autoplayer) return AutoplayExitCode(*autoplayer);
-    return shotsWritten ? 0 : 1;
+    return ExitCode(autoplayer, shotsWritten, startFailed);
 }
 
 // An autoplay run without a data folder of its own plays on a fresh one, so that neither a player's
@@ -288,18 +241,32 @@ private:
 
 int main(int argc, char** argv) {
     Options options;
-    if (!Parse(argc, argv, options)) {
-        PrintUsage();
-        return 2;
+    std::string error;
+    switch (KelvoGame::Desktop::ParseOptions(argc, argv, options, error)) {
+        case KelvoGame::Desktop::ParseResult::Help:
+            KelvoGame::Desktop::PrintUsage(stdout);
+            return 0;
+        case KelvoGame::Desktop::ParseResult::Error:
+            std::fprintf(stderr, "kelvo-bubble: %s\n", error.c_str());
+            KelvoGame::Desktop::PrintUsage(stderr);
+            return 2;
+        case KelvoGame::Desktop::ParseResult::Run:
+            break;
     }
+    engine::DataFolder::SetAppFolderName(kDataFolderName);
+    engine::AssetFolder::SetSearch(kAssetFolderName, kAssetFolderVariable);
     if (!options.dataDir.empty()) engine::DataFolder::Set(options.dataDir);
     std::optional<ScratchDataFolder> scratch;
     if (options.autoplay && options.dataDir.empty()) scratch.emplace();
-    auto clockSeed = std::chrono::system_clock::now().time_since_epoch().count();
-    engine::Random::InitState(
-        static_cast<int>(options.seed ? options.seed : static_cast<unsigned>(clockSeed)));
+    const auto clockSeed =
+        static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    // The generator takes the seed's 32 bits as they are, whatever their sign as an int.
+    engine::Random::InitState(static_cast<int>(options.seed.value_or(clockSeed)));
     engine::SdlBackend::Settings settings;
+    settings.title = kWindowTitle;
     settings.fontFile = options.font;
+    if (const char* font = std::getenv(kFontVariable); settings.fontFile.empty() && font && *font)
+        settings.fontFile = font;
     if (!options.headless) {
         if (std::unique_ptr<engine::SdlBackend> window = engine::SdlBackend::OpenWindow(settings))
             return RunWindow(options, *window);

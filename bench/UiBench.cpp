@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "bench/ButtonPage.h"
+#include "engine/render/UiDrawList.h"
 #include "engine/ui/LayoutRebuilder.h"
-#include "engine/ui/UiDrawList.h"
 #include "engine/ui/UiSystem.h"
 
 namespace {

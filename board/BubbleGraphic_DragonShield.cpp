@@ -29,6 +29,12 @@ Play::DragonActorEntity* BubbleGraphic_DragonShield::RemoveDragonAndKeepUI() {
     return dragon;
 }
 
+void BubbleGraphic_DragonShield::ResetComponent() {
+    BubbleGraphic::ResetComponent();
+    _dragon = nullptr;
+    if (engine::SpriteRenderer* renderer = m_shieldColorRenderer.get()) renderer->SetEnabled(false);
+}
+
 void BubbleGraphic_DragonShield::OnChangeColor(BubbleColor::Color color, bool) {
     engine::SpriteRenderer* renderer = m_shieldColorRenderer.get();
     if (!renderer) return;

@@ -37,6 +37,11 @@ public:
     // None, with an error, for a bubble without a colour.
     std::shared_ptr<engine::Sprite> ColorToSprite(BubbleColor::Color color) const;
 
+protected:
+    // A shield back in its pool guards nothing: a later shield made from it must not think a dragon sits
+    // on it.
+    void ResetComponent() override;
+
 private:
     engine::Ref<Play::DragonActorEntity> _dragon;
 };

@@ -222,6 +222,7 @@ void GameLevel::SetLevelRotation(float z) {
 }
 
 void GameLevel::DestroyAllBubbles() {
+    _isClearingBoard = true;
     BubbleEntity::Node* node = _bubbleLists.First();
     while (node) {
         // Destroying detaches the bubble, which unlinks its node.
@@ -229,6 +230,7 @@ void GameLevel::DestroyAllBubbles() {
         BubbleEntityExtension::DestroyBubble(*node->Value());
         node = next;
     }
+    _isClearingBoard = false;
 }
 
 void GameLevel::NotifyBubbleNeighborAddOrRemove(BubbleEntity& bubble, bool remove) {

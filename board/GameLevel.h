@@ -57,6 +57,8 @@ public:
     float m_bubbleCellRadius() const { return _cellRadius * m_bubbleCellScale; }
     // The last load has placed every bubble and windmill; false while one runs.
     bool m_isLevelLoaded() const { return _isLevelLoaded; }
+    // True while DestroyAllBubbles empties the board for a restart: what goes then was not played away.
+    bool m_isClearingBoard() const { return _isClearingBoard; }
 
     // Eleven cells across the area; the area's x range is recentred on the long rows' span. Publishes
     // OnPlayAreaChangedEvent.
@@ -120,6 +122,7 @@ private:
     Play::RandomColorManager _randomColorManager;
     engine::Ref<BubbleManager> m_bubbleManager;
     bool _isLevelLoaded = false;
+    bool _isClearingBoard = false;
 };
 
 }  // namespace KelvoGame::Bubble

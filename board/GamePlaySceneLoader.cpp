@@ -16,6 +16,7 @@
 #include "rules/ClassicGameMode.h"
 #include "rules/HitGameMode.h"
 #include "rules/WheelGameMode.h"
+#include "ui/UIManager.h"
 
 namespace KelvoGame::Bubble {
 
@@ -93,9 +94,11 @@ engine::Routine GamePlaySceneLoader::LoadScene(engine::Ref<GamePlayScene> scene,
     if (!scene) co_return;
 
     env->SetupLevelPhysicsBody();
-    // The popup manager owns the UI camera; without one the play screen's canvas covers the screen.
-    if (auto* screen = CachedComponent<Play::GamePlayUIManager>::Instance())
-        screen->Init(nullptr, scene->mainCamera());
+    // The popup manager owns the UI camera.
+    if (auto* screen = CachedComponent<Play::GamePlayUIManager>::Instance()) {
+        const UI::UIManager* popups = CachedComponent<UI::UIManager>::Instance();
+        screen->Init(popups ? popups->m_UICamera() : nullptr, scene->mainCamera());
+    }
     co_yield StartRoutine(SetupGameService(
         scene.get(), scene->GetComponentsInChildren<BaseGameService>(/*includeInactive=*/false)));
     if (!scene) co_return;

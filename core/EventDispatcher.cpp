@@ -6,7 +6,7 @@
 
 #include "core/TypeNames.h"
 #include "engine/runtime/Log.h"
-#include "engine/runtime/World.h"
+#include "engine/scene/World.h"
 
 namespace KelvoGame {
 namespace {

@@ -54,6 +54,7 @@ float GameDataManager::GetFloat(Keys key, float defaultValue) const {
 
 void GameDataManager::SetFloat(std::string_view key, float value) {
     Preferences::SetFloat(key, value);
+    Preferences::Save();
 }
 void GameDataManager::SetFloat(Keys key, float value) {
     SetFloat(KeyName(key), value);
@@ -67,7 +68,7 @@ bool GameDataManager::GetBool(Keys key, bool defaultValue) const {
 }
 
 void GameDataManager::SetBool(std::string_view key, bool value) {
-    Preferences::SetInt(key, value ? 1 : 0);
+    SetInt(key, value ? 1 : 0);
 }
 void GameDataManager::SetBool(Keys key, bool value) {
     SetBool(KeyName(key), value);

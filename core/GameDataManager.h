@@ -8,8 +8,8 @@
 namespace KelvoGame {
 
 // The game's front to the preferences store: typed values by key name, or by one of the named keys,
-// whose preference key is the member's name ("PlayCount", ...). Integers are saved at once; floats
-// and flags reach the disk with the next save (any SetInt, Save, or the app's quit).
+// whose preference key is the member's name ("PlayCount", ...). Every Set saves at once, so a kill
+// right after it loses nothing.
 class GameDataManager : public Singleton<GameDataManager> {
 public:
     enum class Keys : int {

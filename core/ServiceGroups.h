@@ -8,6 +8,7 @@
 #include "engine/runtime/Delegate.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Routine.h"
+#include "engine/runtime/Time.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 
@@ -17,13 +18,16 @@ namespace KelvoGame {
 // Services sorted by priority form groups of equal priority; a group's step sequences are started
 // together on the host, and the next group starts only once every service of this one reports its
 // phase finished. The wait list is tested first in the frame the group started, so services that
-// finish in their first step cost no frame; after that once a frame, with no time-out.
+// finish in their first step cost no frame; after that once a frame, with no time-out, but a group
+// still waiting after kPendingWarningSeconds is named in a warning, and again every as many seconds.
 template <typename TService>
 class ServiceGroups {
 public:
     using Start = engine::Routine (TService::*)();
     using Finished = bool (TService::*)() const;
     using Announce = engine::Delegate<void(TService&)>;
+
+    static constexpr float kPendingWarningSeconds = 5.0f;
 
     ServiceGroups() = delete;
 
@@ -53,8 +57,15 @@ public:
                 waiting.push_back({*it, service->name(), host->StartRoutine((service->*start)())});
             }
             sorted.erase(sorted.begin(), groupEnd);
-            while (host && !TakeFinished(*host, waiting, finished, announce))
+            const float started = engine::Time::unscaledTime();
+            float nextWarning = started + kPendingWarningSeconds;
+            while (host && !TakeFinished(*host, waiting, finished, announce)) {
+                if (engine::Time::unscaledTime() >= nextWarning) {
+                    WarnPending(waiting, engine::Time::unscaledTime() - started);
+                    nextWarning += kPendingWarningSeconds;
+                }
                 co_yield engine::Wait::NextFrame;
+            }
         }
     }
 
@@ -64,6 +75,14 @@ private:
         std::string name;  // for the warning once it is gone
         engine::RoutineHandle routine;
     };
+
+    static void WarnPending(const std::vector<Waiting>& waiting, float seconds) {
+        std::string names;
+        for (const Waiting& service : waiting)
+            names += (names.empty() ? "'" : ", '") + service.name + "'";
+        engine::Log::Warning("start-up still waits after ", static_cast<int>(seconds), " seconds for ",
+                             names);
+    }
 
     // One pass over the wait list from the front; true once it is empty.
     static bool TakeFinished(engine::Behaviour& host, std::vector<Waiting>& waiting, Finished finished,

@@ -4,8 +4,8 @@
 
 #include "app/Definition.h"
 #include "engine/runtime/Log.h"
-#include "engine/runtime/World.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/World.h"
 
 namespace KelvoGame::singleton_detail {
 

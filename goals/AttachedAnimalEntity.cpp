@@ -77,19 +77,26 @@ BaseGameTarget* AttachedAnimalEntity::Goal() {
 bool AttachedAnimalEntity::SetOff() {
     if (m_isUnderWay) return false;
     m_isUnderWay = true;
-    if (BaseGameTarget* goal = Goal()) goal->IncreateTargetIsOnGoing();
+    if (BaseGameTarget* goal = Goal()) {
+        goal->IncreateTargetIsOnGoing();
+        m_freedInGame = goal->m_gameStartCount();
+    }
     return true;
 }
 
-void AttachedAnimalEntity::Arrive() {
+bool AttachedAnimalEntity::Arrive() {
     // Caught twice, or caught while it flies: the goal counts each animal once.
-    if (!m_isUnderWay) return;
+    if (!m_isUnderWay) return false;
     m_isUnderWay = false;
-    if (BaseGameTarget* goal = Goal()) {
+    // One freed before a restart belongs to no animal of the new game; the restart's set-up has
+    // already dropped it from the units under way.
+    BaseGameTarget* goal = Goal();
+    if (goal && goal->m_gameStartCount() == m_freedInGame) {
         goal->DecreaseTargetIsOnGoing();
         goal->OnCollectTarget();
     }
     PoolExtensions::Despawn(this);
+    return true;
 }
 
 void AttachedAnimalEntity::DropToBucket() {
@@ -100,8 +107,8 @@ void AttachedAnimalEntity::DropToBucket() {
     }
 }
 
-void AttachedAnimalEntity::OnCollected() {
-    Arrive();
+bool AttachedAnimalEntity::OnCollected() {
+    return Arrive();
 }
 
 void AttachedAnimalEntity::GotoTargetAndCollect() {

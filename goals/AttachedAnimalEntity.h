@@ -29,7 +29,7 @@ public:
     // Falls from where it stands; a collector under the board catches it.
     void DropToBucket();
     // A collector caught it: it arrives.
-    void OnCollected() override;
+    bool OnCollected() override;
     // Sets off on the curve to the goal icon; all of it happens in the first step.
     engine::Routine DoFlyAnimation();
     void GotoTargetAndCollect();
@@ -41,13 +41,15 @@ private:
     void Awake() override;
     // Under way from here until Arrive; a second start or end of one spawn changes nothing.
     bool SetOff();
-    void Arrive();
+    // False when it was not under way (caught twice, or caught while it flies).
+    bool Arrive();
     void OnGotoTargetComplete();
     void StopMoving();
     static BaseGameTarget* Goal();
 
     engine::Ref<engine::Rigidbody2D> m_rigidBody;
     bool m_isUnderWay = false;
+    int m_freedInGame = 0;  // the goal's game start count when it set off
     // The picture as the template has it; a flight changes it, a new spawn gets it back.
     int m_spriteLayer = 0;
     int m_spriteSortingOrder = 0;

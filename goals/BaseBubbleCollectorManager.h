@@ -28,6 +28,9 @@ public:
     // the shooter where it is.
     virtual bool IsUsePreLayout() const { return false; }
 
+protected:
+    void SetState(PanelState state) { _state = state; }
+
 private:
     PanelState _state = PanelState::Openned;
 };

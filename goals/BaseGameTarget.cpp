@@ -25,6 +25,7 @@ void BaseGameTarget::OnTargetDestroy() {
 }
 
 void BaseGameTarget::OnGameStart(const Event::OnGameStartEvent&) {
+    ++_gameStartCount;
     SetIsTargetAcquired(false);
 }
 

@@ -26,6 +26,9 @@ public:
     int m_targetIsOnGoingNum() const { return _targetIsOnGoingNum; }
     int m_maxCollectionCount() const { return _maxCollectionCount; }
     int m_curCollectionCount() const { return _curCollectionCount; }
+    // Counts the game starts, restarts included: a unit freed in one game tells by it whether it
+    // arrives in the same game.
+    int m_gameStartCount() const { return _gameStartCount; }
 
     // Both raise their change event, also for an unchanged value.
     void SetMaxCollectionCount(int count);
@@ -65,6 +68,7 @@ private:
     int _targetIsOnGoingNum = 0;
     int _maxCollectionCount = 0;
     int _curCollectionCount = 0;
+    int _gameStartCount = 0;
     bool _enabledOnce = false;
 };
 

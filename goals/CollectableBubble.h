@@ -8,7 +8,7 @@ namespace KelvoGame::Bubble::Play {
 // collected animation.
 class CollectableBubble : public engine::Behaviour, public ICollectable {
 public:
-    void OnCollected() override;
+    bool OnCollected() override;
 };
 
 }  // namespace KelvoGame::Bubble::Play

@@ -5,6 +5,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Time.h"
+#include "engine/scene/Transform.h"
 #include "goals/ICollectable.h"
 
 namespace KelvoGame::Bubble::Play {
@@ -14,6 +15,11 @@ ICollectable* CollectorContact::FindFallingCollectable(const engine::Collider2D*
     auto* collectable = other->GetComponentInParent<ICollectable>(true);
     if (!collectable) engine::Log::Error("Collision with hang layer, but it has no EntityBase");
     return collectable;
+}
+
+engine::Vector3 CollectorContact::PositionOf(ICollectable& collectable) {
+    const auto* component = dynamic_cast<engine::Component*>(&collectable);
+    return component ? component->transform()->position() : engine::Vector3::zero();
 }
 
 void CollectorContact::PlayOncePerFrame(Audio::SfxSoundType sound, int& lastFrame) {

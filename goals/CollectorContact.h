@@ -1,5 +1,6 @@
 #pragma once
 #include "app/audio/SfxSoundType.h"
+#include "engine/math/Vector3.h"
 
 namespace engine {
 class Collider2D;
@@ -20,6 +21,8 @@ public:
     // Plays the sound unless `lastFrame` says it played in this frame already; several things caught
     // in one frame make one sound.
     static void PlayOncePerFrame(Audio::SfxSoundType sound, int& lastFrame);
+    // Where a caught thing is in the world; the origin for one that is no scene component.
+    static engine::Vector3 PositionOf(ICollectable& collectable);
 };
 
 }  // namespace KelvoGame::Bubble::Play

@@ -5,8 +5,11 @@
 
 namespace KelvoGame::Bubble::Play {
 
-void DespawnOnCollect::OnCollected() {
-    if (auto* entity = GetComponent<RecyclableObject>()) PoolExtensions::Despawn(entity);
+bool DespawnOnCollect::OnCollected() {
+    auto* entity = GetComponent<RecyclableObject>();
+    if (!entity || !entity->IsSpawned()) return false;
+    PoolExtensions::Despawn(entity);
+    return true;
 }
 
 }  // namespace KelvoGame::Bubble::Play

@@ -7,7 +7,7 @@ namespace KelvoGame::Bubble::Play {
 // Lets a collector catch a pooled entity that falls: caught, it goes back to its pool.
 class DespawnOnCollect : public engine::Behaviour, public ICollectable {
 public:
-    void OnCollected() override;
+    bool OnCollected() override;
 };
 
 }  // namespace KelvoGame::Bubble::Play

@@ -4,8 +4,8 @@
 
 #include "core/CachedComponent.h"
 #include "core/PoolExtensions.h"
-#include "engine/geometry/XorShift.h"
 #include "engine/math/Mathf.h"
+#include "engine/runtime/XorShift.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/PathType.h"
 #include "engine/tween/TransformTweens.h"

@@ -57,9 +57,11 @@ engine::Routine GamePlayUIManager::Layout() {
     co_yield engine::Wait::NextFrame;
 
     LayoutBucket();
+    if (BubbleShooterManager* shooter = _shooterManager.get()) shooter->DoLayout();
     // The play area's bottom is the turret's top.
     UpdatePlayArea();
     LayoutGadageRegion();
+    SetupTargetPosition();
     _isLayouting = false;
     OpenScreenRotation();
     ++_layoutCount;
@@ -118,6 +120,11 @@ void GamePlayUIManager::UpdatePlayArea() const {
     engine::Rect area = engine::Rect::MinMaxRect(_gameFrame.x, turretBounds.center.y + turretBounds.extents.y,
                                                  _gameFrame.xMax(), _gameFrame.yMax());
     level->UpdatePlayArea(area);
+}
+
+void GamePlayUIManager::SetupTargetPosition() {
+    // Where the goal counter stands on the top bar: its left end, just under the frame's top.
+    _targetPosition = {_gameFrame.xMin() + kTargetInset.x, _gameFrame.yMax() - kTargetInset.y, 0.0f};
 }
 
 void GamePlayUIManager::LayoutGadageRegion() {

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/runtime/Routine.h"
 #include "engine/scene/Behaviour.h"
@@ -29,6 +30,8 @@ class BubbleShooterManager;
 class GamePlayUIManager final : public engine::Behaviour {
 public:
     static constexpr float kDesignHeight = 10.8f;  // world units; the portrait camera's half height is 5.4
+    // The goal icon's place in from the design frame's top-left corner, world units.
+    static constexpr engine::Vector2 kTargetInset{0.9f, 0.45f};
 
     float m_maxAspect = 0.5625f;
     float m_minAspect = 0.5625f;
@@ -71,6 +74,8 @@ private:
     static void LayoutBucket();
     void UpdatePlayArea() const;
     static void LayoutGadageRegion();
+    // The world point the goal units fly to; the one place that decides it.
+    void SetupTargetPosition();
     void OpenScreenRotation() const;
 
     bool m_lastOrientationPort = true;

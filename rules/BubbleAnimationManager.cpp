@@ -7,6 +7,7 @@
 #include "board/GameEnv.h"
 #include "board/GameFactory.h"
 #include "board/GameLevel.h"
+#include "board/PoolableTemplateDB.h"
 #include "core/CachedComponent.h"
 #include "core/PoolExtensions.h"
 #include "engine/runtime/Log.h"
@@ -14,6 +15,7 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
+#include "presentation/BubbleScoreEntity.h"
 #include "presentation/ColorMatchEffect.h"
 #include "presentation/ParticleEntity.h"
 #include "presentation/PointForceEntity.h"
@@ -201,6 +203,21 @@ void BubbleAnimationManager::ShowBubbleFireAnimation(BubbleEntity& bubble) {
     trail->transform()->SetLocalPosition(engine::Vector3::zero());
     trail->Play();
     trail->gameObject()->SetActive(true);
+}
+
+void BubbleAnimationManager::ShowScoreForMatchedBubble(BubbleEntity& bubble, int score) {
+    const engine::Transform* root = BubbleEntityExtension::GetRootTransform(bubble);
+    GameFactory* factory = CachedComponent<GameFactory>::Instance();
+    const GameEnv* env = CachedComponent<GameEnv>::Instance();
+    // A board without score labels (a test rig's) shows none.
+    if (!root || !factory || !env || !PoolableTemplateDB::GetTemplateByName(TemplateName::BubbleScore))
+        return;
+    auto* label = factory->CreateEntity<BubbleScoreEntity>(TemplateName::BubbleScore);
+    if (!label) return;
+    label->transform()->SetParent(env->bubblesObjectTr(), false);
+    const engine::Vector3 at = root->position();
+    label->transform()->SetPosition({at.x, at.y, at.z - 1.0f});
+    label->SetScore(score);
 }
 
 engine::GameObject* BubbleAnimationManager::SpawnParticle(RecyclableObject* particleTemplate,

@@ -45,6 +45,8 @@ public:
     void ShowCloudOffAnimation(BubbleEntity& bubble);
     // A fire trail that follows the bubble's graphic.
     void ShowBubbleFireAnimation(BubbleEntity& bubble);
+    // The points of a popped bubble, floating up where it was.
+    void ShowScoreForMatchedBubble(BubbleEntity& bubble, int score);
 
 private:
     // The template's next particle under the particle root, at the world point.

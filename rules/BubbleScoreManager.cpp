@@ -1,7 +1,11 @@
 #include "rules/BubbleScoreManager.h"
 
+#include "board/PoolableTemplateDB.h"
+#include "core/CachedComponent.h"
 #include "core/CurrentEventManager.h"
+#include "core/PoolExtensions.h"
 #include "core/event/play/OnGameStartEvent.h"
+#include "rules/BubbleAnimationManager.h"
 
 namespace KelvoGame::Bubble::Play {
 
@@ -9,6 +13,8 @@ void BubbleScoreManager::OnEnable() {
     if (_subscribed) return;
     _subscribed = true;
     CurrentEventManager::GetInstance().Subscribe(this, &BubbleScoreManager::OnGameStart);
+    if (EntityBase* label = PoolableTemplateDB::GetTemplateByName(TemplateName::BubbleScore))
+        PoolExtensions::CreatePool(label, kScorePoolPreload, 0);
 }
 
 void BubbleScoreManager::OnDestroy() {
@@ -24,7 +30,9 @@ void BubbleScoreManager::AddScore(int score) {
     m_onScoreChangedEvent(_score);
 }
 
-int BubbleScoreManager::AddScoredBubble(BubbleEntity&) {
+int BubbleScoreManager::AddScoredBubble(BubbleEntity& bubble) {
+    if (BubbleAnimationManager* animations = CachedComponent<BubbleAnimationManager>::Instance())
+        animations->ShowScoreForMatchedBubble(bubble, kMatchedBubbleScore);
     AddScore(kMatchedBubbleScore);
     return kMatchedBubbleScore;
 }

@@ -17,6 +17,7 @@ namespace KelvoGame::Bubble::Play {
 class BubbleScoreManager : public engine::Behaviour {
 public:
     static constexpr int kMatchedBubbleScore = 100;
+    static constexpr int kScorePoolPreload = 20;  // floating labels made before play
 
     engine::Event<int> m_onScoreChangedEvent;  // the new total
 
@@ -24,8 +25,7 @@ public:
 
     // No bound and no sign check: what the sources add is what the player gets.
     void AddScore(int score);
-    // A colour-matched bubble's points; answers them. The floating label over the bubble comes with the
-    // play screen's score labels.
+    // A colour-matched bubble's points, shown floating over it; answers them.
     int AddScoredBubble(BubbleEntity& bubble);
 
 private:

@@ -20,6 +20,7 @@
 #include "engine/runtime/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "goals/BaseBubbleCollectorManager.h"
 #include "goals/BaseGameTarget.h"
 #include "rules/GameMode.h"
 #include "rules/RandomColorManager.h"
@@ -327,6 +328,18 @@ bool BubbleShooterManager::SwapBubble() {
     if (Audio::AudioManager* audio = Audio::AudioManager::Instance())
         audio->PlaySound(Audio::SfxSoundType::Sfx_Bubble_Swipe, gameObject());
     return true;
+}
+
+void BubbleShooterManager::DoLayout() {
+    const BaseBubbleCollectorManager* collectors = CachedComponent<BaseBubbleCollectorManager>::Instance();
+    const BaseBubbleTurret* turret = _bubbleTurret.get();
+    if (!collectors || collectors->IsUsePreLayout() || !turret) return;
+    // The turret's foot an eighth of its height above the collector's top; the shooter is its middle.
+    const float height = turret->GetLocalBounds().size().y;
+    engine::Transform* tr = transform();
+    tr->SetLocalPosition(
+        {0.0f, collectors->GetCachedBoundsInWorld().max().y + 0.625f * height, tr->localPosition().z});
+    tr->SetLocalScale(engine::Vector3::one());
 }
 
 }  // namespace KelvoGame::Bubble::Play

@@ -74,6 +74,9 @@ public:
     // An award bubble reached the shooter: one more shot.
     void OnDropAwardBubble() { OnDropBubble(BubbleType::RegularBubble, 1); }
     engine::Vector3 GetFirstSlotPosition() const;
+    // From the play screen's layout: stands the shooter on the collector under the board, unless that
+    // collector lays itself out on its own.
+    void DoLayout();
 
     int m_ammoCount() const { return static_cast<int>(m_ammoStack.size()) + m_ammoVirtualCount; }
     bool AmmoIsIdle() const;

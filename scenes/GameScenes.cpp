@@ -38,6 +38,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "scenes/KernelUI.h"
 #include "scenes/LevelListShell.h"
 #include "scenes/ShellBackground.h"
 #include "scenes/ShellButton.h"
@@ -122,6 +123,7 @@ void BuildKernelScene(engine::Scene&) {
     engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
 
     BuildLoadingCovers();
+    BuildKernelUI();
     engine::GameObject::Create("GameDataManager")->AddComponent<GameDataManager>();
     engine::GameObject::Create("ResourceManager")->AddComponent<ResourceManager>();
     engine::GameObject::Create("LevelManager")->AddComponent<LevelManager>();

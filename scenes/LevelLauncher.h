@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/runtime/World.h"
+#include "engine/scene/World.h"
 
 namespace KelvoGame::Bubble {
 

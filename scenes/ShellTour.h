@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/runtime/World.h"
+#include "engine/scene/World.h"
 
 namespace KelvoGame::Bubble {
 

@@ -9,7 +9,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/runtime/Log.h"
-#include "engine/runtime/World.h"
+#include "engine/scene/World.h"
 #include "engine/storage/Preferences.h"
 
 namespace KelvoGame::Bubble::Audio {

@@ -5,7 +5,7 @@
 #include "core/CachedComponent.h"
 #include "core/PoolExtensions.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/runtime/World.h"
+#include "engine/scene/World.h"
 
 namespace KelvoGame::Bubble::Audio {
 namespace {

@@ -22,6 +22,8 @@ void OfferAds::Start() {
 
 void OfferAds::OnDestroy() {
     if (m_button) m_button->onClick().Unsubscribe({this, &OfferAds::OnClick});
+    // A reward that arrives later must not call into this destroyed object.
+    if (SdkSupportManager::HasInstance()) SdkSupportManager::Instance()->ForgetOfferReward(this);
 }
 
 void OfferAds::FixedUpdate() {

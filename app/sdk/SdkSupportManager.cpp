@@ -206,6 +206,11 @@ void SdkSupportManager::ShowOffer(OfferAdTaskType taskType, RewardCallback rewar
     GetAdInstance().ShowOffer(ToInt(taskType));
 }
 
+void SdkSupportManager::ForgetOfferReward(const void* target) {
+    if (m_onOfferAdRewardCompeted && m_onOfferAdRewardCompeted.Target() == target)
+        m_onOfferAdRewardCompeted = {};
+}
+
 void SdkSupportManager::OnSdkCallbackVideoWatchCompleted(const std::string& msg) {
     engine::Log::Info("OnSdkCallbackVideoWatchCompleted:================>called msg =", msg);
     m_onVideoWatchCompletedEvent.Raise(true);

@@ -74,6 +74,8 @@ public:
     void SendSpecialLevelEvent(int level);
     // `rewardCallback` is paid once, with the coins of the first valid reward message that follows.
     void ShowOffer(OfferAdTaskType taskType, RewardCallback rewardCallback);
+    // Drops a waiting reward callback bound to `target`, which is going away.
+    void ForgetOfferReward(const void* target);
 
     // The Android layer's callback messages.
     void OnSdkCallbackVideoWatchCompleted(const std::string& msg);

@@ -1,7 +1,7 @@
 #include "engine/audio/AudioListener.h"
 
 #include "engine/audio/AudioSystem.h"
-#include "engine/runtime/World.h"
+#include "engine/scene/World.h"
 
 namespace engine {
 

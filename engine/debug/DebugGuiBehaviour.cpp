@@ -1,7 +1,7 @@
 #include "engine/debug/DebugGuiBehaviour.h"
 
 #include "engine/debug/DebugGuiSystem.h"
-#include "engine/runtime/World.h"
+#include "engine/scene/World.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "engine/geometry/XorShift.h"
 #include "engine/math/Vector2.h"
+#include "engine/runtime/XorShift.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 #include <iterator>
 #include <ranges>
 
-#include "engine/geometry/XorShift.h"
+#include "engine/runtime/XorShift.h"
 
 namespace engine {
 

@@ -6,8 +6,8 @@
 #include "engine/host/DesktopHost.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Time.h"
-#include "engine/runtime/World.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
 
 namespace engine {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
-#include "engine/runtime/World.h"
+#include "engine/scene/World.h"
 
 namespace engine {
 

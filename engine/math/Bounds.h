@@ -11,6 +11,9 @@ struct Bounds {
     Bounds() = default;
     Bounds(Vector3 center_, Vector3 size) : center(center_), extents(size * 0.5f) {}
 
+    // Alike when centres and extents are, by the vectors' own tolerance.
+    bool operator==(const Bounds& o) const { return center == o.center && extents == o.extents; }
+
     Vector3 size() const { return extents * 2.0f; }
     Vector3 min() const { return center - extents; }
     Vector3 max() const { return center + extents; }

@@ -66,5 +66,28 @@ inline float DeltaAngle(float current, float target) {
 inline float LerpAngle(float a, float b, float t) {
     return a + DeltaAngle(a, b) * Clamp01(t);
 }
+// One step of a critically damped spring from `current` towards `target`: it arrives in about
+// `smoothTime` seconds without overshooting, never faster than `maxSpeed` units a second.
+// `currentVelocity` carries the spring's speed from one step to the next; a step that would pass the
+// target lands on it with the speed zeroed.
+inline float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime, float maxSpeed,
+                        float deltaTime) {
+    smoothTime = std::max(0.0001f, smoothTime);
+    const float omega = 2.0f / smoothTime;
+    const float x = omega * deltaTime;
+    const float exp = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+    const float originalTarget = target;
+    const float maxChange = maxSpeed * smoothTime;
+    const float change = Clamp(current - target, -maxChange, maxChange);
+    target = current - change;
+    const float temp = (currentVelocity + omega * change) * deltaTime;
+    currentVelocity = (currentVelocity - omega * temp) * exp;
+    float result = target + (change + temp) * exp;
+    if ((originalTarget - current > 0.0f) == (result > originalTarget)) {
+        result = originalTarget;
+        currentVelocity = 0.0f;
+    }
+    return result;
+}
 
 }  // namespace engine::Mathf

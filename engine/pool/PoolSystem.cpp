@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/runtime/Log.h"
-#include "engine/runtime/World.h"
+#include "engine/scene/World.h"
 
 namespace engine {
 

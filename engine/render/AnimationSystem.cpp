@@ -3,7 +3,7 @@
 #include "engine/render/Animation.h"
 #include "engine/render/Animator.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/runtime/World.h"
+#include "engine/scene/World.h"
 
 namespace engine {
 

@@ -8,7 +8,7 @@
 #include "engine/render/QuadItem.h"
 #include "engine/render/RenderView.h"
 #include "engine/render/TextItem.h"
-#include "engine/ui/UiDrawList.h"
+#include "engine/render/UiDrawList.h"
 
 namespace engine {
 

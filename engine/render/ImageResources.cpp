@@ -1,5 +1,6 @@
 #include "engine/render/ImageResources.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -22,6 +23,10 @@ public:
         const auto it = m_items.find(key);
         return it == m_items.end() ? nullptr : it->second.lock();
     }
+    std::size_t Count() const {
+        return static_cast<std::size_t>(std::count_if(
+            m_items.begin(), m_items.end(), [](const auto& entry) { return !entry.second.expired(); }));
+    }
     void Keep(const std::string& key, const std::shared_ptr<T>& item) {
         std::erase_if(m_items, [](const auto& entry) { return entry.second.expired(); });
         m_items[key] = item;
@@ -41,9 +46,14 @@ InUse<Sprite>& Sprites() {
     return sprites;
 }
 
-std::optional<std::filesystem::path> FindPicture(std::string_view path) {
+std::optional<std::filesystem::path> FindPictureQuietly(std::string_view path) {
     for (const char* extension : {".png", ".jpg"})
         if (auto file = Resources::FindFile(path, extension)) return file;
+    return std::nullopt;
+}
+
+std::optional<std::filesystem::path> FindPicture(std::string_view path) {
+    if (auto file = FindPictureQuietly(path)) return file;
     Log::Error("ImageResources: no picture \"", path, "\" (.png or .jpg) in ",
                AssetFolder::ResourcesPath().string());
     return std::nullopt;
@@ -81,6 +91,15 @@ std::shared_ptr<Sprite> ImageResources::LoadSprite(std::string_view path) {
     sprite->SetName(std::filesystem::path(path).filename().string());
     Sprites().Keep(key, sprite);
     return sprite;
+}
+
+bool ImageResources::InUse(std::string_view path) {
+    const std::optional<std::filesystem::path> file = FindPictureQuietly(path);
+    return file && Textures().Find(file->string()) != nullptr;
+}
+
+std::size_t ImageResources::TexturesInUse() {
+    return Textures().Count();
 }
 
 }  // namespace engine

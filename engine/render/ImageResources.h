@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <memory>
 #include <string_view>
 
@@ -16,6 +17,10 @@ public:
     static std::shared_ptr<Texture> LoadTexture(std::string_view path);
     // A sprite of the whole picture, pivot at its centre, at the default pixels per unit.
     static std::shared_ptr<Sprite> LoadSprite(std::string_view path);
+    // Whether the picture at `path` is held in memory now: something still holds its texture.
+    static bool InUse(std::string_view path);
+    // How many pictures are held in memory now.
+    static std::size_t TexturesInUse();
 };
 
 }  // namespace engine

@@ -2,11 +2,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/geometry/XorShift.h"
 #include "engine/render/ComponentList.h"
 #include "engine/render/MinMaxCurve.h"
 #include "engine/render/MinMaxGradient.h"
 #include "engine/render/Renderer.h"
+#include "engine/runtime/XorShift.h"
 
 namespace engine {
 

@@ -7,15 +7,16 @@
 #include "engine/render/NullRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
-#include "engine/runtime/World.h"
-#include "engine/ui/UiSystem.h"
+#include "engine/scene/World.h"
 
 namespace engine {
 
 namespace {
 
 void CameraViews(std::vector<RenderView>& views) {
-    for (const Camera* camera : Camera::allCameras())
+    static std::vector<Camera*> cameras;  // kept, so a frame allocates nothing
+    Camera::GetAllCameras(cameras);
+    for (const Camera* camera : cameras)
         views.push_back(RenderSystem::ViewOf(*camera));
 }
 
@@ -99,8 +100,11 @@ RenderView RenderSystem::ScreenOverlayView() {
 void RenderSystem::OnRender() {
     m_views.clear();
     m_viewSource(m_views);
-    std::stable_sort(m_views.begin(), m_views.end(),
-                     [](const RenderView& a, const RenderView& b) { return a.depth < b.depth; });
+    // Stable, in place: std::stable_sort takes a scratch buffer from the heap on every frame, and
+    // there are only a few cameras.
+    for (std::size_t i = 1; i < m_views.size(); ++i)
+        for (std::size_t j = i; j > 0 && m_views[j].depth < m_views[j - 1].depth; --j)
+            std::swap(m_views[j], m_views[j - 1]);
 
     m_drawList.Clear();
     bool anyOverlay = false;
@@ -110,7 +114,7 @@ void RenderSystem::OnRender() {
     });
 
     m_ui.Clear();
-    if (const UiSystem* ui = World::Current().GetSystem<UiSystem>()) ui->BuildDrawList(m_ui);
+    if (m_uiSource) m_uiSource(m_ui);
     const auto& batches = m_ui.batches();
     anyOverlay = anyOverlay || std::any_of(batches.begin(), batches.end(),
                                            [](const UiDrawList::Batch& batch) { return !batch.camera; });

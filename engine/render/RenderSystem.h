@@ -1,14 +1,15 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/render/ComponentList.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/IRenderer.h"
 #include "engine/render/RenderView.h"
+#include "engine/render/UiDrawList.h"
 #include "engine/runtime/WorldSystem.h"
-#include "engine/ui/UiDrawList.h"
 
 namespace engine {
 
@@ -24,6 +25,9 @@ class RenderSystem : public WorldSystem {
 public:
     // Fills `views` with this frame's views, in any order.
     using ViewSource = std::function<void(std::vector<RenderView>& views)>;
+    // Fills `list` (cleared) with this frame's UI; the UI system is plugged in here by whoever builds
+    // the world, as the UI sits above the renderer.
+    using UiSource = std::function<void(UiDrawList& list)>;
 
     // Draws the cameras' views through a null renderer until another renderer is set.
     RenderSystem();
@@ -37,6 +41,8 @@ public:
     void SetRenderer(std::unique_ptr<IRenderer> renderer);
     // Views from elsewhere than the cameras (tests draw fixed views); null goes back to the cameras.
     void SetViewSource(ViewSource source);
+    // Null draws no UI (the default).
+    void SetUiSource(UiSource source) { m_uiSource = std::move(source); }
 
     // Enabled renderers on active objects.
     ComponentList<Renderer>& renderers() { return m_renderers; }
@@ -54,6 +60,7 @@ private:
 
     std::unique_ptr<IRenderer> m_renderer;
     ViewSource m_viewSource;
+    UiSource m_uiSource;
     ComponentList<Renderer> m_renderers;
     std::vector<RenderView> m_views;
     DrawList m_drawList;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "engine/geometry/XorShift.h"
+#include "engine/runtime/XorShift.h"
 
 namespace engine {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "engine/runtime/Log.h"
 #include "engine/runtime/RoutineScheduler.h"
-#include "engine/runtime/World.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/World.h"
 
 namespace engine {
 

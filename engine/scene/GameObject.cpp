@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "engine/runtime/Log.h"
-#include "engine/runtime/World.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/MessageTable.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/World.h"
 
 namespace engine {
 namespace {

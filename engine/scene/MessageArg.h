@@ -4,7 +4,10 @@
 
 namespace engine {
 
-// The one optional argument of a message sent by name: none, an int, a bool, a float or a text.
-using MessageArg = std::variant<std::monostate, int, bool, float, std::string>;
+class Component;
+
+// The one optional argument of a message sent by name: none, an int, a bool, a float, a text or a
+// component (good for the one call only, as any raw pointer).
+using MessageArg = std::variant<std::monostate, int, bool, float, std::string, Component*>;
 
 }  // namespace engine

@@ -20,8 +20,9 @@ class Component;
 //         return &table;
 //     }
 //
-// A handler takes nothing, or one int, bool, float or string. A derived class passes its base's
-// table as `base` to keep the inherited handlers.
+// A handler takes nothing, or one int, bool, float or string, or a pointer to a component class, which
+// receives a component argument of that class (a component of another class does not fit). A derived class
+// passes its base's table as `base` to keep the inherited handlers.
 class MessageTable {
 public:
     enum class Result { Handled, NoHandler, WrongArgument };
@@ -37,12 +38,24 @@ public:
         template <typename T, typename A>
         Entry(std::string n, void (T::*method)(A)) : name(std::move(n)) {
             using Value = std::remove_cvref_t<A>;
-            call = [method](Component& c, const MessageArg& arg) {
-                const Value* value = std::get_if<Value>(&arg);
-                if (!value) return false;
-                (static_cast<T&>(c).*method)(*value);
-                return true;
-            };
+            if constexpr (std::is_pointer_v<Value>) {
+                static_assert(std::is_base_of_v<Component, std::remove_cv_t<std::remove_pointer_t<Value>>>);
+                call = [method](Component& c, const MessageArg& arg) {
+                    Component* const* given = std::get_if<Component*>(&arg);
+                    if (!given) return false;
+                    auto* value = dynamic_cast<Value>(*given);
+                    if (!value && *given) return false;
+                    (static_cast<T&>(c).*method)(value);
+                    return true;
+                };
+            } else {
+                call = [method](Component& c, const MessageArg& arg) {
+                    const Value* value = std::get_if<Value>(&arg);
+                    if (!value) return false;
+                    (static_cast<T&>(c).*method)(*value);
+                    return true;
+                };
+            }
         }
 
         std::string name;

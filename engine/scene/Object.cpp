@@ -1,11 +1,11 @@
 #include "engine/scene/Object.h"
 
 #include "engine/runtime/Log.h"
-#include "engine/runtime/World.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectRegistry.h"
 #include "engine/scene/SceneRegistry.h"
 #include "engine/scene/TemplateRegistry.h"
+#include "engine/scene/World.h"
 
 namespace engine {
 namespace {

@@ -1,7 +1,7 @@
 #include "engine/scene/Scene.h"
 
-#include "engine/runtime/World.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "engine/runtime/Log.h"
-#include "engine/runtime/World.h"
+#include "engine/scene/World.h"
 
 namespace engine {
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/render/ImageResources.h"
 #include "engine/render/WorldAxes.h"
 #include "engine/runtime/Time.h"
-#include "engine/runtime/World.h"
+#include "engine/scene/World.h"
 #include "engine/skeleton/SkeletonSystem.h"
 
 namespace engine {

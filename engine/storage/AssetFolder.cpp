@@ -13,6 +13,10 @@ namespace {
 // The engine's build names the folder the art and sound generators write into.
 constexpr const char* kBuildGeneratedAssets = KELVO_GENERATED_ASSETS_DIR;
 
+constexpr const char* kDefaultFolderName = "assets";
+
+std::string g_folderName = kDefaultFolderName;
+std::string g_variable;
 std::filesystem::path g_setting;
 std::optional<std::filesystem::path> g_resolved;
 std::filesystem::path g_extraRoot = kBuildGeneratedAssets;
@@ -24,7 +28,7 @@ bool HoldsResources(const std::filesystem::path& assets) {
 
 std::optional<std::filesystem::path> SearchUpwards(std::filesystem::path folder) {
     while (!folder.empty()) {
-        if (HoldsResources(folder / "assets")) return folder / "assets";
+        if (HoldsResources(folder / g_folderName)) return folder / g_folderName;
         if (folder == folder.root_path()) break;
         folder = folder.parent_path();
     }
@@ -33,8 +37,9 @@ std::optional<std::filesystem::path> SearchUpwards(std::filesystem::path folder)
 
 std::filesystem::path Resolve() {
     if (!g_setting.empty()) return g_setting;
-    if (const char* env = std::getenv("KELVO_ASSETS"); env && *env) {
-        if (!HoldsResources(env)) Log::Warning("AssetFolder: KELVO_ASSETS=", env, " has no Resources folder");
+    if (const char* env = g_variable.empty() ? nullptr : std::getenv(g_variable.c_str()); env && *env) {
+        if (!HoldsResources(env))
+            Log::Warning("AssetFolder: ", g_variable, "=", env, " has no Resources folder");
         return env;
     }
     std::error_code error;
@@ -44,9 +49,10 @@ std::filesystem::path Resolve() {
     if (!error) {
         if (auto found = SearchUpwards(executable.parent_path())) return *found;
     }
-    Log::Error("AssetFolder: no assets/Resources folder above ", workingFolder.string(), " or ",
-               executable.parent_path().string(), "; set KELVO_ASSETS to the assets folder");
-    return "assets";
+    Log::Error("AssetFolder: no ", g_folderName, "/Resources folder above ", workingFolder.string(), " or ",
+               executable.parent_path().string(),
+               g_variable.empty() ? "" : "; set " + g_variable + " to the assets folder");
+    return g_folderName;
 }
 
 }  // namespace
@@ -58,6 +64,12 @@ const std::filesystem::path& AssetFolder::Root() {
 
 void AssetFolder::SetRoot(std::filesystem::path assetsFolder) {
     g_setting = std::move(assetsFolder);
+    g_resolved.reset();
+}
+
+void AssetFolder::SetSearch(std::string folderName, std::string variable) {
+    g_folderName = folderName.empty() ? kDefaultFolderName : std::move(folderName);
+    g_variable = std::move(variable);
     g_resolved.reset();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <string>
 
 namespace engine {
 
@@ -7,13 +8,17 @@ namespace engine {
 // (pictures read as files). Main thread only.
 class AssetFolder {
 public:
-    // The assets folder: the setting, else $KELVO_ASSETS, else the first folder holding
-    // `assets/Resources` found walking up from the working directory, then from the executable's folder.
+    // The assets folder: the setting, else the app's environment variable, else the first folder
+    // holding `<folder name>/Resources` found walking up from the working directory, then from the
+    // executable's folder.
     static const std::filesystem::path& Root();
     static std::filesystem::path ResourcesPath() { return Root() / "Resources"; }
     static std::filesystem::path StreamingAssetsPath() { return Root() / "StreamingAssets"; }
     // An empty path goes back to the environment and the search, done again at the next Root().
     static void SetRoot(std::filesystem::path assetsFolder);
+    // What the app calls its assets folder (by default "assets") and the environment variable that
+    // may name it instead (by default none). The search is done again at the next Root().
+    static void SetSearch(std::string folderName, std::string variable);
 
     // A second assets folder, searched after Root() by Resources: the art and sounds the build
     // generates. By default the build's generated folder (KELVO_GENERATED_ASSETS_DIR); it may not exist.

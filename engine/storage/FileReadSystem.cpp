@@ -4,9 +4,18 @@
 #include <utility>
 
 #include "engine/runtime/Log.h"
-#include "engine/runtime/World.h"
 
 namespace engine {
+
+FileReadSystem* FileReadSystem::s_current = nullptr;
+
+FileReadSystem::FileReadSystem(bool waitForReads) : m_waitForReads(waitForReads) {
+    s_current = this;
+}
+
+FileReadSystem::~FileReadSystem() {
+    if (s_current == this) s_current = nullptr;
+}
 
 std::shared_ptr<FileReadOperation> FileReadSystem::Read(std::filesystem::path path) {
     auto operation = std::make_shared<FileReadOperation>(path);
@@ -17,8 +26,7 @@ std::shared_ptr<FileReadOperation> FileReadSystem::Read(std::filesystem::path pa
 }
 
 std::shared_ptr<FileReadOperation> FileReadSystem::Start(std::filesystem::path path) {
-    if (FileReadSystem* system = World::Exists() ? World::Current().GetSystem<FileReadSystem>() : nullptr)
-        return system->Read(std::move(path));
+    if (s_current) return s_current->Read(std::move(path));
     Log::Warning("FileRead: no file read system in the world; reading ", path.string(), " at once");
     auto operation = std::make_shared<FileReadOperation>(path);
     operation->Finish(FileReadOperation::ReadAll(path));

@@ -17,7 +17,44 @@ std::string Excerpt(const JsonRecord::Json& value) {
     return text;
 }
 
+// The deepest nesting of arrays and objects, counted outside strings; stops counting past `limit`.
+int NestingDepth(std::string_view text, int limit) {
+    int depth = 0;
+    int deepest = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size() && deepest <= limit; ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
 }  // namespace
+
+std::optional<JsonRecord::Json> JsonRecord::Parse(std::string_view text, std::string& error) {
+    if (NestingDepth(text, kMaxDepth) > kMaxDepth) {
+        error = "nested deeper than " + std::to_string(kMaxDepth) + " levels";
+        return std::nullopt;
+    }
+    try {
+        return Json::parse(text);
+    } catch (const Json::exception& failure) {
+        error = failure.what();
+        return std::nullopt;
+    }
+}
 
 bool JsonRecord::CheckRecord(const Json& json, const char* record) {
     if (json.is_object()) return true;

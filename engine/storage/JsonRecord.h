@@ -1,7 +1,9 @@
 #pragma once
 #include <cstdint>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -22,6 +24,14 @@ namespace engine {
 class JsonRecord {
 public:
     using Json = nlohmann::ordered_json;
+
+    // Far deeper than any file of the game nests (levels go four deep); a damaged file nested
+    // deeper would exhaust the stack of whatever walks it, so it is refused before parsing.
+    static constexpr int kMaxDepth = 64;
+
+    // Every read of JSON text goes through here: the value, or none with the reason in `error`
+    // (a syntax error, or nesting beyond kMaxDepth). Never throws.
+    static std::optional<Json> Parse(std::string_view text, std::string& error);
 
     // Reads json into out; false (out untouched) when json does not hold a value of out's type.
     template <typename T>

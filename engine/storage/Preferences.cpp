@@ -1,5 +1,6 @@
 #include "engine/storage/Preferences.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -10,6 +11,7 @@
 
 #include "engine/runtime/Log.h"
 #include "engine/storage/AtomicFile.h"
+#include "engine/storage/BackedUpFile.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/JsonRecord.h"
 
@@ -57,23 +59,39 @@ void KeepCorruptCopy(const std::filesystem::path& file, const std::string& bytes
         Log::Warning("Preferences: kept a copy of the file as ", copy.string());
 }
 
+bool HoldsAnObject(std::string_view bytes) {
+    std::string ignored;  // the reader says which file it goes past
+    const std::optional<Json> json = JsonRecord::Parse(bytes, ignored);
+    return json && json->is_object();
+}
+
+// Whole: an object of ints, floats and strings only. A file with other entries is damaged, and its
+// backup may still hold those values.
+bool IsWhole(std::string_view bytes) {
+    std::string ignored;
+    const std::optional<Json> json = JsonRecord::Parse(bytes, ignored);
+    if (!json || !json->is_object()) return false;
+    return std::all_of(json->begin(), json->end(),
+                       [](const Json& value) { return ToValue(value).has_value(); });
+}
+
 void Load(Store& store) {
     store = Store{};
     store.loaded = true;
     store.folder = DataFolder::Path();
     const std::filesystem::path file = FilePath(store);
-    if (!AtomicFile::Exists(file)) return;
-    const std::optional<std::string> bytes = AtomicFile::Read(file);
-    if (!bytes) {
-        Log::Warning("Preferences: cannot read ", file.string(), "; starting with no preferences");
+    if (BackedUpFile::NeverSaved(file)) return;
+    std::optional<std::string> bytes = BackedUpFile::Read(file, &IsWhole);
+    // Neither is whole: what the main file holds that can be read is better than nothing.
+    if (!bytes && AtomicFile::Exists(file)) bytes = AtomicFile::Read(file);
+    if (!bytes || !HoldsAnObject(*bytes)) {
+        Log::Warning("Preferences: neither ", file.string(),
+                     " nor its backup holds the preferences; starting with no preferences");
+        if (bytes) KeepCorruptCopy(file, *bytes);
         return;
     }
-    const Json json = Json::parse(*bytes, nullptr, false);
-    if (!json.is_object()) {
-        Log::Warning("Preferences: ", file.string(), " is not a JSON object; starting with no preferences");
-        KeepCorruptCopy(file, *bytes);
-        return;
-    }
+    std::string error;
+    const Json json = JsonRecord::Parse(*bytes, error).value_or(Json::object());
     bool dropped = false;
     for (const auto& [key, value] : json.items()) {
         if (std::optional<Value> typed = ToValue(value)) {
@@ -84,7 +102,10 @@ void Load(Store& store) {
             dropped = true;
         }
     }
-    if (dropped) KeepCorruptCopy(file, *bytes);
+    if (dropped) {
+        KeepCorruptCopy(file, *bytes);
+        store.dirty = true;  // the next save writes the file without them
+    }
 }
 
 Store& Current() {
@@ -162,7 +183,7 @@ bool Preferences::Save() {
     }
     // Strings set by the game are not checked for UTF-8; a bad byte must not make the save throw.
     const std::string text = json.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
-    if (!AtomicFile::Write(FilePath(store), text)) return false;
+    if (!BackedUpFile::Save(FilePath(store), text)) return false;
     store.dirty = false;
     return true;
 }

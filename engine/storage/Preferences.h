@@ -5,10 +5,11 @@
 namespace engine {
 
 // The game's key/value preferences: ints, floats and strings by key, kept in "preferences.json" in
-// the data folder. The file is read at the first use and written (atomically) only by Save; the world
-// saves at quit. Each key holds one type: a Get of another type gives the default. A file that
-// cannot be read or parsed is reported and left alone, with a copy kept as "preferences.json.corrupt",
-// and the values start empty. Main thread only.
+// the data folder with the backup generation of every saved file (BackedUpFile). The file is read at
+// the first use and written only by Save; the world saves at quit. Each key holds one type: a Get of
+// another type gives the default. A damaged or missing file is read from its backup with a warning;
+// when neither can be used the file is reported and left alone, with a copy kept as
+// "preferences.json.corrupt", and the values start empty. Main thread only.
 class Preferences {
 public:
     static int GetInt(std::string_view key, int defaultValue = 0);

@@ -59,12 +59,10 @@ std::optional<std::string> Resources::LoadText(std::string_view path) {
 std::optional<JsonRecord::Json> Resources::LoadJson(std::string_view path) {
     const std::optional<std::string> text = LoadText(path);
     if (!text) return std::nullopt;
-    try {
-        return JsonRecord::Json::parse(*text);
-    } catch (const JsonRecord::Json::parse_error& error) {
-        Log::Error("Resources: cannot parse \"", path, "\": ", error.what());
-        return std::nullopt;
-    }
+    std::string error;
+    std::optional<JsonRecord::Json> json = JsonRecord::Parse(*text, error);
+    if (!json) Log::Error("Resources: cannot parse \"", path, "\": ", error);
+    return json;
 }
 
 void Resources::LogNotARecord(std::string_view path, const JsonRecord::Json& json) {

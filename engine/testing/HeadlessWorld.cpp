@@ -24,7 +24,7 @@ namespace engine::testing {
 namespace {
 
 std::filesystem::path MakeTemporaryFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "kelvo-world-XXXXXX").string();
+    std::string pattern = (std::filesystem::temp_directory_path() / "engine-world-XXXXXX").string();
     if (!mkdtemp(pattern.data())) {
         Log::Error("HeadlessWorld: cannot make a temporary data folder from ", pattern);
         return {};
@@ -50,8 +50,8 @@ HeadlessWorld::HeadlessWorld() : m_dataFolder(MakeTemporaryFolder()) {
     m_world->AddSystem<AnimationSystem>();
     m_world->AddSystem<SkeletonSystem>();
     m_world->AddSystem<AudioSystem>();
-    m_world->AddSystem<UiSystem>();
-    m_world->AddSystem<RenderSystem>();
+    const UiSystem& ui = m_world->AddSystem<UiSystem>();
+    m_world->AddSystem<RenderSystem>().SetUiSource([&ui](UiDrawList& list) { ui.BuildDrawList(list); });
     m_world->AddSystem<DebugGuiSystem>();
 }
 

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/runtime/World.h"
+#include "engine/scene/World.h"
 #include "engine/testing/InputDriver.h"
 #include "engine/testing/LogCapture.h"
 

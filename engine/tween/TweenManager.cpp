@@ -5,7 +5,7 @@
 
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Time.h"
-#include "engine/runtime/World.h"
+#include "engine/scene/World.h"
 
 namespace engine {
 

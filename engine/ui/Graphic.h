@@ -4,8 +4,8 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/render/IColorTarget.h"
+#include "engine/render/UiDrawList.h"
 #include "engine/ui/UIBehaviour.h"
-#include "engine/ui/UiDrawList.h"
 #include "engine/ui/VertexHelper.h"
 
 namespace engine {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/SortingLayer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -25,6 +26,16 @@ Rect Intersection(const Rect& a, const Rect& b) {
                             std::max(yMin, std::min(a.yMax(), b.yMax())));
 }
 
+UiDrawList::Batch BatchOf(const Canvas& canvas) {
+    UiDrawList::Batch batch;
+    batch.canvas = &canvas;
+    batch.camera = canvas.rootCanvas()->viewCamera();
+    batch.sortingLayerValue = SortingLayer::GetLayerValueFromID(canvas.sortingLayerID());
+    batch.sortingOrder = canvas.sortingOrder();
+    batch.planeDistance = canvas.rootCanvas()->planeDistance();
+    return batch;
+}
+
 }  // namespace
 
 void UiDrawListBuilder::Build(const std::vector<Canvas*>& rootsInDrawOrder, UiDrawList& list) {
@@ -39,7 +50,7 @@ void UiDrawListBuilder::Build(const std::vector<Canvas*>& rootsInDrawOrder, UiDr
         // Nested canvases found on the way add to the list as it is walked.
         for (std::size_t i = 0; i < ownBatches.size(); ++i) {
             Pending batch = ownBatches[i];
-            list.BeginBatch(*batch.canvas);
+            list.BeginBatch(BatchOf(*batch.canvas));
             Visit(static_cast<const RectTransform&>(*batch.canvas->transform()), *batch.canvas, batch.context,
                   list, ownBatches);
             list.EndBatch();

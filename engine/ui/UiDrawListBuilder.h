@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "engine/ui/UiDrawList.h"
+#include "engine/render/UiDrawList.h"
 
 namespace engine {
 

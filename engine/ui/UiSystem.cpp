@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/runtime/Time.h"
-#include "engine/runtime/World.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Graphic.h"

@@ -7,7 +7,7 @@
 #include "board/GameContext.h"
 #include "core/CachedComponent.h"
 #include "core/ListPool.h"
-#include "engine/geometry/XorShift.h"
+#include "engine/runtime/XorShift.h"
 
 namespace KelvoGame::Bubble::Play {
 

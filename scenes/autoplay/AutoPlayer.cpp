@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "app/GamPlaySettings.h"
+#include "app/GameApp.h"
 #include "app/LevelManager.h"
 #include "app/LoadingUIManager.h"
 #include "app/SceneManager.h"
@@ -98,6 +99,11 @@ void AutoPlayer::Frame(engine::World& world) {
 }
 
 void AutoPlayer::OpenLevel() {
+    const GameApp* app = engine::Object::FindObjectOfType<GameApp>();
+    if ((app && app->m_hasStartFailed) || m_phaseFrames >= kFrameLimit) {
+        GiveUp();
+        return;
+    }
     SceneManager* scenes = Scenes();
     LevelManager* levels = LevelManager::HasInstance() ? LevelManager::Instance() : nullptr;
     // The kernel is still starting, or a switch is under way.
@@ -115,7 +121,9 @@ void AutoPlayer::OpenLevel() {
         Finish(kNotOpened);
         return;
     }
-    if (const LevelItemStatus* status = levels->GetLevelStatus(m_level)) settings->m_levelStatus = *status;
+    const LevelItemStatus* status = levels->GetLevelStatus(m_level);
+    if (status) settings->m_levelStatus = *status;
+    m_playsBefore = status ? status->m_playCount() : 0;
     m_leftScene = scenes->CurrentScene();
     if (LoadingUIManager* loading = LoadingUIManager::HasInstance() ? LoadingUIManager::Instance() : nullptr)
         loading->ShowLoading(kLoadingFadeIn, false);
@@ -230,10 +238,7 @@ void AutoPlayer::Leave() {
     const bool stuck = m_levelResults.back().result == kStuck;
     if (!stuck && (switching || (logic && logic->IsLogicRunning())) && m_phaseFrames < kLeaveFrameLimit)
         return;
-    LevelResult& r = m_levelResults.back();
-    r.errors = m_errors.m_errorCount() - m_levelStartErrors;
-    std::printf("%s\n", FormatLine(r).c_str());
-    std::fflush(stdout);
+    PrintLine(m_levelResults.back());
     m_playScene = nullptr;
     if (++m_level > m_range.last) {
         std::printf("%s\n", FormatSummary(m_levelResults).c_str());
@@ -243,6 +248,30 @@ void AutoPlayer::Leave() {
     }
     m_phase = Phase::WaitForShell;
     m_phaseFrames = 0;
+}
+
+void AutoPlayer::PrintLine(LevelResult& r) {
+    r.errors = m_errors.m_errorCount() - m_levelStartErrors;
+    // The end of a win adds to the score after the result is known; what counts is what was saved.
+    LevelManager* levels = LevelManager::HasInstance() ? LevelManager::Instance() : nullptr;
+    const LevelItemStatus* status = levels ? levels->GetLevelStatus(r.level) : nullptr;
+    if (r.IsDecided() && status && status->m_playCount() > m_playsBefore) r.score = status->m_lastScore;
+    std::printf("%s\n", FormatLine(r).c_str());
+    std::fflush(stdout);
+}
+
+void AutoPlayer::GiveUp() {
+    engine::Log::Error("autoplay: the game cannot reach level ", m_level, "; the run ends");
+    for (; m_level <= m_range.last; ++m_level) {
+        LevelResult& r = m_levelResults.emplace_back();
+        r.level = m_level;
+        r.result = kNotOpened;
+        PrintLine(r);
+        m_levelStartErrors = m_errors.m_errorCount();
+    }
+    std::printf("%s\n", FormatSummary(m_levelResults).c_str());
+    std::fflush(stdout);
+    m_phase = Phase::Done;
 }
 
 }  // namespace KelvoGame::Bubble::AutoPlay

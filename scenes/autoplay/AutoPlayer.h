@@ -5,8 +5,8 @@
 
 #include "app/BaseScene.h"
 #include "board/GameResultType.h"
-#include "engine/runtime/World.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/World.h"
 #include "scenes/autoplay/AimChooser.h"
 #include "scenes/autoplay/ErrorLogCounter.h"
 #include "scenes/autoplay/LevelRange.h"
@@ -19,7 +19,9 @@ namespace KelvoGame::Bubble::AutoPlay {
 // opened in the play scene as the level select opens it and played until it has a result: whenever
 // the turret would take a shot, the aim chooser picks among the aims the shooting code foresees and
 // the hand plays it on the turret. One line is printed per level and a summary at the end. A level that takes
-// too long, or whose turret stays locked too long without a result, is reported STUCK and left.
+// too long, or whose turret stays locked too long without a result, is reported STUCK and left. When the
+// game cannot reach the levels at all (its start-up stopped, or no level select came up in time) every
+// level left is reported NotOpened and the run ends. The score shown is the one saved for the level.
 class AutoPlayer {
 public:
     static constexpr int kFrameLimit = 20000;       // about 5.5 minutes of play at 60 frames a second
@@ -62,6 +64,8 @@ private:
     void Aim();
     void Leave();
     void Finish(std::string result, GameResultType outcome = GameResultType::None);
+    void GiveUp();
+    void PrintLine(LevelResult& r);
 
     LevelRange m_range;
     int m_level = 0;
@@ -69,6 +73,7 @@ private:
     ErrorLogCounter m_errors;
     int m_levelStartFrame = 0;
     int m_levelStartErrors = 0;
+    int m_playsBefore = 0;  // the level's saved play count when it was opened
     int m_lockedFrames = 0;
     bool m_wasRunning = false;  // the level has been seen running
     int m_phaseFrames = 0;

@@ -12,7 +12,7 @@
 #include "board/LevelScroll.h"
 #include "core/PoolExtensions.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/runtime/World.h"
+#include "engine/scene/World.h"
 #include "presentation/ParticleEntity.h"
 #include "rules/BubbleAnimationManager.h"
 #include "scenes/BoardTemplates.h"
@@ -60,7 +60,8 @@ void BuildPlayBoard(engine::Transform* root, GamePlayScene& scene) {
     env->_hangRoot = GameObject::Create("Hang", boardTr)->transform();
     env->_effectRoot = GameObject::Create("Effects", boardTr)->transform();
     env->_particleRoot = GameObject::Create("Particles", boardTr)->transform();
-    env->_targetObject = GameObject::Create("Target", boardTr)->transform();
+    // The goal lays its things out in the coordinates of the bubbles, so it rides their scroll.
+    env->_targetObject = GameObject::Create("Target", env->_bubblesObjectTr.get())->transform();
     env->_objectRootTr = GameObject::Create("Objects", boardTr)->transform();
 
     auto* level = Add<GameLevel>("GameLevel", boardTr);

@@ -6,6 +6,7 @@
 #include "scenes/play/PlayEffects.h"
 #include "scenes/play/PlayEnvironment.h"
 #include "scenes/play/PlayLogic.h"
+#include "scenes/play/PlayScores.h"
 #include "scenes/play/PlayScreen.h"
 #include "scenes/play/PlayShooter.h"
 #include "scenes/play/PlayTurn.h"
@@ -23,6 +24,7 @@ void BuildGamePlayScene(engine::Scene&) {
     BuildPlayScreen(root->transform(), *scene);
     BuildPlayLogic(root->transform());
     BuildPlayShooter(root->transform(), *scene);
+    BuildPlayScores(root->transform());
     BuildPlayCollectors(root->transform());
     BuildPlayTurn(root->transform(), *scene);
     BuildPlayEffects(root->transform());

@@ -105,6 +105,9 @@ TEST_F(Catalogues, BrokenCatalogueIsRefusedWithItsReason) {
         {"a place of sale beyond the three", "Data/SaleItemInfo", 0, R"({"m_saleAt": 9})",
          "m_itemList[0].m_saleAt: bits 8 are no place of sale"},
         {"a row selling nothing", "Data/SaleItemInfo", 0, R"({"m_name": 0})", "m_itemList[0]: sells neither"},
+        {"a shop with an empty list", "Data/SaleItemInfo", -1, "[]", "m_itemList: no item for sale"},
+        {"a shop whose list is no list", "Data/SaleItemInfo", -1, R"("none")",
+         "m_itemList: no item for sale"},
     };
     UseHeader(R"({"m_levels": [], "m_episodes": []})");
     for (const auto& c : cases) {

@@ -73,11 +73,13 @@ protected:
             if (episode.m_episodeStatus.m_isUnlock) open.insert(episode.m_episodeName);
         return open;
     }
+    // The saved statuses, without their backups.
     std::set<std::string> StatusFiles() {
         std::set<std::string> files;
         for (const char* folder : {"LevelStatus", "EpisodeStatus"})
             for (const auto& entry : fs::directory_iterator(Data(folder)))
-                files.insert(std::string(folder) + "/" + entry.path().filename().string());
+                if (entry.path().extension() != ".old")
+                    files.insert(std::string(folder) + "/" + entry.path().filename().string());
         return files;
     }
     // What a status file holds, read as a fresh load would.

@@ -77,6 +77,36 @@ TEST_F(PlayerTest, FirstRunAmountsAreGivenOnlyOnce) {
     EXPECT_EQ(Count(GameItem::Heart), 3);
 }
 
+// Without an item catalogue there is nothing to give: the gift waits for a start that has one.
+TEST_F(PlayerTest, FirstRunItemsRefusedByTheCatalogueComeAtTheNextStart) {
+    const fs::path shipped = fs::path(KELVO_SOURCE_DIR) / "assets/Resources";
+    UseHeader(*ReadFile(shipped / "LevelData/LevelHeader.json"));
+    PutAsset("Data/GameItemInfo.json", R"({"m_itemList": "broken"})");
+    StartKernel();
+    ASSERT_TRUE(Player::Instance()->m_isFirstTimePlay);
+    EXPECT_EQ(Count(GameItem::Coin), 0);
+    EXPECT_TRUE(Logs().Contains(LogLevel::Warning, "first-run items"));
+
+    PutAsset("Data/GameItemInfo.json", *ReadFile(shipped / "Data/GameItemInfo.json"));
+    Restart();
+    StartKernel();
+    EXPECT_EQ(Count(GameItem::Coin), 300);
+    EXPECT_EQ(Count(GameItem::Gem), 10);
+    EXPECT_EQ(Count(GameItem::Heart), 5);
+}
+
+TEST_F(PlayerTest, MarksSurviveAKill) {
+    StartKernel();
+    Player::Instance()->MarkToturialTypeShowed(UIPopupNameType::Toturial3);
+    Player::Instance()->MarkFirstOpenedGiftbox();
+    Player::Instance()->MarkFirstShowTask();
+    Restart();  // killed, no quit
+    StartKernel();
+    EXPECT_TRUE(Player::Instance()->ToturialTypeShowed(UIPopupNameType::Toturial3));
+    EXPECT_FALSE(Player::Instance()->IsFirstOpenGiftbox());
+    EXPECT_FALSE(Player::Instance()->IsFirstShowTask());
+}
+
 TEST_F(PlayerTest, UnlockingAnItemAddsItsAmountToWhatThePlayerHolds) {
     StartKernel();
     Player* player = Player::Instance();
@@ -138,8 +168,10 @@ TEST_F(PlayerTest, InventoryCountsAndTheirChangeEvents) {
         EXPECT_EQ(returned, c.result);
         EXPECT_EQ(changes, (std::vector<std::pair<GameItem::Type, int>>{{GameItem::FireBubble, c.result}}));
         Preferences::Reload();  // what is on the disk
-        EXPECT_EQ(inventory.GetItemCount(GameItem::FireBubble), c.result);
-        EXPECT_EQ(Preferences::GetInt("GI_FireBubble"), c.result);
+        // A count below 0 reads as 0, and the repair is written back.
+        EXPECT_EQ(inventory.GetItemCount(GameItem::FireBubble), std::max(c.result, 0));
+        Preferences::Reload();
+        EXPECT_EQ(Preferences::GetInt("GI_FireBubble"), std::max(c.result, 0));
     }
     inventory.m_onGameItemChangeEvent.Unsubscribe(record);
 }

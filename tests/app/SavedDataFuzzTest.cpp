@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <iterator>
 #include <map>
+#include <memory>
 #include <random>
 #include <string>
 #include <tuple>
@@ -48,6 +51,67 @@ std::string Garble(const std::string& text, std::mt19937& random) {
     }
     return pick(50) == 0 ? std::string() : garbled;
 }
+
+// Well-formed files with values the game's own never hold: each case puts one odd value in the place
+// of one member (or of a whole list or record) of the file.
+class OddValues {
+public:
+    OddValues(const std::string& text, std::uint32_t seed) : m_file(Json::parse(text)), m_random(seed) {
+        Collect(m_file, Json::json_pointer());
+    }
+
+    std::string Next() {
+        const auto pick = [this](size_t below) {
+            return std::uniform_int_distribution<size_t>(0, below - 1)(m_random);
+        };
+        Json file = m_file;
+        const Json::json_pointer& at = m_places[pick(m_places.size())];
+        const size_t odd = pick(std::size(kOdd) + 1);
+        file[at] = odd < std::size(kOdd) ? Json::parse(kOdd[odd]) : Json(kDeepMark);
+        std::string text = file.dump();
+        // Too deep to build as a value: the nesting goes in as text.
+        const std::string mark = Json(kDeepMark).dump();
+        if (const size_t found = text.find(mark); found != std::string::npos)
+            text.replace(found, mark.size(), std::string(200000, '[') + std::string(200000, ']'));
+        return text;
+    }
+
+private:
+    static constexpr const char* kDeepMark = "@deep@";
+    static constexpr const char* kOdd[] = {
+        "2147483648",
+        "-2147483649",
+        "9223372036854775807",
+        "-1",
+        "0",
+        "1000000",
+        "-1000000",
+        "1e300",
+        "0.5",
+        "\"x\"",
+        "null",
+        "true",
+        "[]",
+        "{}",
+        "[[[[1]]]]",
+        "{\"x\": {\"y\": [1, 2]}}",
+    };
+
+    void Collect(const Json& node, const Json::json_pointer& at) {
+        if (!at.empty()) m_places.push_back(at);
+        if (node.is_object()) {
+            for (const auto& [key, value] : node.items())
+                Collect(value, at / key);
+        } else if (node.is_array()) {
+            for (size_t i = 0; i < node.size(); ++i)
+                Collect(node[i], at / i);
+        }
+    }
+
+    Json m_file;
+    std::mt19937 m_random;
+    std::vector<Json::json_pointer> m_places;
+};
 
 // What a player has earned in one level: a file that no longer says this has been lost.
 using Earned = std::tuple<int, int, int, int>;  // wins, losses, best score, best stars
@@ -179,6 +243,78 @@ TEST_F(SavedDataFuzz, DamagedPreferences) {
         ExpectOthersKept("");
         if (HasFailure()) FAIL() << "case " << i;
         WriteFile(file, preferences);
+    }
+    engine::Preferences::Reload();
+    EXPECT_EQ(Player::Instance()->m_inventory.GetItemCount(GameItem::Coin), 377);
+}
+
+TEST_F(SavedDataFuzz, OddValuesInWellFormedFiles) {
+    const fs::path assets = fs::path(KELVO_SOURCE_DIR) / "assets/Resources";
+    const std::string header = *ReadFile(assets / "LevelData/LevelHeader.json");
+    const std::string level = *ReadFile(assets / "LevelData/Level_3.json");
+    const fs::path statusFile = Data("LevelStatus/LS_4.bin");
+    const std::string status = *ReadFile(statusFile);
+    const fs::path preferencesFile = Data("preferences.json");
+    const std::string preferences = *ReadFile(preferencesFile);
+    const struct {
+        const char* file;
+        std::string text;
+        std::function<void(const std::string& odd)> use;
+        std::function<void()> restore;
+    } files[] = {
+        {"the level header", header,
+         [&](const std::string& odd) {
+             PutAsset("LevelData/LevelHeader.json", odd);
+             Reload();
+         },
+         [&] { PutAsset("LevelData/LevelHeader.json", header); }},
+        {"a level", level,
+         [&](const std::string& odd) {
+             PutAsset("LevelData/Level_3.json", odd);
+             if (auto loaded = LevelManager::Instance()->LoadLevel(3)) {
+                 EXPECT_EQ(loaded->m_levelName, 3);
+             }
+         },
+         [&] { PutAsset("LevelData/Level_3.json", level); }},
+        {"the sale catalogue", *ReadFile(assets / "Data/SaleItemInfo.json"),
+         [&](const std::string& odd) {
+             PutAsset("Data/SaleItemInfo.json", odd);
+             if (std::unique_ptr<SaleItemInfo> sales = SaleItemInfo::Load()) {
+                 EXPECT_FALSE(sales->GetItemList().empty());
+             }
+         },
+         [] {}},
+        {"a status file", status,
+         [&](const std::string& odd) {
+             WriteFile(statusFile, odd);
+             Reload();
+             ASSERT_TRUE(LevelManager::Instance()->m_levelInfoIsLoaded);
+             const LevelItemStatus& read = *LevelManager::Instance()->GetLevelStatus(4);
+             EXPECT_TRUE(read.m_isUnlocked);
+             EXPECT_GE(read.m_highestStars, 0);
+             EXPECT_LE(read.m_highestStars, 3);
+         },
+         [&] { WriteFile(statusFile, status); }},
+        {"the preferences", preferences,
+         [&](const std::string& odd) {
+             WriteFile(preferencesFile, odd);
+             engine::Preferences::Reload();
+             Player::Instance()->Init();
+             EXPECT_FALSE(Player::Instance()->m_isFirstTimePlay);
+             EXPECT_GE(Player::Instance()->m_inventory.GetItemCount(GameItem::Coin), 0);
+         },
+         [&] { WriteFile(preferencesFile, preferences); }},
+    };
+    std::uint32_t seed = 10;
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.file);
+        OddValues odd(f.text, ++seed);
+        for (int i = 0; i < kCasesPerFile / 3; ++i) {
+            f.use(odd.Next());
+            ExpectOthersKept(f.file == std::string("a status file") ? "LS_4.bin" : "");
+            if (HasFailure()) FAIL() << "case " << i;
+            f.restore();
+        }
     }
     engine::Preferences::Reload();
     EXPECT_EQ(Player::Instance()->m_inventory.GetItemCount(GameItem::Coin), 377);

@@ -6,7 +6,7 @@
 
 #include "BoardFixture.h"
 #include "board/BubbleUtility.h"
-#include "engine/geometry/XorShift.h"
+#include "engine/runtime/XorShift.h"
 
 namespace KelvoGame::Bubble {
 namespace {

@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "engine/storage/AtomicFile.h"
+#include "engine/storage/JsonRecord.h"
+#include "engine/storage/Preferences.h"
 #include "engine/testing/WorldTest.h"
 
 namespace KelvoGame {
@@ -25,7 +27,8 @@ using SaveStep = FileIoUtility::SaveStep;
 
 // A saved record as the level and episode readers see it: JSON text.
 bool ParsesAsJson(std::string_view text) {
-    return nlohmann::json::accept(text);
+    std::string error;
+    return engine::JsonRecord::Parse(text, error).has_value();
 }
 
 class FileIo : public engine::testing::WorldTest {
@@ -57,7 +60,7 @@ using Names = std::vector<std::string>;
 
 TEST_F(FileIo, EverySaveKeepsThePreviousVersionAsTheBackup) {
     ASSERT_TRUE(FileIoUtility::SaveFile("LevelStatus/LS_1.bin", "{\"v\": 1}"));
-    EXPECT_EQ(Files(), Names{"LevelStatus/LS_1.bin"}) << "the first save has nothing to keep";
+    EXPECT_EQ(Contents("LevelStatus/LS_1.bin.old"), "{\"v\": 1}") << "the first version is its own backup";
 
     ASSERT_TRUE(FileIoUtility::SaveFile("LevelStatus/LS_1.bin", "{\"v\": 2}"));
     EXPECT_EQ(Contents("LevelStatus/LS_1.bin.old"), "{\"v\": 1}");
@@ -76,7 +79,7 @@ TEST_F(FileIo, ReadBringsTheBackupBackWhenTheMainFileIsMissing) {
 
     EXPECT_EQ(FileIoUtility::ReadFileAsString("CombatInfo.bin"), "first");
     EXPECT_TRUE(logs().Contains(LogLevel::Warning, "found old file " + File("CombatInfo.bin.old").string()));
-    EXPECT_EQ(Files(), Names{"CombatInfo.bin"});
+    EXPECT_EQ(Files(), (Names{"CombatInfo.bin", "CombatInfo.bin.old"})) << "the backup stays";
 
     logs().Clear();
     EXPECT_EQ(FileIoUtility::ReadFileAsString("CombatInfo.bin"), "first");
@@ -102,6 +105,8 @@ TEST_F(FileIo, ReadFallsBackToTheBackupWhenTheMainFileDoesNotParse) {
         {"good main: the backup is not looked at", "{\"v\": 2}", "garbage", "{\"v\": 2}"},
         {"cut short, no backup", "{\"v\": 2", std::nullopt, std::nullopt},
         {"both broken", "{\"v\": 2", "{\"v\"", std::nullopt},
+        {"nested beyond reason, good backup", std::string(100000, '[') + std::string(100000, ']'),
+         "{\"v\": 1}", "{\"v\": 1}"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -115,6 +120,19 @@ TEST_F(FileIo, ReadFallsBackToTheBackupWhenTheMainFileDoesNotParse) {
         EXPECT_EQ(logs().ErrorCount(), 0);
         EXPECT_EQ(logs().Count(LogLevel::Warning) > 0, c.main != c.read);
     }
+}
+
+// Whatever stands in a saved file's place that is not a file is damage: the backup is read.
+TEST_F(FileIo, NonFileInTheMainFilesPlaceReadsTheBackup) {
+    ASSERT_TRUE(FileIoUtility::SaveFile("ES_1.bin", "{\"v\": 1}"));
+    fs::remove(File("ES_1.bin"));
+    fs::create_directories(File("ES_1.bin") / "inside");
+    logs().Clear();
+
+    EXPECT_EQ(FileIoUtility::ReadFileAsString("ES_1.bin", &ParsesAsJson), "{\"v\": 1}");
+    EXPECT_TRUE(logs().Contains(LogLevel::Warning, "is not a file"));
+    EXPECT_EQ(logs().ErrorCount(), 0);
+    EXPECT_TRUE(fs::is_directory(File("ES_1.bin"))) << "left for the player to look at";
 }
 
 TEST_F(FileIo, TextIsStoredAndReadAsAscii) {
@@ -143,6 +161,22 @@ struct CrashCase {
     std::function<void(const fs::path& file)> arm;
 };
 
+// A saved file of the game with a number "v" in it, as its own code saves and reads it.
+struct SavedKind {
+    const char* name;
+    const char* file;  // in the data folder
+    std::function<bool(int v)> save;
+    std::function<std::optional<int>()> readAfterKill;
+};
+
+std::optional<int> ValueIn(const std::optional<std::string>& text) {
+    std::string error;
+    const std::optional<engine::JsonRecord::Json> json =
+        text ? engine::JsonRecord::Parse(*text, error) : std::nullopt;
+    if (!json || !json->contains("v")) return std::nullopt;
+    return json->at("v").get<int>();
+}
+
 TEST_F(FileIo, SaveKilledAtAnyStepLeavesTheOldOrTheNewRecord) {
     const auto atomicWriteOf = [](const char* suffix) {
         return [suffix](const fs::path& file) {
@@ -163,29 +197,50 @@ TEST_F(FileIo, SaveKilledAtAnyStepLeavesTheOldOrTheNewRecord) {
         {"while the backup is written", atomicWriteOf(".old")},
         {"after the backup, before the rename", after(SaveStep::BackupKept)},
     };
-    for (const CrashCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        fs::remove_all(File("LevelStatus"));
-        const fs::path file = File("LevelStatus/LS_7.bin");
-        ASSERT_TRUE(FileIoUtility::SaveFile(file, "{\"v\": 1}"));
-        ASSERT_TRUE(FileIoUtility::SaveFile(file, "{\"v\": 2}"));
+    const SavedKind kinds[] = {
+        {"a level status", "LS_7.bin",
+         [this](int v) {
+             return FileIoUtility::SaveFile(File("LS_7.bin"), "{\"v\": " + std::to_string(v) + "}");
+         },
+         [this] { return ValueIn(FileIoUtility::ReadFileAsString(File("LS_7.bin"), &ParsesAsJson)); }},
+        {"the preferences", "preferences.json",
+         [](int v) {
+             engine::Preferences::SetInt("v", v);
+             return engine::Preferences::Save();
+         },
+         []() -> std::optional<int> {
+             engine::Preferences::Reload();
+             if (!engine::Preferences::HasKey("v")) return std::nullopt;
+             return engine::Preferences::GetInt("v");
+         }},
+    };
+    for (const SavedKind& kind : kinds) {
+        for (const CrashCase& c : cases) {
+            SCOPED_TRACE(std::string(kind.name) + ", " + c.name);
+            for (const fs::path& left : {File(kind.file), File(std::string(kind.file) + ".old")})
+                fs::remove(left);
+            engine::Preferences::Reload();
+            ASSERT_TRUE(kind.save(1));
+            ASSERT_TRUE(kind.save(2));
 
-        c.arm(file);
-        EXPECT_FALSE(FileIoUtility::SaveFile(file, "{\"v\": 3}"));
-        FileIoUtility::SetCrashPoint({});
-        AtomicFile::SetCrashBeforeRename({});
+            c.arm(File(kind.file));
+            EXPECT_FALSE(kind.save(3));
+            FileIoUtility::SetCrashPoint({});
+            AtomicFile::SetCrashBeforeRename({});
 
-        const std::string left = Contents("LevelStatus/LS_7.bin");
-        EXPECT_TRUE(left == "{\"v\": 2}" || left == "{\"v\": 3}") << "the main file is whole: " << left;
+            const std::optional<int> left = ValueIn(Contents(kind.file));
+            EXPECT_TRUE(left == 2 || left == 3) << "the main file is whole: " << Contents(kind.file);
+            const std::optional<int> read = kind.readAfterKill();
+            EXPECT_EQ(read, left);
 
-        const std::optional<std::string> read = FileIoUtility::ReadFileAsString(file, &ParsesAsJson);
-        ASSERT_TRUE(read.has_value());
-        EXPECT_EQ(*read, left);
-
-        ASSERT_TRUE(FileIoUtility::SaveFile(file, "{\"v\": 4}"));
-        EXPECT_EQ(Files(), (Names{"LevelStatus/LS_7.bin", "LevelStatus/LS_7.bin.old"}));
-        EXPECT_EQ(Contents("LevelStatus/LS_7.bin.old"), *read);
+            ASSERT_TRUE(kind.save(4));
+            EXPECT_EQ(ValueIn(Contents(std::string(kind.file) + ".old")), read);
+            EXPECT_EQ(kind.readAfterKill(), 4);
+        }
     }
+    std::vector<std::string> left = Files();
+    std::erase_if(left, [](const std::string& name) { return name.find(".tmp") == std::string::npos; });
+    EXPECT_EQ(left, Names{}) << "no temporary file is left after a good save";
 }
 
 }  // namespace

@@ -69,23 +69,14 @@ TEST_F(GameData, FlagIsAnIntegerAboveZero) {
     EXPECT_EQ(data.GetInt(Keys::PlayCount, 7), 7);
 }
 
-TEST_F(GameData, IntegersReachTheDiskAtOnceOtherValuesWithTheNextSave) {
+TEST_F(GameData, EveryValueReachesTheDiskAtOnce) {
     data.SetFloat(Keys::UnlimitedLifeTime, 30.0f);
     data.SetBool("SoundMute", true);
+    data.SetInt(Keys::PlayCount, 4);
     KillApp();
-    EXPECT_EQ(data.GetFloat(Keys::UnlimitedLifeTime, -1.0f), -1.0f);
-    EXPECT_FALSE(data.GetBool("SoundMute", false));
-
-    data.SetFloat(Keys::UnlimitedLifeTime, 30.0f);
-    data.SetInt(Keys::PlayCount, 4);  // saves what was pending as well
-    KillApp();
-    EXPECT_EQ(data.GetInt(Keys::PlayCount, 0), 4);
     EXPECT_EQ(data.GetFloat(Keys::UnlimitedLifeTime, -1.0f), 30.0f);
-
-    data.SetBool("SoundMute", true);
-    data.Save();
-    KillApp();
     EXPECT_TRUE(data.GetBool("SoundMute", false));
+    EXPECT_EQ(data.GetInt(Keys::PlayCount, 0), 4);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -185,6 +186,25 @@ TEST_F(ServiceStartup, ServiceThatNeverFinishesHoldsTheStartUpUntilDestroyed) {
                                 "1 loaded A", "32 Late set-up", "32 loaded Late", "32 all loaded"}));
     EXPECT_TRUE(
         logs().Contains(engine::LogLevel::Warning, "service 'Stuck' was destroyed during its start-up"));
+}
+
+// A start that stalls says which services it waits for, every few seconds, never the ones that are done.
+TEST_F(ServiceStartup, ServiceThatNeverFinishesIsNamedEveryFewSeconds) {
+    Build({{"Stuck", 0, 0, -1}, {"A"}, {"AlsoStuck", 0, 0, -1}});
+    const auto warnings = [this] {
+        return std::count_if(logs().lines().begin(), logs().lines().end(), [](const auto& line) {
+            return line.text.find("start-up still waits") != std::string::npos;
+        });
+    };
+    StepFrames(299);  // 1/60 s frames: not yet 5 seconds
+    EXPECT_EQ(warnings(), 0);
+    StepFrames(2);
+    EXPECT_TRUE(logs().Contains(engine::LogLevel::Warning,
+                                "start-up still waits after 5 seconds for 'Stuck', 'AlsoStuck'"));
+    EXPECT_FALSE(logs().Contains(engine::LogLevel::Warning, "'A'"));
+    StepFrames(300);
+    EXPECT_TRUE(logs().Contains(engine::LogLevel::Warning, "after 10 seconds"));
+    EXPECT_EQ(warnings(), 2);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "presentation/ColorMatchParticle.h"
 #include "presentation/ParticleEntity.h"
 #include "scenes/play/PlayCollectors.h"
+#include "scenes/play/PlayScores.h"
 
 namespace KelvoGame::Bubble {
 namespace {
@@ -35,7 +36,10 @@ constexpr int kCatch = Play::SimpleBubbleCollectorManager::kCollectScore;
 // Counts how often it was collected.
 class Probe : public engine::Behaviour, public Play::ICollectable {
 public:
-    void OnCollected() override { ++collected; }
+    bool OnCollected() override {
+        ++collected;
+        return true;
+    }
     int collected = 0;
 };
 
@@ -63,7 +67,10 @@ public:
         GameObject* listener = GameObject::Create("Main Camera");
         listener->AddComponent<engine::AudioListener>();
         listener->AddComponent<Audio::MainAudioListener>();
-        BuildPlayCollectors(GameObject::Create("Play")->transform());
+        engine::Transform* play = GameObject::Create("Play")->transform();
+        BuildPlayScores(play);
+        BuildPlayCollectors(play);
+        WakePlayCollector(play, Play::BubbleCollectorKind::Simple);
         StepFrames(1);
         backend()->ClearCalls();
         logs().Clear();

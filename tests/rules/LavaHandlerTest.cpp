@@ -3,7 +3,7 @@
 #include <map>
 
 #include "TurnTest.h"
-#include "engine/geometry/XorShift.h"
+#include "engine/runtime/XorShift.h"
 
 namespace KelvoGame::Bubble {
 namespace {

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "board/LevelItemFullDefinition.h"
-#include "engine/geometry/XorShift.h"
 #include "engine/runtime/Random.h"
+#include "engine/runtime/XorShift.h"
 #include "engine/testing/LogCapture.h"
 #include "rules/RandomColorManager.h"
 

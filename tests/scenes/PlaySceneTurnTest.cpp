@@ -19,6 +19,8 @@
 #include "core/GameEvent.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "goals/BaseBubbleCollectorManager.h"
+#include "goals/BubbleCollector.h"
+#include "goals/BucketCollectorManager.h"
 #include "goals/SimpleBubbleCollectorManager.h"
 #include "presentation/GamePlayUIManager.h"
 #include "rules/BubbleScoreManager.h"
@@ -154,10 +156,14 @@ TEST_F(PlaySceneTurn, AShotThatCompletesAGroupPopsItScoresDropsWhatItHeldAndUnlo
             EXPECT_FALSE(Occupied(cell)) << cell;
         EXPECT_FALSE(Occupied(choice->cell)) << "the shot pops with its group";
         EXPECT_EQ(OnBoard(), before - static_cast<int>(group.size()) - drops);
+        // The buckets' points differ; the outermost are worth the least.
+        const Play::BucketCollectorManager* buckets =
+            CachedComponent<Play::BucketCollectorManager>::Instance();
+        ASSERT_NE(buckets, nullptr) << "a diamond level drops into the bucket row";
         EXPECT_GE(score->m_score(),
                   scoreBefore +
                       Play::BubbleScoreManager::kMatchedBubbleScore * static_cast<int>(group.size() + 1) +
-                      Play::SimpleBubbleCollectorManager::kCollectScore * drops);
+                      buckets->m_collectors().front()->m_baseScore() * drops);
         EXPECT_EQ(logs().ErrorCount(), 0) << ::testing::PrintToString(logs().Lines());
         return;
     }
@@ -186,7 +192,11 @@ TEST_F(PlaySceneTurn, ABubbleFallsStraightThroughTheTouchAreaIntoTheCollector) {
         },
         240));
     EXPECT_LT(widest, 0.01f);
-    EXPECT_EQ(score->m_score(), before + Play::SimpleBubbleCollectorManager::kCollectScore);
+    // It drops into the middle bucket.
+    const Play::BucketCollectorManager* buckets = CachedComponent<Play::BucketCollectorManager>::Instance();
+    ASSERT_NE(buckets, nullptr);
+    const std::vector<engine::Ref<Play::BubbleCollector>>& zones = buckets->m_collectors();
+    EXPECT_EQ(score->m_score(), before + zones[zones.size() / 2]->m_baseScore());
     EXPECT_EQ(logs().ErrorCount(), 0) << ::testing::PrintToString(logs().Lines());
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "app/GamPlaySettings.h"
@@ -11,6 +12,7 @@
 #include "board/GameContext.h"
 #include "board/GameLevel.h"
 #include "board/GamePlayScene.h"
+#include "board/GameState.h"
 #include "board/LevelData.h"
 #include "core/CachedComponent.h"
 #include "core/GameUtil.h"
@@ -121,6 +123,26 @@ protected:
         for (auto* node = Level()->m_bubbleLists().First(); node; node = node->Next())
             pending += node->Value()->m_isPendingDestroy ? 1 : 0;
         return pending;
+    }
+
+    // Shoots the chooser's best aim until the level has a result.
+    GameResultType PlayToTheEnd() {
+        AutoPlay::AimChooser chooser(*GamePlayScene::Instance()->m_bubbleFinder(), *Level());
+        for (int shot = 0; shot < 60; ++shot) {
+            if (!StepUntil(
+                    [] { return AutoPlay::TurretHand::CanShoot() || Result() != GameResultType::None; }, 900))
+                return GameResultType::None;
+            if (Result() != GameResultType::None) return Result();
+            const std::optional<AutoPlay::AimChooser::Candidate> aim =
+                chooser.Choose(*AutoPlay::TurretHand::FrontBubble(), Fan());
+            if (!aim || !Shoot(aim->dir)) return GameResultType::None;
+        }
+        return Result();
+    }
+    static GameResultType Result() {
+        const GameState* state =
+            GamePlayScene::Instance() ? GamePlayScene::Instance()->m_gameState() : nullptr;
+        return state ? state->m_resultType() : GameResultType::None;
     }
 
     static std::vector<AutoPlay::AimChooser::Candidate> Fan() {

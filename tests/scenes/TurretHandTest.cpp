@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../rules/shoot/ShootTest.h"
+#include "../rules/shooter/ShootTest.h"
 #include "engine/input/InputSystem.h"
 #include "scenes/autoplay/TurretHand.h"
 

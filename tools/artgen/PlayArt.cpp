@@ -217,6 +217,74 @@ void BottomBar(cairo_t* cr, double w, double h) {
     RaisedFill(cr, tray, Color::FromHex(0x6A4BC8ff), 4, 10, h);
 }
 
+// One bucket of the collector row, seen from the front: an open tray with a darker inside and a lit rim.
+void Bucket(cairo_t* cr, double w, double h) {
+    const PathFn tray = [=](cairo_t* c) {
+        cairo_new_sub_path(c);
+        cairo_move_to(c, 6, 8);
+        cairo_line_to(c, w - 6, 8);
+        cairo_line_to(c, w - 18, h - 4);
+        cairo_line_to(c, 18, h - 4);
+        cairo_close_path(c);
+    };
+    RaisedFill(cr, tray, Color::FromHex(0x4A8FE0ff), 4, 8, h - 4);
+    cairo_new_path(cr);
+    Ellipse(cr, w / 2, 12, w / 2 - 10, 7);
+    SetSource(cr, Darker(Color::FromHex(0x4A8FE0ff), 0.55f));
+    cairo_fill(cr);
+}
+
+// The rim across the front of the bucket row, drawn over the buckets.
+void BucketFront(cairo_t* cr, double w, double h) {
+    const PathFn rim = [=](cairo_t* c) { cairo_rectangle(c, 0, 0, w, h); };
+    RaisedFill(cr, rim, Color::FromHex(0x6A4BC8ff), 3, 0, h);
+    for (double x = 24; x < w; x += w / 5) {
+        cairo_new_path(cr);
+        Circle(cr, x, h / 2, 4);
+        SetSource(cr, palette::Silver);
+        cairo_fill(cr);
+    }
+}
+
+// The black hole the falling bubbles are drawn into: a dark core in a swirl of violet arms.
+void BlackHoleCollector(cairo_t* cr, double w, double) {
+    const double c = w / 2;
+    cairo_new_path(cr);
+    Circle(cr, c, c, c);
+    SourceRadial(cr, c, c, 0, c, c, c,
+                 {{0, Color::FromHex(0x05030Cff)},
+                  {0.35, Color::FromHex(0x1A0B3Aff)},
+                  {0.7, Color::FromHex(0x6A2BC8aa)},
+                  {1, Color::FromHex(0x6A2BC800)}});
+    cairo_fill(cr);
+    cairo_set_line_width(cr, 5);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (int arm = 0; arm < 4; ++arm) {
+        cairo_new_path(cr);
+        for (int i = 0; i <= 24; ++i) {
+            const double t = i / 24.0;
+            const double angle = arm * kPi / 2 + t * kPi * 1.2;
+            const double r = c * (0.25 + 0.65 * t);
+            const double x = c + r * std::cos(angle);
+            const double y = c + r * std::sin(angle);
+            if (i == 0)
+                cairo_move_to(cr, x, y);
+            else
+                cairo_line_to(cr, x, y);
+        }
+        SetSource(cr, {0.75f, 0.55f, 1.0f, 0.55f});
+        cairo_stroke(cr);
+    }
+}
+
+// The strip of ground the collectors stand on.
+void Ground(cairo_t* cr, double w, double h) {
+    cairo_new_path(cr);
+    cairo_rectangle(cr, 0, 0, w, h);
+    SourceLinear(cr, 0, 0, 0, h, {{0, Lighter(palette::Grass, 0.1f)}, {1, Darker(palette::Grass, 0.4f)}});
+    cairo_fill(cr);
+}
+
 }  // namespace
 
 void WritePlayPieces(ArtWriter& out) {
@@ -232,6 +300,10 @@ void WritePlayPieces(ArtWriter& out) {
     out.Sprite(play + "roof_beam", 720, 64, RoofBeam);
     out.Sprite(play + "top_bar", 720, 176, TopBar);
     out.Sprite(play + "bottom_bar", 720, 240, BottomBar);
+    out.Sprite(play + "bucket", 120, 36, Bucket);
+    out.Sprite(play + "bucket_front", 600, 10, BucketFront);
+    out.Sprite(play + "black_hole", 256, 256, BlackHoleCollector);
+    out.Sprite(play + "ground", 720, 40, Ground);
 }
 
 }  // namespace tools::art

@@ -13,7 +13,7 @@
 #include "engine/debug/DebugGuiSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/runtime/Log.h"
-#include "engine/runtime/World.h"
+#include "engine/scene/World.h"
 
 namespace engine {
 namespace {

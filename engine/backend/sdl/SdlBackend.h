@@ -25,8 +25,8 @@ class World;
 class SdlBackend {
 public:
     struct Settings {
-        std::string title = "Kelvo Bubble";
-        std::filesystem::path fontFile;  // empty: $KELVO_FONT, else DejaVu Sans
+        std::string title;               // the window's, named by the app
+        std::filesystem::path fontFile;  // empty: DejaVu Sans
         bool sound = true;               // false keeps the world's silent null audio backend
     };
 

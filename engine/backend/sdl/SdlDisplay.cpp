@@ -4,6 +4,9 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -26,6 +29,33 @@ SDL_Point WindowSize() {
                                   kDisplayShare * static_cast<float>(usable.h) / Screen::kDefaultHeight});
     return {std::max(1, static_cast<int>(static_cast<float>(Screen::kDefaultWidth) * scale)),
             std::max(1, static_cast<int>(static_cast<float>(Screen::kDefaultHeight) * scale))};
+}
+
+// Room for any PNG of the picture: the pixels, a filter byte a row, deflate's stored-block headers and
+// the chunks around them.
+std::size_t PngBound(int width, int height) {
+    const std::size_t raw = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4 +
+                            static_cast<std::size_t>(height);
+    return raw + raw / 1000 + 64 * 1024;
+}
+
+// Written in place (a screenshot may go to any path the user names), every step checked, so a full
+// disk or a path that refuses writes is an error, never a screenshot that seems written.
+bool WriteWhole(const std::filesystem::path& file, std::string_view bytes) {
+    std::error_code ignored;  // a missing folder shows up as the open error below
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ignored);
+    std::FILE* out = std::fopen(file.c_str(), "wb");
+    bool written =
+        out && std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size() && std::fflush(out) == 0;
+    int error = written ? 0 : errno;
+    if (out && std::fclose(out) != 0 && written) {
+        written = false;
+        error = errno;
+    }
+    if (written) return true;
+    Log::Error("SDL: cannot write the screenshot ", file.string(), ": ",
+               std::error_code(error, std::generic_category()).message());
+    return false;
 }
 
 }  // namespace
@@ -128,17 +158,20 @@ std::shared_ptr<Texture> SdlDisplay::ReadPixels() const {
 bool SdlDisplay::SavePng(const std::filesystem::path& file) const {
     const std::shared_ptr<Texture> shot = ReadPixels();
     if (!shot) return false;
-    std::error_code error;
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), error);
     // SDL only reads the pixels; the surface borrows them.
     auto* pixels = const_cast<Color32*>(shot->pixels().data());
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
         pixels, shot->width(), shot->height(), 32, shot->width() * static_cast<int>(sizeof(Color32)),
         SDL_PIXELFORMAT_RGBA32);
-    const bool saved = surface && IMG_SavePNG(surface, file.string().c_str()) == 0;
-    if (!saved) Log::Error("SDL: cannot write the screenshot ", file.string(), ": ", SDL_GetError());
+    // Encoded in memory and written by us: SDL's file writes do not report a full disk.
+    std::vector<char> png(PngBound(shot->width(), shot->height()));
+    SDL_RWops* memory = SDL_RWFromMem(png.data(), static_cast<int>(png.size()));
+    const bool encoded = surface && memory && IMG_SavePNG_RW(surface, memory, 0) == 0;
+    const Sint64 size = encoded ? SDL_RWtell(memory) : 0;
+    if (!encoded) Log::Error("SDL: cannot encode the screenshot ", file.string(), ": ", SDL_GetError());
+    if (memory) SDL_RWclose(memory);
     if (surface) SDL_FreeSurface(surface);
-    return saved;
+    return encoded && WriteWhole(file, std::string_view(png.data(), static_cast<std::size_t>(size)));
 }
 
 }  // namespace engine

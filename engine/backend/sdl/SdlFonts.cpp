@@ -1,7 +1,6 @@
 #include "engine/backend/sdl/SdlFonts.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "engine/backend/sdl/SdlLibraries.h"
 #include "engine/runtime/Log.h"
@@ -10,9 +9,7 @@ namespace engine {
 namespace {
 
 std::filesystem::path ChosenFile(std::filesystem::path file) {
-    if (!file.empty()) return file;
-    if (const char* setting = std::getenv("KELVO_FONT"); setting && *setting) return setting;
-    return KELVO_DEFAULT_FONT;
+    return file.empty() ? std::filesystem::path(KELVO_DEFAULT_FONT) : file;
 }
 
 }  // namespace

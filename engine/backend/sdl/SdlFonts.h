@@ -15,7 +15,7 @@ class SdlFonts {
 public:
     static constexpr int kMaxSize = 512;
 
-    // `file` empty: $KELVO_FONT, else DejaVu Sans.
+    // `file` empty: DejaVu Sans.
     explicit SdlFonts(std::filesystem::path file = {});
     SdlFonts(const SdlFonts&) = delete;
     SdlFonts& operator=(const SdlFonts&) = delete;

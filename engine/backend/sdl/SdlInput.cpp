@@ -5,7 +5,7 @@
 #include "engine/backend/sdl/SdlDisplay.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Screen.h"
-#include "engine/runtime/World.h"
+#include "engine/scene/World.h"
 
 namespace engine {
 namespace {

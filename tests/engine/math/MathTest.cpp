@@ -36,6 +36,54 @@ TEST(Mathf, WrapsAndRounds) {
     EXPECT_FLOAT_EQ(Mathf::InverseLerp(2, 4, 3), 0.5f);
 }
 
+TEST(Mathf, SmoothDampSettlesWithoutOvershootAndHonoursTheSpeedLimit) {
+    constexpr float dt = 1.0f / 60.0f;
+    // One step by hand: smooth time 0.1 gives w = 20, x = 1/3.
+    float speed = 0.0f;
+    const float x = 20.0f * dt;
+    const float e = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+    const float temp = (0.0f + 20.0f * -10.0f) * dt;
+    EXPECT_NEAR(Mathf::SmoothDamp(0, 10, speed, 0.1f, Mathf::Infinity, dt), 10.0f + (-10.0f + temp) * e,
+                1e-4f);
+    EXPECT_NEAR(speed, (0.0f - 20.0f * temp) * e, 1e-3f);
+
+    // Over a second it closes in steadily, never passes the target and comes to rest on it.
+    float position = 0.0f;
+    speed = 0.0f;
+    for (int frame = 0; frame < 60; ++frame) {
+        const float before = position;
+        position = Mathf::SmoothDamp(position, 10, speed, 0.1f, Mathf::Infinity, dt);
+        ASSERT_GE(position, before);
+        ASSERT_LE(position, 10.0f);
+    }
+    EXPECT_NEAR(position, 10.0f, 1e-3f);
+    EXPECT_NEAR(speed, 0.0f, 1e-2f);
+
+    // After one smooth time most of the way is done.
+    position = 0.0f;
+    speed = 0.0f;
+    for (int i = 0; i < 6; ++i)
+        position = Mathf::SmoothDamp(position, 10, speed, 0.1f, Mathf::Infinity, dt);
+    EXPECT_GT(position, 5.0f);
+
+    // A speed limit of 60 units a second moves at most 1 unit a frame, however far the target.
+    position = 0.0f;
+    speed = 0.0f;
+    for (int i = 0; i < 30; ++i) {
+        const float before = position;
+        position = Mathf::SmoothDamp(position, 1000, speed, 0.1f, 60.0f, dt);
+        ASSERT_LE(position - before, 1.0f + 1e-4f);
+    }
+    EXPECT_GT(position, 20.0f);
+
+    // A spring running past the target stops on it; no time passed moves nothing.
+    speed = 5000.0f;
+    EXPECT_FLOAT_EQ(Mathf::SmoothDamp(9.9f, 10, speed, 0.1f, Mathf::Infinity, dt), 10.0f);
+    EXPECT_FLOAT_EQ(speed, 0.0f);
+    speed = 0.0f;
+    EXPECT_FLOAT_EQ(Mathf::SmoothDamp(3, 10, speed, 0.1f, Mathf::Infinity, 0), 3.0f);
+}
+
 TEST(Shapes, RectAndBoundsContainment) {
     Rect r = Rect::MinMaxRect(0, 0, 2, 1);
     EXPECT_TRUE(r.Contains({1, 0.5f}));

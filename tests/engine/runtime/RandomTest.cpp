@@ -4,8 +4,8 @@
 #include <set>
 #include <vector>
 
-#include "engine/geometry/XorShift.h"
 #include "engine/runtime/Random.h"
+#include "engine/runtime/XorShift.h"
 
 namespace engine {
 namespace {

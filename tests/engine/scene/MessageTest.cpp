@@ -13,6 +13,8 @@ using engine::MessageArg;
 
 std::vector<std::string> g_calls;
 
+class Deaf : public engine::Behaviour {};
+
 class Receiver : public engine::Behaviour {
 public:
     const engine::MessageTable* messageTable() const override {
@@ -20,6 +22,7 @@ public:
             {"Ping", &Receiver::Ping},
             {"Score", &Receiver::Score},
             {"Callback", &Receiver::Callback},
+            {"From", &Receiver::From},
         }};
         return &table;
     }
@@ -28,6 +31,7 @@ private:
     void Ping() { g_calls.push_back(name() + ".Ping"); }
     void Score(int points) { g_calls.push_back(name() + ".Score " + std::to_string(points)); }
     void Callback(const std::string& text) { g_calls.push_back(name() + ".Callback " + text); }
+    void From(Deaf* sender) { g_calls.push_back(name() + ".From " + (sender ? sender->name() : "null")); }
 };
 
 // Inherits Ping and adds one of its own.
@@ -41,8 +45,6 @@ public:
 private:
     void Shout() { g_calls.push_back(name() + ".Shout"); }
 };
-
-class Deaf : public engine::Behaviour {};
 
 class Messages : public engine::testing::WorldTest {
 protected:
@@ -104,6 +106,16 @@ INSTANTIATE_TEST_SUITE_P(
                     true},
         MessageCase{"broadcast of a handler only a child has", true, "Shout", {}, {"Child.Shout"}, true},
         MessageCase{"a name nobody handles is silent", true, "Nothing", {}, {}, false}));
+
+TEST_F(Messages, AComponentArgumentReachesAHandlerOfItsClassOnly) {
+    EXPECT_TRUE(root->SendMessage("From", root->GetComponent<Deaf>()));
+    EXPECT_TRUE(root->SendMessage("From", static_cast<engine::Component*>(nullptr)));
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"Root.From Root", "Root.From null"}));
+    g_calls.clear();
+    EXPECT_FALSE(root->SendMessage("From", root->GetComponent<Receiver>()));
+    EXPECT_FALSE(root->SendMessage("From", 3));
+    EXPECT_TRUE(g_calls.empty());
+}
 
 TEST_F(Messages, AnArgumentOfTheWrongKindIsLoggedAndNotDelivered) {
     EXPECT_FALSE(root->SendMessage("Score", std::string("five")));

@@ -25,11 +25,15 @@ protected:
             m_saved.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
         }
         m_workingFolder = fs::current_path();
+        DataFolder::SetAppFolderName("some-game");
+        AssetFolder::SetSearch("bundle", "GAME_ASSETS");
     }
     void TearDown() override {
         for (const auto& [name, value] : m_saved)
             Put(name, value ? value->c_str() : nullptr);
         fs::current_path(m_workingFolder);
+        DataFolder::SetAppFolderName({});
+        AssetFolder::SetSearch({}, {});
         StorageTest::TearDown();
     }
     static void Put(const char* name, const char* value) {
@@ -41,7 +45,7 @@ protected:
     }
 
 private:
-    static constexpr const char* kNames[] = {"XDG_DATA_HOME", "HOME", "KELVO_ASSETS"};
+    static constexpr const char* kNames[] = {"XDG_DATA_HOME", "HOME", "GAME_ASSETS"};
     std::vector<std::pair<const char*, std::optional<std::string>>> m_saved;
     fs::path m_workingFolder;
 };
@@ -57,10 +61,10 @@ TEST_F(DataFolderTest, SettingElseDataHomeElseHomeAndCreatedOnDemand) {
         fs::path expected;
     } cases[] = {
         {"setting wins", root / "chosen", "/nowhere", root / "chosen"},
-        {"data home", std::nullopt, (root / "xdg").string(), root / "xdg" / "kelvo-bubble"},
-        {"relative data home is ignored", std::nullopt, "relative", root / "home/.local/share/kelvo-bubble"},
-        {"empty data home is ignored", std::nullopt, "", root / "home/.local/share/kelvo-bubble"},
-        {"no data home", std::nullopt, std::nullopt, root / "home/.local/share/kelvo-bubble"},
+        {"data home", std::nullopt, (root / "xdg").string(), root / "xdg" / "some-game"},
+        {"relative data home is ignored", std::nullopt, "relative", root / "home/.local/share/some-game"},
+        {"empty data home is ignored", std::nullopt, "", root / "home/.local/share/some-game"},
+        {"no data home", std::nullopt, std::nullopt, root / "home/.local/share/some-game"},
     };
     Put("HOME", (root / "home").c_str());
     for (const auto& c : cases) {
@@ -72,6 +76,17 @@ TEST_F(DataFolderTest, SettingElseDataHomeElseHomeAndCreatedOnDemand) {
     }
 }
 
+TEST_F(DataFolderTest, WithoutTheAppsNameNothingIsWrittenIntoTheDataHome) {
+    Put("XDG_DATA_HOME", (Folder() / "xdg").c_str());
+    fs::current_path(Folder());
+    DataFolder::SetAppFolderName({});
+    DataFolder::Set({});
+    EXPECT_EQ(DataFolder::Path(), "data");
+    EXPECT_TRUE(fs::is_directory(Folder() / "data"));
+    EXPECT_FALSE(fs::exists(Folder() / "xdg"));
+    EXPECT_TRUE(Logged(LogLevel::Error, {"DataFolder", "named no folder"}));
+}
+
 TEST_F(DataFolderTest, PathIsKeptUntilTheNextSet) {
     Put("XDG_DATA_HOME", (Folder() / "before").c_str());
     DataFolder::Set({});
@@ -79,26 +94,27 @@ TEST_F(DataFolderTest, PathIsKeptUntilTheNextSet) {
     Put("XDG_DATA_HOME", (Folder() / "after").c_str());
     EXPECT_EQ(DataFolder::Path(), before);
     DataFolder::Set({});
-    EXPECT_EQ(DataFolder::Path(), Folder() / "after" / "kelvo-bubble");
+    EXPECT_EQ(DataFolder::Path(), Folder() / "after" / "some-game");
 }
 
 using AssetFolderTest = EnvironmentTest;
 
-TEST_F(AssetFolderTest, SettingElseVariableElseNearestAssetsAboveTheWorkingFolder) {
+TEST_F(AssetFolderTest, SettingElseVariableElseTheNearestFolderOfTheAppsNameAboveTheWorkingFolder) {
     const fs::path game = Folder() / "game";
     const fs::path variable = Folder() / "packaged";
-    fs::create_directories(game / "assets" / "Resources");
+    fs::create_directories(game / "bundle" / "Resources");
+    fs::create_directories(game / "build" / "assets" / "Resources");  // not the app's name
     fs::create_directories(game / "build" / "apps");
     fs::create_directories(variable / "Resources");
     fs::current_path(game / "build" / "apps");
 
-    Put("KELVO_ASSETS", nullptr);
+    Put("GAME_ASSETS", nullptr);
     AssetFolder::SetRoot({});
-    EXPECT_EQ(AssetFolder::Root(), game / "assets");
-    EXPECT_EQ(AssetFolder::ResourcesPath(), game / "assets" / "Resources");
-    EXPECT_EQ(AssetFolder::StreamingAssetsPath(), game / "assets" / "StreamingAssets");
+    EXPECT_EQ(AssetFolder::Root(), game / "bundle");
+    EXPECT_EQ(AssetFolder::ResourcesPath(), game / "bundle" / "Resources");
+    EXPECT_EQ(AssetFolder::StreamingAssetsPath(), game / "bundle" / "StreamingAssets");
 
-    Put("KELVO_ASSETS", variable.c_str());
+    Put("GAME_ASSETS", variable.c_str());
     AssetFolder::SetRoot({});
     EXPECT_EQ(AssetFolder::Root(), variable);
 
@@ -108,10 +124,10 @@ TEST_F(AssetFolderTest, SettingElseVariableElseNearestAssetsAboveTheWorkingFolde
 }
 
 TEST_F(AssetFolderTest, VariableWithoutResourcesIsUsedWithAWarning) {
-    Put("KELVO_ASSETS", (Folder() / "empty").c_str());
+    Put("GAME_ASSETS", (Folder() / "empty").c_str());
     AssetFolder::SetRoot({});
     EXPECT_EQ(AssetFolder::Root(), Folder() / "empty");
-    EXPECT_TRUE(Logged(LogLevel::Warning, {"KELVO_ASSETS", "empty"}));
+    EXPECT_TRUE(Logged(LogLevel::Warning, {"GAME_ASSETS", "empty"}));
 }
 
 }  // namespace

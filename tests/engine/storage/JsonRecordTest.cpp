@@ -123,4 +123,38 @@ TEST_F(JsonRecordTest, FloatsAreWrittenInTheirShortestFormAndReadBackExactly) {
     }
 }
 
+// Nesting is what a stack-walking reader cannot survive; strings that look like nesting are text.
+TEST_F(JsonRecordTest, ParseRefusesNestingBeyondTheLimitAndNothingElseOfIt) {
+    const auto nested = [](int depth, char open, char close) {
+        return std::string(static_cast<size_t>(depth), open) + std::string(static_cast<size_t>(depth), close);
+    };
+    const struct {
+        const char* name;
+        std::string text;
+        bool parses;
+        const char* error;
+    } cases[] = {
+        {"arrays at the limit", nested(JsonRecord::kMaxDepth, '[', ']'), true, ""},
+        {"arrays past the limit", nested(JsonRecord::kMaxDepth + 1, '[', ']'), false,
+         "nested deeper than 64"},
+        {"a million arrays, cut short", std::string(1000000, '['), false, "nested deeper than 64"},
+        {"objects past the limit",
+         [] {
+             std::string text;
+             for (int i = 0; i <= JsonRecord::kMaxDepth; ++i)
+                 text += "{\"a\":";
+             return text + "1" + std::string(JsonRecord::kMaxDepth + 1, '}');
+         }(),
+         false, "nested deeper than 64"},
+        {"brackets inside a string", "{\"s\": \"" + std::string(1000, '[') + "\\\"\"}", true, ""},
+        {"a syntax error", "{\"a\": }", false, "parse error"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string error;
+        EXPECT_EQ(JsonRecord::Parse(c.text, error).has_value(), c.parses);
+        EXPECT_NE(error.find(c.error), std::string::npos) << error;
+    }
+}
+
 }  // namespace engine::recordtest

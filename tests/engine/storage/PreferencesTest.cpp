@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include <climits>
+#include <functional>
 #include <string>
 
 #include "StorageFixture.h"
@@ -86,7 +87,7 @@ TEST_F(PreferencesTest, InterruptedSaveKeepsThePreviousFile) {
 
     // The next start finds the last complete save and ignores the temporary file left behind.
     Preferences::Reload();
-    EXPECT_TRUE(fs::exists(DataFile("preferences.json.tmp")));
+    EXPECT_TRUE(fs::exists(DataFile("preferences.json.tmp.tmp")));
     EXPECT_EQ(Preferences::GetInt("PlayCount"), 1);
 
     AtomicFile::SetCrashBeforeRename({});
@@ -95,6 +96,7 @@ TEST_F(PreferencesTest, InterruptedSaveKeepsThePreviousFile) {
     Preferences::Reload();
     EXPECT_EQ(Preferences::GetInt("PlayCount"), 3);
     EXPECT_FALSE(fs::exists(DataFile("preferences.json.tmp")));
+    EXPECT_FALSE(fs::exists(DataFile("preferences.json.tmp.tmp")));
 }
 
 TEST_F(PreferencesTest, FailedSaveKeepsTheChangesForTheNextSave) {
@@ -134,6 +136,42 @@ TEST_F(PreferencesTest, UnreadableFileIsKeptAsideAndNotOverwrittenUntilASave) {
         ASSERT_TRUE(Preferences::Save());
         EXPECT_EQ(nlohmann::json::parse(ReadFile(File())), nlohmann::json({{"PlayCount", 1}}));
         EXPECT_EQ(ReadFile(CorruptCopy()), c.text);
+    }
+}
+
+// The coins and marks of the player live here: damage to the file costs at most the last save.
+TEST_F(PreferencesTest, DamagedOrMissingFileIsReadFromItsBackup) {
+    Preferences::SetInt("GI_Coin", 300);
+    ASSERT_TRUE(Preferences::Save());
+    Preferences::SetInt("GI_Coin", 350);
+    ASSERT_TRUE(Preferences::Save());
+    const std::string saved = ReadFile(File());
+    const struct {
+        const char* name;
+        std::function<void()> damage;
+        int coins;
+    } cases[] = {
+        {"cut short", [&] { WriteFile(File(), saved.substr(0, 5)); }, 300},
+        {"nested a million deep", [&] { WriteFile(File(), std::string(1000000, '[')); }, 300},
+        {"missing", [&] { fs::remove(File()); }, 300},
+        {"a folder in its place",
+         [&] {
+             fs::remove(File());
+             fs::create_directory(File());
+         },
+         300},
+        {"whole", [] {}, 350},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFile(DataFile("preferences.json.old"), "{\"GI_Coin\": 300}");
+        if (fs::is_directory(File())) fs::remove(File());
+        WriteFile(File(), saved);
+        c.damage();
+        Preferences::Reload();
+        ClearLog();
+        EXPECT_EQ(Preferences::GetInt("GI_Coin"), c.coins);
+        EXPECT_EQ(Logged(LogLevel::Warning, {"preferences.json"}), c.coins != 350);
     }
 }
 

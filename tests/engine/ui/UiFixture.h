@@ -4,6 +4,7 @@
 #include "engine/input/EventSystem.h"
 #include "engine/math/Rect.h"
 #include "engine/render/Screen.h"
+#include "engine/render/UiDrawList.h"
 #include "engine/scene/GameObject.h"
 #include "engine/testing/WorldTest.h"
 #include "engine/ui/Canvas.h"
@@ -11,7 +12,6 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiDrawList.h"
 #include "engine/ui/UiSystem.h"
 
 namespace uitest {

@@ -1,4 +1,4 @@
-#include "engine/geometry/XorShift.h"
+#include "engine/runtime/XorShift.h"
 
 #include <cmath>
 

@@ -8,7 +8,6 @@
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
-#include "engine/ui/RenderMode.h"
 
 namespace engine {
 
@@ -52,7 +51,6 @@ public:
     struct Batch {
         const Canvas* canvas = nullptr;
         const Camera* camera = nullptr;  // null for a screen overlay
-        RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
         int sortingLayerValue = 0;
         int sortingOrder = 0;
         float planeDistance = 0.0f;
@@ -68,7 +66,8 @@ public:
     };
 
     void Clear();
-    void BeginBatch(const Canvas& canvas);
+    // Starts a batch with the canvas, camera and sorting of `header`; its commands follow until EndBatch.
+    void BeginBatch(const Batch& header);
     void EndBatch();
     // Triangles that follow, until the next Begin, use these; returns the index the next vertex gets.
     // Follows on from the last command when it draws the same way, so that one command draws many graphics.

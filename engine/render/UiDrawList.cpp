@@ -1,7 +1,4 @@
-#include "engine/ui/UiDrawList.h"
-
-#include "engine/render/SortingLayer.h"
-#include "engine/ui/Canvas.h"
+#include "engine/render/UiDrawList.h"
 
 namespace engine {
 
@@ -13,15 +10,10 @@ void UiDrawList::Clear() {
     m_batches.clear();
 }
 
-void UiDrawList::BeginBatch(const Canvas& canvas) {
-    Batch batch;
-    batch.canvas = &canvas;
-    batch.camera = canvas.rootCanvas()->viewCamera();
-    batch.renderMode = canvas.rootCanvas()->renderMode();
-    batch.sortingLayerValue = SortingLayer::GetLayerValueFromID(canvas.sortingLayerID());
-    batch.sortingOrder = canvas.sortingOrder();
-    batch.planeDistance = canvas.rootCanvas()->planeDistance();
+void UiDrawList::BeginBatch(const Batch& header) {
+    Batch batch = header;
     batch.firstCommand = m_commands.size();
+    batch.commandCount = 0;
     m_batches.push_back(batch);
 }
 

@@ -7,7 +7,7 @@
 #include <set>
 #include <vector>
 
-#include "engine/geometry/XorShift.h"
+#include "engine/runtime/XorShift.h"
 
 namespace engine {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/runtime/World.h"
+#include "engine/scene/World.h"
 
 #include <algorithm>
 #include <cassert>

@@ -1,0 +1,37 @@
+#include "scenes/KernelUI.h"
+
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/UIManager.h"
+
+namespace KelvoGame::Bubble {
+
+namespace {
+
+// The UI layer: the UI camera draws it alone, over the game camera, without clearing.
+constexpr int kUiLayer = 5;
+constexpr float kUiCameraDepth = 1.0f;
+
+}  // namespace
+
+void BuildKernelUI() {
+    engine::GameObject* root = engine::GameObject::Create("UIManager");
+    auto* manager = root->AddComponent<UI::UIManager>();
+
+    engine::GameObject* eye = engine::GameObject::Create("UICamera", root->transform());
+    eye->SetLayer(kUiLayer);
+    eye->transform()->SetPosition({0.0f, 0.0f, -10.0f});
+    auto* camera = eye->AddComponent<engine::Camera>();
+    camera->SetDepth(kUiCameraDepth);
+    camera->SetClearFlags(engine::CameraClearFlags::Depth);
+    camera->SetCullingMask(1 << kUiLayer);
+    manager->_UICamera = camera;
+
+    engine::GameObject* container =
+        engine::GameObject::Create<engine::RectTransform>("UIContainer", root->transform());
+    container->SetLayer(kUiLayer);
+    manager->_UIContainerTr = container->transform();
+}
+
+}  // namespace KelvoGame::Bubble

@@ -1,11 +1,14 @@
 #include "board/GameFactory.h"
 
+#include <algorithm>
+
 #include "board/BubbleController.h"
 #include "board/BubbleControllerManager.h"
 #include "board/BubbleEntityExtension.h"
 #include "board/BubbleGraphic.h"
 #include "board/BubbleTracker.h"
 #include "board/GamePlayResource.h"
+#include "board/LevelBubbleRules.h"
 #include "board/PlaySceneSettings.h"
 #include "board/PoolableTemplateDB.h"
 #include "core/CachedComponent.h"
@@ -17,6 +20,13 @@
 #include "presentation/TailParticle.h"
 
 namespace KelvoGame::Bubble {
+
+namespace {
+
+// Bursts of wood are short: this many at once cover a board full of wood.
+constexpr int kMostPreloadedBursts = 10;
+
+}  // namespace
 
 void GameFactory::Awake() {
     if (!m_resource) m_resource = FindObjectOfType<GamePlayResource>();
@@ -109,11 +119,17 @@ void GameFactory::CreateDefaultPoolFromLevel() {
     // The ghost wheel is the one goal the wheel mode plays.
     if (target == TargetType::SaveGhost) CreateControllerGraphicPool(BubbleType::GhostBubble, 1, 0);
     if (target == TargetType::SaveAnimal) CreatePool(m_attachedAnimalEntityTemplate.get(), 5, 5);
+    // A diamond under every cell of the long roof row.
+    if (target == TargetType::Collection)
+        CreatePool(PoolableTemplateDB::GetTemplateByName(TemplateName::CollectionDiamond),
+                   LevelBubbleRules::kLongRowCells, 0);
     if (target == TargetType::DestroyDevil)
         CreatePool(PoolableTemplateDB::GetTemplateByName(TemplateName::DragonActor), 1, 0);
     CreatePool(m_particleWoodBreakTemplate.get(), 10, 10);
-    if (const int n = count(BubbleType::GoldenStoneBubble); n > 0)
-        CreatePool(m_particleWoodBrustTemplate.get(), n, 0);
+    CreatePool(m_particleExplosionTemplate.get(), 1, 0);
+    // Golden stones burst as they break, and so do wood bubbles losing their last hit point.
+    if (const int n = count(BubbleType::GoldenStoneBubble) + count(BubbleType::WoodBubble); n > 0)
+        CreatePool(m_particleWoodBrustTemplate.get(), std::min(n, kMostPreloadedBursts), 0);
     if (const int n = count(BubbleType::LightBubble); n > 0) {
         CreatePool(m_particleLighteningEnergyTemplate.get(), n, 0);
         CreatePool(m_particleLighteningExplodeTemplate.get(), n, 0);

@@ -9,10 +9,10 @@ class SkeletonAnimation;
 namespace KelvoGame::Bubble::Play {
 
 // A pooled entity holding a skeletal animation, attached to a bubble graphic by a behaviour, which
-// gives it back to its pool.
+// gives it back to its pool, or placed on its own.
 class SpineEntity : public EntityBase {
 public:
-    engine::Ref<engine::SkeletonAnimation> m_spineAnimation;
+    engine::Ref<engine::SkeletonAnimation> m_spineAnimation;  // set by its template
 };
 
 }  // namespace KelvoGame::Bubble::Play

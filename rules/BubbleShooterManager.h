@@ -14,6 +14,10 @@
 #include "rules/BubbleShuffleBag.h"
 #include "rules/BubbleSlotName.h"
 
+namespace engine {
+class BoxCollider2D;
+}  // namespace engine
+
 namespace KelvoGame::Bubble {
 class BubbleEntity;
 class GameLevel;
@@ -43,6 +47,8 @@ public:
     float angleClamp = 80.0f;       // degrees either side of straight up; set by the scene, 0 to 90
     bool m_autoFillTarget = true;   // move the second bubble forward every frame; set by the scene
     engine::Ref<BaseBubbleTurret> _bubbleTurret;  // set by the scene
+    // Where rescued animals come down to sit; set by the scene.
+    engine::Ref<engine::BoxCollider2D> _boundsDropAnimalCollider;
     // Set by the scene when a character throws the shots; without one they leave at once.
     ShooterThrow m_shooterThrow;
     engine::Event<BubbleShooterManager*> m_eventDragBubble;  // a drag step with a valid aim
@@ -83,6 +89,7 @@ public:
     // A bubble is out of the front slot and waits for the character's hand to let it go.
     bool m_isThrowPending() const { return m_pendingThrow.bubble != nullptr; }
     BaseBubbleTurret* m_bubbleTurret() const { return _bubbleTurret.get(); }
+    engine::BoxCollider2D* m_boundsDropAnimalCollider() const { return _boundsDropAnimalCollider.get(); }
     const BubbleShuffleBag<BubbleTypeColor>& m_typeColorRandom() const { return _typeColorRandom; }
     bool m_thirdSlotIsLocked() const { return _thirdSlotIsLocked; }
 

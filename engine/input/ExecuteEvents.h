@@ -32,7 +32,7 @@ public:
         std::size_t count = 0;
         for (std::size_t i = 0; i < target->componentCount(); ++i) {
             Component* component = target->GetComponentAt(i);
-            auto* handler = dynamic_cast<Handler*>(component);
+            auto* handler = ComponentType::Cast<Handler>(component);
             if (!handler || !Receives(*component)) continue;
             if (count < kOnStack)
                 first[count] = {Ref<Component>(component), handler};
@@ -72,7 +72,7 @@ public:
         if (!go) return false;
         for (std::size_t i = 0; i < go->componentCount(); ++i) {
             Component* component = go->GetComponentAt(i);
-            if (dynamic_cast<Handler*>(component) && Receives(*component)) return true;
+            if (ComponentType::Cast<Handler>(component) && Receives(*component)) return true;
         }
         return false;
     }

@@ -34,8 +34,8 @@ void DartAnimation::DoDarkAnimation(BubbleEntity* dartBubble, List<BubbleEntity*
     StartRoutine(DoDartAnimationCoroutine(dartBubble, targetList));
 }
 
-engine::Routine DartAnimation::DoDartAnimationCoroutine(BubbleEntity* dartBubble,
-                                                        List<BubbleEntity*>* targetList) {
+engine::Routine DartAnimation::DoDartAnimationCoroutine(BubbleHandle dart, List<BubbleEntity*>* targetList) {
+    BubbleEntity* dartBubble = dart.get();
     dartBubble->m_isPendingDestroy = true;
     if (dartBubble->m_isAttachedToGrid) {
         if (GridSpaceContainer* cell = dartBubble->m_gridSpaceUI()) cell->SetVisible(false, false);
@@ -49,14 +49,15 @@ engine::Routine DartAnimation::DoDartAnimationCoroutine(BubbleEntity* dartBubble
     List<DartEntity*>* darts = ListPool<DartEntity*>::Get();
     if (targetList) {
         for (const BubbleEntity* target : *targetList)
-            if (DartEntity* dart = SpawnDart(from, target->m_bubbleGraphic.get())) darts->push_back(dart);
+            if (DartEntity* thrown = SpawnDart(from, target->m_bubbleGraphic.get())) darts->push_back(thrown);
     }
     co_yield engine::Wait::Seconds(kAimTime);
-    for (DartEntity* dart : *darts)
-        dart->Fire();
+    for (DartEntity* thrown : *darts)
+        thrown->Fire();
     ListPool<DartEntity*>::Release(darts);
     if (targetList) ListPool<BubbleEntity*>::Release(targetList);
-    if (!dartBubble->m_isDestroyed) BubbleEntityExtension::DestroyBubble(*dartBubble);
+    dartBubble = dart.get();
+    if (dartBubble && !dartBubble->m_isDestroyed) BubbleEntityExtension::DestroyBubble(*dartBubble);
 }
 
 DartEntity* DartAnimation::SpawnDart(engine::Vector3 from, const BubbleGraphic* target) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "board/BubbleHandle.h"
 #include "core/List.h"
 #include "engine/math/Vector3.h"
 #include "engine/runtime/Routine.h"
@@ -38,7 +39,7 @@ private:
     // A dart at `from`, aimed at the graphic's spawn of now and listened to.
     DartEntity* SpawnDart(engine::Vector3 from, const BubbleGraphic* target);
     // Owns the target list from the start; gives it back to the pool.
-    engine::Routine DoDartAnimationCoroutine(BubbleEntity* dartBubble, List<BubbleEntity*>* targetList);
+    engine::Routine DoDartAnimationCoroutine(BubbleHandle dart, List<BubbleEntity*>* targetList);
 
     engine::Ref<GameLevel> m_gameLevel;
     engine::Ref<BubbleAnimationManager> m_bubbleAnimationManager;

@@ -31,10 +31,12 @@ void LightAnimaton::OnLightBubbles(BubbleEntity* lightBubble, const List<BubbleE
     StartRoutine(LightCoroutine(lightBubble, EffectRemoval::CopyPending(effectedBubbleList)));
 }
 
-engine::Routine LightAnimaton::LightCoroutine(BubbleEntity* lightBubble, List<BubbleEntity*>* struck) {
+engine::Routine LightAnimaton::LightCoroutine(BubbleHandle lightBubble, List<BubbleHandle>* struck) {
     co_yield engine::Wait::NextFrame;
     StartRoutine(ShowLightAnimation(lightBubble, 0.0f));
-    for (BubbleEntity* bubble : *struck) {
+    for (const BubbleHandle& handle : *struck) {
+        BubbleEntity* bubble = handle.get();
+        if (!bubble) continue;
         if (bubble->m_bubbleType() != BubbleType::WindMillBubble) {
             ShowDestroyAnimation(*bubble, kPopDelay);
             continue;
@@ -46,12 +48,14 @@ engine::Routine LightAnimaton::LightCoroutine(BubbleEntity* lightBubble, List<Bu
         if (bubble->m_isAttachedToGrid && !bubble->m_hangIsProcessed)
             BubbleEntityExtension::OnBubbleHang(*bubble);
     }
-    ListPool<BubbleEntity*>::Release(struck);
+    ListPool<BubbleHandle>::Release(struck);
     if (m_gameLeve) m_gameLeve->m_gameContext().BlockHang(kHangHold);
 }
 
-engine::Routine LightAnimaton::ShowLightAnimation(BubbleEntity* lightBubble, float delay) {
+engine::Routine LightAnimaton::ShowLightAnimation(BubbleHandle lightBubble, float delay) {
     co_yield engine::Wait::Seconds(delay);
+    BubbleEntity* bubble = lightBubble.get();
+    if (!bubble) co_return;
     GameFactory* factory = CachedComponent<GameFactory>::Instance();
     const GameEnv* env = CachedComponent<GameEnv>::Instance();
     auto* bolt = factory ? factory->CreateEntity<LightningVisualEffect>(TemplateName::VisualEffect_Lightning)
@@ -59,11 +63,11 @@ engine::Routine LightAnimaton::ShowLightAnimation(BubbleEntity* lightBubble, flo
     if (bolt) {
         bolt->transform()->SetParent(env ? env->m_effectRootTr() : nullptr, false);
         bolt->transform()->SetLocalPosition(engine::Vector3::zero());
-        const engine::Transform* root = BubbleEntityExtension::GetRootTransform(*lightBubble);
+        const engine::Transform* root = BubbleEntityExtension::GetRootTransform(*bubble);
         bolt->m_originatorObject = root ? root->gameObject() : nullptr;
         bolt->TriggerEffect();
     }
-    if (!lightBubble->m_isDestroyed) BubbleEntityExtension::DestroyBubble(*lightBubble);
+    if (!bubble->m_isDestroyed) BubbleEntityExtension::DestroyBubble(*bubble);
 }
 
 void LightAnimaton::ShowDestroyAnimation(BubbleEntity& bubble, float delay) {

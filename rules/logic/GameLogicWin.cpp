@@ -5,6 +5,7 @@
 #include "board/GameLevel.h"
 #include "core/CachedComponent.h"
 #include "engine/runtime/Log.h"
+#include "goals/BucketCollectorManager.h"
 #include "presentation/BubbleFountain.h"
 #include "presentation/MainCharacter.h"
 #include "rules/BubbleShooterManager.h"
@@ -18,6 +19,7 @@ namespace {
 
 constexpr float kReturnDelay = 0.5f;    // seconds the settled board stays in view
 constexpr float kFountainDelay = 0.5f;  // seconds before the remaining shots go up
+constexpr float kBucketValuesSeconds = 5.0f;
 
 }  // namespace
 
@@ -30,6 +32,10 @@ void GameLogicWin::StartLogic(const Args* args) {
 engine::Routine GameLogicWin::LogicCoroutine() {
     co_yield engine::Wait::NextFrame;
     if (GameMode* mode = CachedComponent<GameMode>::Instance()) mode->FinishAllShootingBubble();
+    // The buckets' values stay up while the last bubbles drop into them.
+    if (auto* buckets =
+            dynamic_cast<BucketCollectorManager*>(CachedComponent<BaseBubbleCollectorManager>::Instance()))
+        buckets->ShowScoreIndicator(kBucketValuesSeconds, true);
     co_yield engine::Wait::While([this] {
         GameLevel* level = m_gameLevel.get();
         return level && !level->m_gameContext().m_shootingBubbleList.empty();

@@ -21,6 +21,7 @@
 #include "goals/BaseBubbleCollectorManager.h"
 #include "goals/BubbleCollector.h"
 #include "goals/BucketCollectorManager.h"
+#include "goals/GadgetManager.h"
 #include "goals/SimpleBubbleCollectorManager.h"
 #include "presentation/GamePlayUIManager.h"
 #include "rules/BubbleScoreManager.h"
@@ -174,6 +175,11 @@ TEST_F(PlaySceneTurn, AShotThatCompletesAGroupPopsItScoresDropsWhatItHeldAndUnlo
 // it keeps its course to the collector under the board.
 TEST_F(PlaySceneTurn, ABubbleFallsStraightThroughTheTouchAreaIntoTheCollector) {
     ASSERT_TRUE(OpenLevel());
+    // The gadgets in the drop area would bounce it aside.
+    Play::GadgetManager* gadgets = CachedComponent<Play::GadgetManager>::Instance();
+    ASSERT_NE(gadgets, nullptr);
+    while (gadgets->m_gadgetCount() > 0)
+        gadgets->DespawnRandom(0.0f);
     BubbleEntity* bubble = Level()->m_bubbleLists().First()->Value();
     BubbleEntityExtension::OnBubbleHang(*bubble);
     BubbleGraphic* graphic = bubble->m_bubbleGraphic.get();

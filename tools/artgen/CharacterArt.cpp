@@ -477,6 +477,61 @@ void CatTail(cairo_t* cr, double w, double h) {
     cairo_stroke(cr);
 }
 
+// A ginger kitten sitting, seen from the front: the body, the head with its ears, and the tail curled
+// round at the side.
+void Kitten(cairo_t* cr, double w, double h) {
+    const double cx = w / 2;
+    const Color fur = Color::FromHex(0xF2A03Dff);
+    const Color light = Color::FromHex(0xFFE2B8ff);
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx + w * 0.22, h * 0.86);
+    cairo_curve_to(cr, cx + w * 0.5, h * 0.86, cx + w * 0.48, h * 0.55, cx + w * 0.36, h * 0.5);
+    Outline(cr, Darker(fur, 0.35f), w * 0.09);
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx + w * 0.22, h * 0.86);
+    cairo_curve_to(cr, cx + w * 0.5, h * 0.86, cx + w * 0.48, h * 0.55, cx + w * 0.36, h * 0.5);
+    Outline(cr, fur, w * 0.06);
+    Blob(
+        cr, [=](cairo_t* k) { Ellipse(k, cx, h * 0.7, w * 0.3, h * 0.24); }, fur, h * 0.46, h * 0.94, 3);
+    Blob(
+        cr, [=](cairo_t* k) { Ellipse(k, cx, h * 0.74, w * 0.15, h * 0.16); }, light, h * 0.58, h * 0.9, 0);
+    for (double side : {-1.0, 1.0}) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, cx + side * w * 0.3, h * 0.3);
+        cairo_line_to(cr, cx + side * w * 0.27, h * 0.04);
+        cairo_line_to(cr, cx + side * w * 0.08, h * 0.2);
+        cairo_close_path(cr);
+        SetSource(cr, fur);
+        cairo_fill_preserve(cr);
+        Outline(cr, Darker(fur, 0.4f), 3);
+        cairo_new_path(cr);
+        cairo_move_to(cr, cx + side * w * 0.25, h * 0.24);
+        cairo_line_to(cr, cx + side * w * 0.24, h * 0.1);
+        cairo_line_to(cr, cx + side * w * 0.14, h * 0.2);
+        cairo_close_path(cr);
+        Fill(cr, Color::FromHex(0xF7A8B8ff));
+    }
+    Blob(
+        cr, [=](cairo_t* k) { Ellipse(k, cx, h * 0.32, w * 0.3, h * 0.2); }, fur, h * 0.12, h * 0.52, 3);
+    Eye(cr, cx - w * 0.12, h * 0.3, w * 0.05);
+    Eye(cr, cx + w * 0.12, h * 0.3, w * 0.05);
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx - w * 0.035, h * 0.37);
+    cairo_line_to(cr, cx + w * 0.035, h * 0.37);
+    cairo_line_to(cr, cx, h * 0.4);
+    cairo_close_path(cr);
+    Fill(cr, Color::FromHex(0xE0607Aff));
+    Smile(cr, cx, h * 0.42, w * 0.05, 2);
+    for (double side : {-1.0, 1.0})
+        for (double tilt : {-0.03, 0.02}) {
+            cairo_new_path(cr);
+            cairo_move_to(cr, cx + side * w * 0.1, h * 0.39);
+            cairo_line_to(cr, cx + side * w * 0.3, h * (0.39 + tilt));
+            Outline(cr, WithAlpha(Darker(fur, 0.6f), 0.8f), 1.5);
+        }
+    Cheeks(cr, cx, h * 0.4, w * 0.3, w * 0.04);
+}
+
 void WriteCharacters(ArtWriter& out) {
     const struct {
         const char* name;
@@ -502,6 +557,7 @@ void WriteCharacters(ArtWriter& out) {
     out.Sprite(characters + "snowman_highlight_hat", 224, 288,
                [](cairo_t* cr, double w, double h) { SnowmanGlow(cr, w, h, true); });
     out.Sprite(characters + "bucket", 192, 144, Bucket);
+    out.Sprite(characters + "kitten", 128, 144, Kitten);
     out.Sprite(characters + "chick", 128, 128,
                [](cairo_t* cr, double w, double h) { PaintChick(cr, w / 2, h / 2 + 8, w * 0.72); });
     out.Sprite(characters + "ghost", 128, 128,

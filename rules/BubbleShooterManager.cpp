@@ -17,15 +17,20 @@
 #include "core/event/play/OnBubbleTypeRunOutEvent.h"
 #include "core/event/play/OnComsumeInventoryItemEvent.h"
 #include "core/event/play/OnGameStartEvent.h"
+#include "core/event/play/OnSceneLayoutFinishEvent.h"
 #include "engine/runtime/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "goals/BaseBubbleCollectorManager.h"
 #include "goals/BaseGameTarget.h"
 #include "rules/GameMode.h"
+#include "presentation/TailParticle.h"
+#include "core/PoolExtensions.h"
+#include "rules/BubbleAnimationManager.h"
 #include "rules/RandomColorManager.h"
 #include "rules/shooter/BaseAmmoSlot.h"
 #include "rules/shooter/BaseBubbleTurret.h"
+#include "rules/shooter/ShooterIndicator.h"
 
 namespace KelvoGame::Bubble::Play {
 
@@ -41,16 +46,20 @@ void BubbleShooterManager::Start() {
     EventDispatcher& bus = CurrentEventManager::GetInstance();
     bus.Subscribe(this, &BubbleShooterManager::OnGameStart);
     bus.Subscribe(this, &BubbleShooterManager::OnBubbleTypeRunOut);
+    bus.Subscribe(this, &BubbleShooterManager::OnSceneLayoutFinish);
     if (m_gameLevel) m_gameLevel->m_onAddBubbleEvent.Subscribe(this, &BubbleShooterManager::OnAddBubble);
     GameEvent::m_onPlayerBubbleAttachedEvent.Subscribe(this, &BubbleShooterManager::OnPlayerBubbleAttached);
+    GameEvent::m_onPlayerClickBoosterItem.Subscribe(this, &BubbleShooterManager::OnPlayerClickInventoryItem);
 }
 
 void BubbleShooterManager::OnDestroy() {
     EventDispatcher& bus = CurrentEventManager::GetInstance();
     bus.Unsubscribe(this, &BubbleShooterManager::OnGameStart);
     bus.Unsubscribe(this, &BubbleShooterManager::OnBubbleTypeRunOut);
+    bus.Unsubscribe(this, &BubbleShooterManager::OnSceneLayoutFinish);
     if (m_gameLevel) m_gameLevel->m_onAddBubbleEvent.Unsubscribe(this, &BubbleShooterManager::OnAddBubble);
     GameEvent::m_onPlayerBubbleAttachedEvent.Unsubscribe(this, &BubbleShooterManager::OnPlayerBubbleAttached);
+    GameEvent::m_onPlayerClickBoosterItem.Unsubscribe(this, &BubbleShooterManager::OnPlayerClickInventoryItem);
     if (BaseAmmoSlot* first = GetBubbleAmmoSlot(BubbleSlotName::First))
         first->m_onHasBubbleEvent.Unsubscribe(this, &BubbleShooterManager::OnBubbleSlotHasBubble);
     if (BaseAmmoSlot* second = GetBubbleAmmoSlot(BubbleSlotName::Second))
@@ -82,7 +91,26 @@ void BubbleShooterManager::OnBubbleAmmoSwitch(BubbleSlotName order, BubbleEntity
     const BubbleColorMap* colorInfo = settings && bubble && bubble->m_bubbleColor != BubbleColor::None
                                           ? settings->getBubbleColorInfo(bubble->m_bubbleColor)
                                           : nullptr;
+    if (order == BubbleSlotName::First) UpdateIndicator();
     CurrentEventManager::Publish(Event::OnBubbleAmmoSlotSwithEvent{order, bubble, colorInfo});
+}
+
+void BubbleShooterManager::UpdateIndicator() const {
+    ShooterIndicator* indicator = m_shooterIndicator.get();
+    const BubbleEntity* front = GetBubbleAmmoInSlot(BubbleSlotName::First);
+    if (!indicator || !front) return;
+    const PlaySceneSettings* settings = CachedComponent<PlaySceneSettings>::Instance();
+    const BubbleColorMap* colorInfo = settings && front->m_bubbleColor != BubbleColor::None
+                                          ? settings->getBubbleColorInfo(front->m_bubbleColor)
+                                          : nullptr;
+    indicator->setColor(colorInfo ? colorInfo->realColor : engine::Color::white());
+    if (m_gameLevel) indicator->set_bubbleRadius(m_gameLevel->m_cellRadius());
+}
+
+void BubbleShooterManager::OnSceneLayoutFinish(const Event::OnSceneLayoutFinishEvent&) {
+    engine::Log::Info("add ammo policy");
+    if (ShooterIndicator* indicator = m_shooterIndicator.get())
+        indicator->set_startPoint(engine::Vector2(GetFirstSlotPosition()));
 }
 
 void BubbleShooterManager::OnBubbleTypeRunOut(const Event::OnBubbleTypeRunOutEvent& e) {
@@ -101,6 +129,7 @@ void BubbleShooterManager::OnBubbleTypeRunOut(const Event::OnBubbleTypeRunOutEve
         if (const BaseAmmoSlot* slot = GetBubbleAmmoSlot(order))
             RecolourLoadedAmmo(slot->m_bubble() ? slot->m_bubble() : slot->m_dropingBubble());
     }
+    UpdateIndicator();
 }
 
 void BubbleShooterManager::RecolourLoadedAmmo(BubbleEntity* bubble) {
@@ -143,6 +172,117 @@ void BubbleShooterManager::OnDropBubble(BubbleType::Type bubbleType, int count) 
     UpdateQueueCountLabel();
     if (Audio::AudioManager* audio = Audio::AudioManager::Instance())
         audio->PlaySound(Audio::SfxSoundType::Sfx_Award_Bubble);
+}
+
+void BubbleShooterManager::OnPlayerClickInventoryItem(GameItem::Type item, BubbleType::Type bubbleType,
+                                                      bool fromTutorial) {
+    BubbleEntity* front = GetBubbleAmmoInSlot(BubbleSlotName::First);
+    if (item == GameItem::Shield) {
+        if (!front || front->m_bubbleType() != BubbleType::RegularBubble) return;
+        if (front->HasAttr(BubbleAttrFlagType::Shield))
+            BubbleEntityExtension::RemoveShield(*front, true);
+        else
+            BubbleEntityExtension::AddShield(*front, true);
+        return;
+    }
+    if (bubbleType == BubbleType::None) return;
+    const BubbleEntity* second = GetBubbleAmmoInSlot(BubbleSlotName::Second);
+    if (second && second->m_bubbleType() != BubbleType::RegularBubble) return;
+    if (front && front->m_spawnSource == BubbleSpawnSourceType::Tutorials) return;
+    const BubbleColor::Color color = bubbleType == BubbleType::RegularBubble && m_gameLevel
+                                         ? m_gameLevel->m_randomColorManager().GetRandomColor()
+                                         : BubbleColor::None;
+    PushBackTopAmmo({bubbleType, color},
+                    fromTutorial ? BubbleSpawnSourceType::Tutorials : BubbleSpawnSourceType::Inventory);
+}
+
+BubbleEntity* BubbleShooterManager::CreateBooster(BubbleTypeColor typeColor, BubbleSpawnSourceType reason) const {
+    GameFactory* factory = CachedComponent<GameFactory>::Instance();
+    BubbleEntity* booster =
+        factory ? factory->CreateBubbleAmmo(typeColor.type, typeColor.color, BubbleAttrFlagType::None) : nullptr;
+    if (!booster) {
+        engine::Log::Error("can not instance new bubble ", typeColor);
+        return nullptr;
+    }
+    booster->SetSpawnReason(reason);
+    return booster;
+}
+
+bool BubbleShooterManager::PushBackTopAmmo(BubbleTypeColor typeColor, BubbleSpawnSourceType reason) {
+    BaseAmmoSlot* first = GetBubbleAmmoSlot(BubbleSlotName::First);
+    BaseAmmoSlot* second = GetBubbleAmmoSlot(BubbleSlotName::Second);
+    if (!first || !second || first->IsBusy() || second->IsBusy()) {
+        engine::Log::Info("pushbackTopAmmo fail");
+        return false;
+    }
+    BubbleEntity* front = first->m_bubble();
+    if (!front) return false;
+    if (front->m_bubbleType() == BubbleType::RegularBubble) {
+        BubbleEntity* booster = CreateBooster(typeColor, reason);
+        if (!booster) return false;
+        first->ConsumeAmmo();
+        // The second bubble goes back on top of the queue and the front one waits behind the booster:
+        // no shot is lost.
+        if (BubbleEntity* next = second->ConsumeAmmo()) {
+            m_ammoStack.push_front(next->m_typeColor());
+            BubbleEntityExtension::DestroyBubble(*next);
+        }
+        second->FillSlot(front, 0.0f);
+        first->FillSlot(booster, 0.0f);
+        if (booster->m_bubbleType() == BubbleType::FireBubble)
+            if (BubbleAnimationManager* animations = CachedComponent<BubbleAnimationManager>::Instance())
+                animations->ShowBubbleFireAnimation(*booster);
+    } else {
+        const BubbleType::Type loaded = front->m_bubbleType();
+        first->ConsumeAmmo();
+        BubbleGraphic* graphic = front->m_bubbleGraphic.get();
+        if (TailParticle* trail = graphic ? graphic->GetComponentInChildren<TailParticle>(true) : nullptr) {
+            const GameEnv* env = CachedComponent<GameEnv>::Instance();
+            trail->transform()->SetParent(env ? env->m_effectRootTr() : nullptr, true);
+            trail->gameObject()->SetActive(false);
+            PoolExtensions::Despawn(trail);
+        }
+        BubbleEntityExtension::DestroyBubble(*front);
+        if (loaded == typeColor.type) {
+            // The same booster again: it is unloaded and the slots take back their bubbles.
+            FillSlots();
+        } else if (BubbleEntity* booster = CreateBooster(typeColor, reason)) {
+            first->FillSlot(booster, 0.0f);
+        } else {
+            FillSlots();
+            return false;
+        }
+    }
+    UpdateQueueCountLabel();
+    OnBubbleAmmoSwitch(BubbleSlotName::First, first->m_bubble());
+    if (Audio::AudioManager* audio = Audio::AudioManager::Instance())
+        audio->PlaySound(Audio::SfxSoundType::Sfx_Bubble_Swipe, gameObject());
+    return true;
+}
+
+void BubbleShooterManager::FillSlots() {
+    BaseAmmoSlot* first = GetBubbleAmmoSlot(BubbleSlotName::First);
+    BaseAmmoSlot* second = GetBubbleAmmoSlot(BubbleSlotName::Second);
+    if (!first || !second) return;
+    if (!first->m_bubble()) {
+        if (first->IsBusy()) {
+            first->m_requestFillBubble = true;
+        } else if (BubbleEntity* next = second->ConsumeAmmo()) {
+            first->FillSlot(next, 0.0f);
+        }
+    }
+    if (second->m_bubble()) return;
+    if (second->IsBusy()) {
+        second->m_requestFillBubble = true;
+        return;
+    }
+    BubbleEntity* shot = InstanceTopAmmoInQueue();
+    if (!shot) return;
+    if (BubbleGraphic* graphic = shot->m_bubbleGraphic.get()) {
+        graphic->transform()->SetLocalScale(engine::Vector3::one());
+        graphic->transform()->SetPosition(second->m_position());
+    }
+    second->FillSlot(shot, 0.0f);
 }
 
 void BubbleShooterManager::OnGameStart(const Event::OnGameStartEvent&) {

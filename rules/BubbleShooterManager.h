@@ -3,6 +3,8 @@
 #include <functional>
 #include <list>
 
+#include "app/GameItem.h"
+#include "board/BubbleSpawnSourceType.h"
 #include "board/BubbleTypeColor.h"
 #include "core/List.h"
 #include "engine/math/Vector2.h"
@@ -27,9 +29,11 @@ namespace KelvoGame::Bubble::Play {
 
 class BaseAmmoSlot;
 class BaseBubbleTurret;
+class ShooterIndicator;
 namespace Event {
 struct OnBubbleTypeRunOutEvent;
 struct OnGameStartEvent;
+struct OnSceneLayoutFinishEvent;
 }  // namespace Event
 
 // The turret's ammunition: how many shots are left and what they will be, the two loaded bubbles in
@@ -48,6 +52,7 @@ public:
     // Move the second bubble forward every frame; off, only after a shot attaches. Set by the scene.
     bool m_autoFillTarget = true;
     engine::Ref<BaseBubbleTurret> _bubbleTurret;  // set by the scene
+    engine::Ref<ShooterIndicator> m_shooterIndicator;  // the aim line; set by the scene
     // Where rescued animals come down to sit; set by the scene.
     engine::Ref<engine::BoxCollider2D> _boundsDropAnimalCollider;
     // Set by the scene when a character throws the shots; without one they leave at once.
@@ -76,6 +81,14 @@ public:
     // Appends the colour of every bag entry in bag order, duplicates included, without drawing.
     void GetPossibleColor(List<BubbleColor::Color>& colors) const;
     void SetVirtualCount(int count);
+    // A booster chosen on the booster bar: a shield toggles on the front bubble; a bubble booster goes
+    // into the front slot, the front bubble moving back (clicking the loaded booster again unloads it).
+    void OnPlayerClickInventoryItem(GameItem::Type item, BubbleType::Type bubbleType, bool fromTutorial);
+    // Loads a booster into the front slot; false, with the slots as they were, when a slot is moving or
+    // the front slot is empty.
+    bool PushBackTopAmmo(BubbleTypeColor typeColor, BubbleSpawnSourceType reason);
+    // Refills the front and then the second slot from what is loaded and the queue.
+    void FillSlots();
     // More shots: regular ones join the queue; a special one is loaded straight into the empty front slot.
     void OnDropBubble(BubbleType::Type bubbleType, int count);
     // An award bubble reached the shooter: one more shot.
@@ -106,6 +119,11 @@ private:
     void OnDestroy() override;
     void Update() override;
     void OnGameStart(const Event::OnGameStartEvent& e);
+    void OnSceneLayoutFinish(const Event::OnSceneLayoutFinishEvent& e);
+    // The aim line takes the front bubble's colour and the board's cell radius.
+    void UpdateIndicator() const;
+    // A booster bubble made from the factory, or none with the error line.
+    BubbleEntity* CreateBooster(BubbleTypeColor typeColor, BubbleSpawnSourceType reason) const;
     // The last bubble of a colour left the board: the colour leaves the bag, the queue and the slots.
     void OnBubbleTypeRunOut(const Event::OnBubbleTypeRunOutEvent& e);
     // A colour new to the board joins the bag.

@@ -6,6 +6,7 @@
 #include "scenes/popups/PopupFrame.h"
 #include "scenes/popups/SmallPopups.h"
 #include "scenes/popups/StartGamePopup.h"
+#include "scenes/popups/TutorialPopups.h"
 #include "ui/UIManager.h"
 
 namespace KelvoGame::Bubble {
@@ -38,6 +39,7 @@ void BuildKernelUI() {
     engine::Transform* canvas = Popups::BuildPopupCanvas("PopupCanvas", container->transform())->transform();
     Popups::BuildSmallPopups(canvas);
     Popups::BuildStartGamePopup(canvas);
+    Popups::BuildTutorialPopups(canvas);
 }
 
 }  // namespace KelvoGame::Bubble

@@ -20,6 +20,7 @@
 #include "rules/logic/LogicManager.h"
 #include "ui/UIManager.h"
 #include "ui/UIPopup.h"
+#include "ui/inout/UIInOutAnimation.h"
 #include "ui/startgame/LevelStartOpener.h"
 #include "ui/startgame/UIStartGamePopup.h"
 
@@ -179,6 +180,7 @@ void AutoPlayer::Play() {
         Finish(ResultName(state->m_resultType()), state->m_resultType());
         return;
     }
+    if (PassTutorial()) return;
     if (m_hand.m_isBusy()) {
         if (m_input) m_hand.Step(*m_input);
     } else if (TurretHand::CanShoot()) {
@@ -196,6 +198,25 @@ void AutoPlayer::Play() {
                          blocker ? blocker : "the turret would shoot", ", shoot-block bits ",
                          logic ? logic->m_shootLogic().m_blockReason : 0);
     Finish(kStuck);
+}
+
+bool AutoPlayer::PassTutorial() {
+    if (!m_input) return false;
+    if (m_tutorialFinger.m_isBusy()) {
+        m_tutorialFinger.Step(*m_input);
+        return true;
+    }
+    const UI::UIManager* manager = UI::UIManager::HasInstance() ? UI::UIManager::Instance() : nullptr;
+    if (!manager) return false;
+    for (int name = static_cast<int>(UI::UIPopupNameType::Toturial1);
+         name <= static_cast<int>(UI::UIPopupNameType::TaskHint); ++name) {
+        const UI::UIPopup* popup = manager->GetPopupByName(static_cast<UI::UIPopupNameType>(name));
+        if (!popup || !popup->gameObject()->activeSelf() || !popup->m_mainAnimation) continue;
+        if (!popup->m_mainAnimation->IsAnimating(UI::InOut::UIAnimationType::In))
+            m_tutorialFinger.Tap(*m_input, *popup->m_mainAnimation);
+        return true;
+    }
+    return false;
 }
 
 void AutoPlayer::Aim() {

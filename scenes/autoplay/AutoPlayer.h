@@ -11,6 +11,7 @@
 #include "scenes/autoplay/ErrorLogCounter.h"
 #include "scenes/autoplay/LevelRange.h"
 #include "scenes/autoplay/StartPopupHand.h"
+#include "scenes/autoplay/UiFinger.h"
 #include "scenes/autoplay/TurretHand.h"
 
 namespace KelvoGame::Bubble::AutoPlay {
@@ -63,6 +64,8 @@ private:
 
     void OpenLevel();
     void PassStartPopup();
+    // A tutorial popup over the level is tapped away once it is in; true while one is up.
+    bool PassTutorial();
     void WaitForLevel();
     void Play();
     void Aim();
@@ -87,6 +90,7 @@ private:
     engine::InputEvents* m_input = nullptr;  // the world's input queue, where the hand's touches go
     TurretHand m_hand;
     StartPopupHand m_popupHand;
+    UiFinger m_tutorialFinger;
     std::optional<AimChooser> m_chooser;  // on the board of the level being played
     std::vector<AimChooser::Candidate> m_candidates;
     bool m_swappedThisTurn = false;  // one swap a shot, so two bubbles never swap back and forth

@@ -2,6 +2,7 @@
 
 #include "board/GamePlayScene.h"
 #include "scenes/play/PlayBoard.h"
+#include "scenes/play/PlayBoosterBar.h"
 #include "scenes/play/PlayCollectors.h"
 #include "scenes/play/PlayEffects.h"
 #include "scenes/play/PlayEnvironment.h"
@@ -30,6 +31,7 @@ void BuildGamePlayScene(engine::Scene&) {
     BuildPlayGadgets(root->transform());
     BuildPlayTurn(root->transform(), *scene);
     BuildPlayEffects(root->transform());
+    BuildPlayBoosterBar(root->transform());
     root->SetActive(true);
 }
 

@@ -7,6 +7,8 @@
 #include "engine/scene/GameObject.h"
 #include "rules/BubbleShooterManager.h"
 #include "rules/shooter/BubbleTurret.h"
+#include "rules/shooter/DottedShooterIndicatorDrawer.h"
+#include "rules/shooter/ShooterIndicator.h"
 #include "rules/shooter/TurretBubbleSlot.h"
 
 namespace KelvoGame::Bubble {
@@ -35,6 +37,15 @@ constexpr float kSlotRingScale = 0.45f;  // the 160 px ring around a held bubble
 constexpr float kAimCone = 80.0f;        // degrees either side of straight up
 constexpr float kDelayShootTime = 0.3f;  // seconds between two shots
 constexpr float kSlotDropSpeed = 4.0f;   // units per second of the second bubble moving forward
+
+// The aim line's dots: a dot every 0.2 units flowing at 0.8 units a second, none over the front bubble.
+constexpr float kDotGap = 0.2f;
+constexpr float kDotSpeed = 0.8f;
+constexpr float kFirstDotOffset = 0.45f;
+constexpr int kCachedDots = 30;
+constexpr float kBounceLength = 0.5f;  // bubble diameters after a bounce without the long line
+constexpr int kDotSortingOrder = 5;    // over the board's bubbles
+constexpr const char* kDotSprite = "Sprites/Play/aim_dot";
 
 // Under the bubbles (order 0), over the background's side pieces (-50).
 constexpr int kSlotRingSortingOrder = -30;
@@ -93,6 +104,24 @@ Play::BubbleTurret* AddTurret(engine::Transform* parent) {
     return turret;
 }
 
+// The aim line, at the world's origin so that its drawer's space is the world's.
+Play::ShooterIndicator* AddAimLine(engine::Transform* root, Play::BubbleShooterManager& shooter) {
+    GameObject* object = GameObject::Create("ShooterIndicator", root);
+    GameObject* dots = GameObject::Create("Dots", object->transform());
+    auto* drawer = object->AddComponent<Play::DottedShooterIndicatorDrawer>();
+    drawer->dotGap = kDotGap;
+    drawer->dotMoveSpeed = kDotSpeed;
+    drawer->firstDotOffset = kFirstDotOffset;
+    drawer->m_cachedDotSize = kCachedDots;
+    drawer->m_dotSortingOrder = kDotSortingOrder;
+    drawer->m_dotSprite = engine::ImageResources::LoadSprite(kDotSprite);
+    drawer->dotRoot = dots;
+    auto* indicator = object->AddComponent<Play::ShooterIndicator>();
+    indicator->m_IndicatorLength = kBounceLength;
+    indicator->m_bubbleShooterManager = &shooter;
+    return indicator;
+}
+
 }  // namespace
 
 void BuildPlayShooter(engine::Transform* root, GamePlayScene& scene) {
@@ -111,6 +140,7 @@ void BuildPlayShooter(engine::Transform* root, GamePlayScene& scene) {
     Play::BubbleTurret* turret = AddTurret(object->transform());
     turret->m_shooterManager = shooter;
     shooter->_bubbleTurret = turret;
+    shooter->m_shooterIndicator = AddAimLine(root, *shooter);
     scene._bubbleShooter = shooter;
 }
 

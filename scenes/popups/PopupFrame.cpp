@@ -207,6 +207,14 @@ UI::InOut::UIButton* AddCloseButton(RectTransform* panel) {
     return WithPunch(*AddPlainCloseButton(panel), true);
 }
 
+engine::Button* AddTapCover(engine::Transform* popupRoot) {
+    GameObject* cover = AddFullScreen(popupRoot, "Cover");
+    cover->AddComponent<engine::Image>()->SetColor(engine::Color{1.0f, 1.0f, 1.0f, 0.0f});
+    auto* button = cover->AddComponent<engine::Button>();
+    button->SetTransition(engine::Selectable::Transition::None);
+    return button;
+}
+
 GameObject* AddGroup(engine::Transform* parent, const std::string& name, Vector2 centre, Vector2 size) {
     return Child(parent, name, centre, size);
 }

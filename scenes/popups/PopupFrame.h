@@ -78,6 +78,8 @@ UI::InOut::UIButton* AddButton(engine::Transform* parent, const std::string& nam
 UI::InOut::UIButton* AddCloseButton(engine::RectTransform* panel);
 // The same close button without the click punch, for a popup that closes itself its own way.
 engine::Button* AddPlainCloseButton(engine::RectTransform* panel);
+// An invisible cover over the whole popup that takes a tap wherever it falls.
+engine::Button* AddTapCover(engine::Transform* popupRoot);
 // An empty box of `size` at `centre` to hold other pieces.
 engine::GameObject* AddGroup(engine::Transform* parent, const std::string& name, engine::Vector2 centre,
                              engine::Vector2 size);

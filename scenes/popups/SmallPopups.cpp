@@ -85,17 +85,7 @@ void BuildTaskHint(engine::Transform* canvas) {
              kTextBox);
     AddLabel(f.panel, "Tap", "Tap to play", 28, {0.0f, -130.0f}, {300.0f, 50.0f},
              engine::Color{0.6f, 0.4f, 0.2f, 1.0f});
-    // An invisible cover over the whole popup takes the tap wherever it falls.
-    engine::GameObject* cover =
-        engine::GameObject::Create<engine::RectTransform>("Cover", f.root->transform());
-    auto* rect = static_cast<engine::RectTransform*>(cover->transform());
-    rect->SetAnchorMin({0.0f, 0.0f});
-    rect->SetAnchorMax({1.0f, 1.0f});
-    rect->SetSizeDelta({0.0f, 0.0f});
-    cover->AddComponent<engine::Image>()->SetColor(engine::Color{1.0f, 1.0f, 1.0f, 0.0f});
-    auto* button = cover->AddComponent<engine::Button>();
-    button->SetTransition(engine::Selectable::Transition::None);
-    hint->m_buttonBg = button;
+    hint->m_buttonBg = AddTapCover(f.root->transform());
 }
 
 void BuildFacebookLogin(engine::Transform* canvas) {

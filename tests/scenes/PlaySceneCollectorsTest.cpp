@@ -21,6 +21,7 @@
 #include "goals/ObsortBubbleCollectorManager.h"
 #include "goals/ObsortToBlackhold.h"
 #include "goals/SimpleBubbleCollectorManager.h"
+#include "presentation/AlphaPlane.h"
 #include "presentation/GamePlayUIManager.h"
 #include "rules/BubbleScoreManager.h"
 #include "rules/ComboTracker.h"
@@ -32,6 +33,16 @@ namespace {
 
 using engine::Vector2;
 using engine::Vector3;
+
+// What flies under the root: not the intro's dim, which fades out there and then rests in its pool.
+std::vector<const engine::Transform*> ActiveChildren(const engine::Transform& root) {
+    std::vector<const engine::Transform*> shown;
+    for (int i = 0; i < root.childCount(); ++i) {
+        const engine::GameObject* child = root.GetChild(i)->gameObject();
+        if (child->activeSelf() && !child->GetComponent<Play::AlphaPlane>()) shown.push_back(root.GetChild(i));
+    }
+    return shown;
+}
 
 // A level in the play scene whose collectors catch what the test lets fall.
 class PlaySceneCollectors : public PlayTurnFixture {
@@ -222,11 +233,11 @@ TEST_F(PlaySceneCollectors, RoofDiamondsShowHideWithTheRoofRowAndFlyToTheGoalIco
     EXPECT_TRUE(goal->RoofDiamond(2)->gameObject()->activeSelf());
     EXPECT_EQ(goal->m_curCollectionCount(), 6);
     const engine::Transform* objects = GamePlayScene::m_gameEnv()->m_objectRootTr();
-    ASSERT_EQ(objects->childCount(), 1) << "the flying copy";
-    const engine::Transform* copy = objects->GetChild(0);
+    ASSERT_EQ(ActiveChildren(*objects).size(), 1u) << "the flying copy";
+    const engine::Transform* copy = ActiveChildren(*objects).front();
     StepFrames(45);
     const float halfway = Vector2::Distance({copy->position().x, copy->position().y}, {icon.x, icon.y});
-    EXPECT_TRUE(StepUntil([&] { return objects->childCount() == 0; }, 120)) << "it lands and goes";
+    EXPECT_TRUE(StepUntil([&] { return ActiveChildren(*objects).empty(); }, 120)) << "it lands and goes";
     EXPECT_GT(halfway, 0.0f);
     EXPECT_EQ(goal->m_curCollectionCount(), 6) << "the flight counts nothing more";
     EXPECT_EQ(logs().ErrorCount(), 0) << ::testing::PrintToString(logs().Lines());
@@ -250,7 +261,7 @@ TEST_F(PlaySceneCollectors, ARestartBeforeTheFirstShotCountsNothingTheClearingRe
     goal->m_onTargetCompleteEvent.Unsubscribe(&counter, &Counter::OnComplete);
     EXPECT_EQ(completions, 0);
     EXPECT_EQ(goal->m_maxCollectionCount() - goal->m_curCollectionCount(), covered);
-    EXPECT_EQ(GamePlayScene::m_gameEnv()->m_objectRootTr()->childCount(), 0) << "no diamond flew";
+    EXPECT_TRUE(ActiveChildren(*GamePlayScene::m_gameEnv()->m_objectRootTr()).empty()) << "no diamond flew";
     EXPECT_EQ(logs().ErrorCount(), 0) << ::testing::PrintToString(logs().Lines());
 }
 

@@ -22,6 +22,7 @@
 #include "rules/BubbleShooterManager.h"
 #include "scenes/GameScenes.h"
 #include "scenes/autoplay/TurretHand.h"
+#include "tests/scenes/TutorialsSeen.h"
 
 namespace KelvoGame::Bubble {
 
@@ -65,6 +66,7 @@ public:
     // Opens the level and runs frames until its intro is over and the turret would take a shot.
     bool Open(std::shared_ptr<LevelItemFullDefinition> definition) {
         if (!m_ready) return false;
+        MarkEveryTutorialSeen();
         auto settings = std::make_shared<GamPlaySettings>();
         settings->m_levelName = definition->m_levelName;
         settings->m_levelDefinition = std::move(definition);

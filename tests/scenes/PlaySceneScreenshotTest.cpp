@@ -42,7 +42,10 @@
 #include "presentation/GamePlayUIManager.h"
 #include "rules/BubbleShooterManager.h"
 #include "rules/GameMode.h"
+#include "presentation/AlphaPlane.h"
 #include "scenes/GameScenes.h"
+#include "scenes/autoplay/TurretHand.h"
+#include "tests/scenes/TutorialsSeen.h"
 
 namespace KelvoGame::Bubble {
 namespace {
@@ -68,6 +71,7 @@ protected:
             },
             240));
         CurrentEventManager::Subscribe(this, &PlaySceneScreenshot::OnLayoutFinished);
+        MarkEveryTutorialSeen();
         auto settings = std::make_shared<GamPlaySettings>();
         settings->m_levelName = 1;
         settings->m_levelDefinition = LevelManager::Instance()->LoadLevel(1);
@@ -80,16 +84,18 @@ protected:
             240));
         camera = GamePlayScene::Instance()->mainCamera();
         level = GamePlayScene::m_gameLevel();
+        // The intro's welcome scroll brings the board down to its place.
         auto* scroll = GamePlayScene::Instance()->m_levelScroll();
-        scroll->ScrollLevelOnGameStart(0.0f);
         ASSERT_TRUE(StepUntil(
             [scroll] {
+                // The intro over and its dim faded out.
                 return scroll->m_state() == LevelScroll::State::Normal && !scroll->m_isScrolling() &&
+                       AutoPlay::TurretHand::CanShoot() && !engine::Object::FindObjectOfType<Play::AlphaPlane>() &&
                        GamePlayScene::Instance()->background()->IsBackgroundLoaded() &&
                        !LoadingUIManager::Instance()->m_loadingUI->gameObject()->activeSelf() &&
                        !LoadingUIManager::Instance()->m_mainLogoUI->IsShow();
             },
-            600));
+            900));
         StepFrames(2);
     }
     void TearDown() override {

@@ -22,6 +22,7 @@
 #include "scenes/GameScenes.h"
 #include "scenes/autoplay/AimChooser.h"
 #include "scenes/autoplay/TurretHand.h"
+#include "tests/scenes/TutorialsSeen.h"
 
 namespace KelvoGame::Bubble {
 
@@ -77,6 +78,7 @@ protected:
     }
     // Asks the shell for the level; the play scene loads over the next frames.
     static void LoadLevel(std::shared_ptr<LevelItemFullDefinition> definition) {
+        MarkEveryTutorialSeen();
         auto settings = std::make_shared<GamPlaySettings>();
         settings->m_levelName = definition->m_levelName;
         settings->m_levelDefinition = std::move(definition);

@@ -17,7 +17,7 @@ namespace KelvoGame {
 class BinaryWriter {
 public:
     template <typename T>
-        requires std::is_arithmetic_v<T> || std::is_enum_v<T>
+    requires std::is_arithmetic_v<T> || std::is_enum_v<T>
     void Write(T value) {
         if constexpr (std::is_enum_v<T>) {
             Write(static_cast<std::underlying_type_t<T>>(value));
@@ -52,7 +52,7 @@ public:
     explicit BinaryReader(std::span<const std::uint8_t> bytes) : m_bytes(bytes) {}
 
     template <typename T>
-        requires std::is_arithmetic_v<T> || std::is_enum_v<T>
+    requires std::is_arithmetic_v<T> || std::is_enum_v<T>
     bool Read(T& value) {
         if constexpr (std::is_enum_v<T>) {
             std::underlying_type_t<T> raw{};
@@ -99,8 +99,8 @@ private:
 
 // A record that has a binary form.
 template <typename T>
-concept BinarySerializable = std::default_initializable<T> && requires(const T& record, T& target,
-                                                                     BinaryWriter& writer, BinaryReader& reader) {
+concept BinarySerializable = std::default_initializable<T> &&
+    requires(const T& record, T& target, BinaryWriter& writer, BinaryReader& reader) {
     record.Serialize(writer);
     { target.Deserialize(reader) } -> std::same_as<bool>;
 };

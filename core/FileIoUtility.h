@@ -47,7 +47,8 @@ public:
     static std::optional<std::string> ReadFileAsString(const std::filesystem::path& path,
                                                        const ParseCheck& parses);
     // The bytes decoded from the given encoding.
-    static std::optional<std::string> ReadFileAsString(const std::filesystem::path& path, TextEncoding encoding);
+    static std::optional<std::string> ReadFileAsString(const std::filesystem::path& path,
+                                                       TextEncoding encoding);
 
     // The record rebuilt from the file, the backup's when the main file is missing or does not rebuild;
     // none when nothing rebuilds ("deserialize fail" when there was a file to rebuild from).

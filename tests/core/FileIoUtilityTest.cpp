@@ -218,11 +218,15 @@ TEST_F(FileIo, BytesThatHoldNoWholeRecordRebuildNothing) {
     const Progress record{7, -1.5f, "x", {1, 2}, true};
     const std::vector<std::uint8_t> bytes = FileIoUtility::Serialize(record);
     EXPECT_EQ(FileIoUtility::Deserialize<Progress>(bytes), record);
+    std::vector<std::uint8_t> longer = bytes;
+    longer.push_back(0);
+    std::vector<std::uint8_t> foreign = bytes;
+    foreign[0] ^= 0xFF;
     const std::vector<std::vector<std::uint8_t>> broken = {
         {},
-        {bytes.begin(), bytes.end() - 1},                     // cut short
-        [&] { auto b = bytes; b.push_back(0); return b; }(),  // something after the record
-        [&] { auto b = bytes; b[0] ^= 0xFF; return b; }(),    // not the game's form
+        {bytes.begin(), bytes.end() - 1},  // cut short
+        longer,                            // something after the record
+        foreign,                           // not the game's form
     };
     for (const auto& b : broken)
         EXPECT_EQ(FileIoUtility::Deserialize<Progress>(b), std::nullopt) << b.size();

@@ -12,7 +12,6 @@
 #include "app/LoadingBackground.h"
 #include "app/LoadingUIManager.h"
 #include "app/MainMenuSceneLoader.h"
-#include "app/MenuScene.h"
 #include "app/Player.h"
 #include "app/ResourceManager.h"
 #include "app/SceneInfo.h"
@@ -40,12 +39,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "scenes/KernelUI.h"
-#include "scenes/LevelListShell.h"
-#include "scenes/ShellBackground.h"
-#include "scenes/ShellButton.h"
+#include "scenes/MainMenuScene.h"
+#include "scenes/levelselect/WorldMapScene.h"
 #include "scenes/play/PlayScene.h"
-#include "scenes/popups/CoinBarAndSlider.h"
-#include "scenes/popups/PopupFrame.h"
+#include "ui/levelselect/LevelGame.h"
 
 namespace KelvoGame::Bubble {
 
@@ -53,8 +50,6 @@ namespace {
 
 // Above everything the content scenes draw.
 constexpr int kCoverSortingOrder = 1000;
-// The level select's coin bar and side panel: over its pictures, under the popups.
-constexpr int kLevelCanvasSortingOrder = 10;
 // The native advert's box on the loading overlay, as parts of the screen: the middle band, above the
 // spinner.
 constexpr engine::Vector2 kNativeAdAnchorMin{0.05f, 0.4f};
@@ -104,16 +99,13 @@ void BuildLoadingCovers() {
     engine::GameObject::Create("LoadingBackground", root->transform())->AddComponent<LoadingBackground>();
 }
 
-SceneManager* Scenes() {
-    return CachedComponent<SceneManager>::Instance();
-}
-
 }  // namespace
 
 void RegisterGameScenes(engine::SceneRegistry& scenes) {
     scenes.Register(Definition::KernelSceneName, BuildKernelScene);
     scenes.Register(SceneInfo::SceneTypeToName(SceneInfo::Type::MainMenu), BuildMainMenuScene);
-    scenes.Register(SceneInfo::SceneTypeToName(SceneInfo::Type::Level), BuildLevelSceneGrid);
+    scenes.Register(SceneInfo::SceneTypeToName(SceneInfo::Type::Level),
+                    [](engine::Scene&) { BuildLevelSceneGrid(); });
     scenes.Register(SceneInfo::SceneTypeToName(SceneInfo::Type::GamePlay), BuildGamePlayScene);
 }
 
@@ -158,30 +150,16 @@ void BuildKernelScene(engine::Scene&) {
     engine::GameObject::Create("DefaultScene", app->transform())->AddComponent<DefaultScene>();
 }
 
-void BuildMainMenuScene(engine::Scene&) {
-    engine::GameObject* root = engine::GameObject::Create("MainMenuScene");
-    auto* menu = root->AddComponent<MenuScene>();
-    ShellBackground::Create("MainMenu/menu_scene.jpg", root->transform());
-    ShellButton::Create(
-        "Play", {0.0f, -2.0f, 0.0f}, [menu] { menu->OnPlayButtonClick(); }, root->transform());
-}
-
-void BuildLevelSceneGrid(engine::Scene&) {
+void BuildLevelSceneGrid() {
     engine::GameObject* root = engine::GameObject::Create("LevelSceneGrid");
-    root->AddComponent<LevelScene>();
-    ShellBackground::Create("LevelScene/Bg.jpg", root->transform());
+    root->SetActive(false);  // the scene wakes with its references set
+    auto* scene = root->AddComponent<LevelScene>();
     root->AddComponent<UIViewDecorService>();
-    engine::GameObject::Create("LevelList", root->transform())->AddComponent<LevelListShell>();
-    engine::GameObject* canvas =
-        Popups::BuildPopupCanvas("LevelCanvas", root->transform(), kLevelCanvasSortingOrder);
-    Popups::BuildTopBar(canvas->transform());
-    Popups::BuildSideSlider(canvas->transform());
-    ShellButton::Create(
-        "Menu", {0.0f, -4.0f, 0.0f},
-        [] {
-            if (SceneManager* scenes = Scenes()) scenes->LoadScene(SceneInfo::Type::MainMenu, nullptr, 0.25f);
-        },
-        root->transform());
+    auto* game =
+        engine::GameObject::Create("LevelGame", root->transform())->AddComponent<LevelSelect::LevelGame>();
+    scene->levelGame = game;
+    BuildWorldMap(root->transform(), game);
+    root->SetActive(true);
 }
 
 }  // namespace KelvoGame::Bubble

@@ -40,6 +40,7 @@ protected:
                        !LoadingUIManager::Instance()->m_mainLogoUI->IsShow();
             },
             240));
+        StepFrames(30);  // the screen opens with the overlay gone: the coin bar drops in over 0.35 s
         manager = CachedComponent<UI::UIManager>::Instance();
     }
     bool Reach(Type type) {

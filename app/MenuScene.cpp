@@ -119,7 +119,10 @@ void MenuScene::OnSceneReady() {
 void MenuScene::OnPlayBtnClicked() {
     PlayClickSound();
     SceneManager* scenes = Scenes();
-    if (!scenes || scenes->IsInSceneTransition()) return;
+    // The switch only counts as under way once the fade-in is over; a second tap during the fade
+    // would be refused with an error.
+    if (!scenes || scenes->IsInSceneTransition() || m_isLeaving) return;
+    m_isLeaving = true;
     UpdateDevIconAdsVisible(false);
     scenes->LoadScene(SceneInfo::Type::Level, nullptr, LevelSelectFadeIn);
 }

@@ -57,6 +57,8 @@ private:
 
     engine::Routine _OpenScene();
     engine::Routine LoadBackground();
+
+    bool m_isLeaving = false;  // the level select has been asked for
 };
 
 }  // namespace KelvoGame::Bubble

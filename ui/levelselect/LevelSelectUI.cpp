@@ -94,7 +94,17 @@ void LevelSelectUI::OnLevelItemClick(int levelName) {
     OpenLevel(levelName);
 }
 
+bool LevelSelectUI::HasStartPopup() {
+    UI::UIManager* popups = Popups();
+    return popups && popups->GetPopupByName(UI::UIPopupNameType::StartGame);
+}
+
 void LevelSelectUI::OpenLevel(int levelName) {
+    if (HasStartPopup()) {
+        Popups()->PushPopup(UI::UIPopupNameType::StartGame, false, false);
+        return;
+    }
+    // Without a start popup the level starts at once.
     LevelGame* game = Game();
     if (!game) return;
     auto settings = std::make_shared<GamPlaySettings>();
@@ -103,7 +113,9 @@ void LevelSelectUI::OpenLevel(int levelName) {
 }
 
 void LevelSelectUI::OnBackKeyPressed() {
-    if (UI::UIManager* popups = Popups(); popups && popups->BackKeyPressed()) return;
+    // The popup manager hands the key to the top popup before any screen sees it.
+    if (UI::UIManager* popups = Popups(); popups && (popups->BackKeyTaken() || popups->BackKeyPressed()))
+        return;
     GameUI::UISliderBarCtrl* slider = m_sliderBarCtrl.get();
     if (slider && slider->gameObject()->activeInHierarchy() && slider->m_state() == PanelState::Openned) {
         slider->CloseSlider(true);
@@ -114,7 +126,10 @@ void LevelSelectUI::OnBackKeyPressed() {
 
 void LevelSelectUI::GoToMenuScene() {
     SceneManager* scenes = Scenes();
-    if (!scenes || scenes->IsInSceneTransition()) return;
+    // The switch only counts as under way once the fade-in is over; a second ask during the fade
+    // would be refused with an error.
+    if (!scenes || scenes->IsInSceneTransition() || m_isGoingToMenu) return;
+    m_isGoingToMenu = true;
     scenes->LoadScene(SceneInfo::Type::MainMenu, nullptr, MenuFadeIn);
 }
 
@@ -218,13 +233,15 @@ engine::Routine LevelSelectUI::ShowNewItemPopups() {
             popups ? popups->PushPopup(UI::UIPopupNameType::UnlockItem, false, false) : nullptr;
         if (!popup) continue;
         if (auto* unlock = popup->GetComponent<GameUI::UIUnlockItemPopup>()) unlock->SetItemType(item);
-        engine::Ref<UI::UIPopup> shown = popup;
-        co_yield engine::Wait::While([shown] { return shown && shown->gameObject()->activeSelf(); });
+        m_itemPopup = popup;
+        co_yield engine::Wait::While(
+            [this] { return m_itemPopup && m_itemPopup->gameObject()->activeSelf(); });
     }
 }
 
 void LevelSelectUI::OpenAutoStartPopup(const AfterGame& game) {
-    if (game.autoOpen && game.focus != -1) OnLevelItemClick(game.focus);
+    // Only a start popup opens by itself: a level never starts without the player.
+    if (game.autoOpen && game.focus != -1 && HasStartPopup()) OnLevelItemClick(game.focus);
 }
 
 engine::Routine LevelSelectUI::OpenScreenCoroutine(float delay) {

@@ -7,6 +7,9 @@ namespace engine {
 class SpriteRenderer;
 }
 
+namespace KelvoGame::UI {
+class UIPopup;
+}
 namespace KelvoGame::Bubble::GameUI {
 class UISliderBarCtrl;
 class UITopBar;
@@ -92,9 +95,13 @@ protected:
     virtual void OnScreenOpened() {}
 
 private:
+    static bool HasStartPopup();
+    // The level's start popup, or play at once when the game has no start popup.
     void OpenLevel(int levelName);
 
-    engine::Ref<LevelGame> m_levelGame;  // the scene controller, looked up when created
+    engine::Ref<LevelGame> m_levelGame;    // the scene controller, looked up when created
+    engine::Ref<UI::UIPopup> m_itemPopup;  // the new-item popup shown now
+    bool m_isGoingToMenu = false;
 };
 
 }  // namespace KelvoGame::Bubble::LevelSelect

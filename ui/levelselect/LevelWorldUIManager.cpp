@@ -73,8 +73,8 @@ engine::Routine LevelWorldUIManager::ShowUICoroutine() {
             UnlockLevel(game);
             if (MapCharacter* marker = m_mapCharacter.get()) {
                 marker->MoveCharacterToLevel(game.levelToUnlock, false);
-                const engine::Ref<MapCharacter> walker = marker;
-                co_yield engine::Wait::While([walker] { return walker && walker->m_isMoving(); });
+                co_yield engine::Wait::While(
+                    [this] { return m_mapCharacter && m_mapCharacter->m_isMoving(); });
             }
             if (MapEpisodeManager* episodes = m_mapEpisodeManager.get())
                 episodes->UpdateUIForLevel(game.levelToUnlock);

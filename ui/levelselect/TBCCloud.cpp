@@ -6,7 +6,9 @@
 namespace KelvoGame::Bubble::LevelSelect {
 
 void TBCCloud::Start() {
-    if (m_trigger) m_trigger->m_onRangeVisibilityEvent.Subscribe(this, &TBCCloud::OnVisibleChanged);
+    if (!m_trigger) return;
+    m_trigger->m_onRangeVisibilityEvent.Subscribe(this, &TBCCloud::OnVisibleChanged);
+    OnVisibleChanged(*m_trigger);
 }
 
 void TBCCloud::OnDestroy() {

@@ -16,7 +16,6 @@
 #include "engine/ui/Text.h"
 #include "goals/PanelState.h"
 #include "scenes/GameRun.h"
-#include "scenes/popups/PopupFrame.h"
 #include "ui/UIManager.h"
 #include "ui/UIPopup.h"
 #include "ui/gameui/UISliderBarCtrl.h"
@@ -53,17 +52,6 @@ protected:
     static bool MarkerOn(int level) {
         const engine::Vector3 d = MarkerAt() - AnchorAt(level);
         return d.x * d.x + d.y * d.y < 1e-4f;
-    }
-    // A stand-in for the start popup in its slot, so that an opened start shows.
-    UI::UIPopup* StartPopupStandIn() {
-        Run().world().templates().Register<engine::RectTransform>(
-            "StartStandIn", [](engine::GameObject& root) {
-                engine::GameObject* canvas = Popups::BuildPopupCanvas("Canvas", root.transform());
-                Popups::BuildPopupFrame(canvas->transform(), UIPopupNameType::StartGame, {500.0f, 400.0f},
-                                        "Start");
-            });
-        engine::GameObject* made = engine::Object::Instantiate("StartStandIn", Popups()->m_UIContainerTr());
-        return made->GetComponentInChildren<UI::UIPopup>(true);
     }
     static bool StartShown() {
         const UI::UIPopup* popup = Popups()->GetPopupByName(UIPopupNameType::StartGame);
@@ -103,7 +91,6 @@ TEST_P(AfterGame, FocusUnlocksAndTheStartThatOpensByItself) {
     const AfterGameCase& c = GetParam();
     Progress(c.lastOpen, c.lastWon);
     if (c.storedWin != -1) GameDataManager::Instance()->SetInt(PreferenceKeys::PlayWinLevelName, c.storedWin);
-    StartPopupStandIn();
     ASSERT_TRUE(c.played ? BackFromPlay(c.played, c.result, c.quit) : FromMenu());
     WaitIcons();
     EXPECT_TRUE(MarkerOn(c.markerFirst)) << "the marker stands on the level played";
@@ -155,7 +142,6 @@ TEST_F(LevelSelectTest, ItemsReachedAreHandedOutWithTheirPopupsOneAfterAnother) 
                                              GameItem::Type::Award8};
     for (GameItem::Type item : due)
         ASSERT_FALSE(Player::Instance()->IsItemUnlocked(item));
-    StartPopupStandIn();
     ASSERT_TRUE(BackFromPlay(6, GameResultType::Lost));
     const GameItemInfo& catalogue = *ResourceManager::Instance()->m_gameItemInfo;
     for (GameItem::Type item : due) {
@@ -250,7 +236,7 @@ TEST_F(LevelSelectTest, IconsShowTheStarsOfTheBestWinOnOpenLevels) {
     EXPECT_FALSE(locked->m_starContainer->activeSelf());
 }
 
-TEST_F(LevelSelectTest, ALockedLevelSaysSoAndOpensNothingAnOpenOneStartsPlay) {
+TEST_F(LevelSelectTest, ALockedLevelSaysSoAndOpensNothingAnOpenOneOpensItsStart) {
     Progress(2, 1);  // no new item yet, so no popup over the map
     ASSERT_TRUE(FromMenu());
     WaitOpen();
@@ -260,8 +246,9 @@ TEST_F(LevelSelectTest, ALockedLevelSaysSoAndOpensNothingAnOpenOneStartsPlay) {
     EXPECT_EQ(Scenes()->CurrentScene()->SceneType(), Type::Level);
     EXPECT_FALSE(Scenes()->IsInSceneTransition());
     EXPECT_EQ(Heard("Sfx_Generic_Button_1"), clicks + 1);
+    EXPECT_FALSE(StartShown());
     Tap("Level 2");
-    EXPECT_TRUE(Reach(Type::GamePlay));
+    EXPECT_TRUE(Run().StepUntil(StartShown, 30));
     EXPECT_EQ(Logs().ErrorCount(), 0) << ::testing::PrintToString(Logs().Lines());
 }
 

@@ -6,7 +6,6 @@
 #include "engine/scene/Ref.h"
 
 namespace KelvoGame::Bubble {
-class GamPlaySettings;
 class LevelSceneSettings;
 }  // namespace KelvoGame::Bubble
 
@@ -15,12 +14,9 @@ namespace KelvoGame::Bubble::LevelSelect {
 class LevelSelectUI;
 
 // The level select's controller beside its screen: the scene root hands it the settings the scene
-// came with and runs its set-up, ready and unload sequences; it takes the player from a level's start
-// to the play scene.
+// came with and runs its set-up, ready and unload sequences.
 class LevelGame : public engine::Behaviour {
 public:
-    static constexpr float PlayFadeIn = 0.25f;
-
     // Null when the scene was entered from the main menu.
     std::shared_ptr<LevelSceneSettings> m_sceneSetting;
 
@@ -31,18 +27,12 @@ public:
     // Prepares the map when there is one, switches its range triggers on, then opens the screen.
     engine::Routine SetupCoroutine();
     engine::Routine FinishLevelSceneCoroutine();
-    // The loading overlay comes in, the level is read if it was not, the screen closes and the play
-    // scene is asked for. A second request while one is under way is dropped.
-    engine::Routine OnPlayerWantPlayLevelWithSettingsCoroutine(std::shared_ptr<GamPlaySettings> settings);
-    void OnPlayerWantPlayLevelWithSettings(std::shared_ptr<GamPlaySettings> settings);
-    bool IsStartingLevel() const { return m_isStartingLevel; }
 
 private:
     void Start() override;
     LevelSelectUI* FindUI();
 
     engine::Ref<LevelSelectUI> _levelSceneUI;
-    bool m_isStartingLevel = false;
 };
 
 }  // namespace KelvoGame::Bubble::LevelSelect

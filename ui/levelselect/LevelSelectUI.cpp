@@ -6,7 +6,6 @@
 
 #include "app/AppInfo.h"
 #include "app/CoverFit.h"
-#include "app/GamPlaySettings.h"
 #include "app/GameItemUtil.h"
 #include "app/LevelManager.h"
 #include "app/LevelSceneSettings.h"
@@ -31,6 +30,7 @@
 #include "ui/gameui/UITopBar.h"
 #include "ui/gameui/UIUnlockItemPopup.h"
 #include "ui/levelselect/LevelGame.h"
+#include "ui/startgame/LevelStartOpener.h"
 
 namespace KelvoGame::Bubble::LevelSelect {
 
@@ -94,22 +94,8 @@ void LevelSelectUI::OnLevelItemClick(int levelName) {
     OpenLevel(levelName);
 }
 
-bool LevelSelectUI::HasStartPopup() {
-    UI::UIManager* popups = Popups();
-    return popups && popups->GetPopupByName(UI::UIPopupNameType::StartGame);
-}
-
 void LevelSelectUI::OpenLevel(int levelName) {
-    if (HasStartPopup()) {
-        Popups()->PushPopup(UI::UIPopupNameType::StartGame, false, false);
-        return;
-    }
-    // Without a start popup the level starts at once.
-    LevelGame* game = Game();
-    if (!game) return;
-    auto settings = std::make_shared<GamPlaySettings>();
-    settings->m_levelName = levelName;
-    game->OnPlayerWantPlayLevelWithSettings(std::move(settings));
+    GameUI::OpenStartGamePopup(levelName);
 }
 
 void LevelSelectUI::OnBackKeyPressed() {
@@ -240,8 +226,7 @@ engine::Routine LevelSelectUI::ShowNewItemPopups() {
 }
 
 void LevelSelectUI::OpenAutoStartPopup(const AfterGame& game) {
-    // Only a start popup opens by itself: a level never starts without the player.
-    if (game.autoOpen && game.focus != -1 && HasStartPopup()) OnLevelItemClick(game.focus);
+    if (game.autoOpen && game.focus != -1) OnLevelItemClick(game.focus);
 }
 
 engine::Routine LevelSelectUI::OpenScreenCoroutine(float delay) {

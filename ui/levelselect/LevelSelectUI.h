@@ -22,8 +22,8 @@ class LevelGame;
 // The screen of the level select, in one of its two styles (the paged grid or the world map). What
 // both share lives here: reading how the last play ended, the rules applied when the screen opens
 // after a game (which level is focused, what unlocks, which new-item popups show, whether the start
-// popup opens by itself), the road from a level tap to play, the back key, the opening of the screen
-// and the streamed background picture.
+// popup opens by itself), a level tap, the back key, the opening of the screen and the streamed
+// background picture.
 class LevelSelectUI : public engine::Behaviour {
 public:
     static constexpr float MenuFadeIn = 0.5f;
@@ -42,7 +42,7 @@ public:
     // The sequence that opens the screen after a game (or after the menu).
     virtual engine::Routine ShowUICoroutine() = 0;
 
-    // A tap on a level: an open level goes to its start; a locked one says so and opens nothing.
+    // A tap on a level: an open level's start popup opens; a locked one says so and opens nothing.
     void OnLevelItemClick(int levelName);
     // A popup on the stack takes the key first, then the open side panel; otherwise the main menu.
     void OnBackKeyPressed();
@@ -95,8 +95,7 @@ protected:
     virtual void OnScreenOpened() {}
 
 private:
-    static bool HasStartPopup();
-    // The level's start popup, or play at once when the game has no start popup.
+    // The level's start popup, whose play button takes the player into the level.
     void OpenLevel(int levelName);
 
     engine::Ref<LevelGame> m_levelGame;    // the scene controller, looked up when created

@@ -120,6 +120,9 @@ void AutoPlayer::OpenLevel() {
     if (!scenes || !scenes->CurrentScene() || scenes->IsInSceneTransition() || !levels ||
         !levels->m_levelInfoIsLoaded)
         return;
+    // Back from a level, the play scene may still stand a few frames before the shell starts its way to
+    // the level select.
+    if (scenes->CurrentScene()->SceneType() == SceneInfo::Type::GamePlay) return;
     if (!m_hasOpenedFirst) {
         // A test aid: a run that starts further on finds the levels before its first open.
         for (int n = 1; n <= m_range.first; ++n)

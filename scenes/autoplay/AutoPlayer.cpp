@@ -18,6 +18,11 @@
 #include "engine/runtime/Time.h"
 #include "presentation/GamePlayUIManager.h"
 #include "presentation/widget/UIProgressBar.h"
+#include "goals/PanelState.h"
+#include "engine/ui/Button.h"
+#include "presentation/BoosterBarManager.h"
+#include "presentation/UIBooster3.h"
+#include "presentation/UIBoosterBar3.h"
 #include "rules/BubbleScoreManager.h"
 #include "rules/logic/LogicManager.h"
 #include "ui/UIManager.h"
@@ -32,6 +37,7 @@ namespace {
 constexpr const char* kNotOpened = "NotOpened";
 constexpr const char* kLeft = "Left";
 constexpr int kBuyOneIn = 3;
+constexpr int kBoosterOneIn = 6;  // turns
 constexpr int kOfferedSlots = 3;
 
 const char* ResultName(GameResultType result) {
@@ -206,6 +212,10 @@ void AutoPlayer::Play() {
         return;
     }
     if (PassTutorial()) return;
+    if (m_uiFinger.m_isBusy()) {
+        if (m_input) m_uiFinger.Step(*m_input);
+        return;
+    }
     if (m_hand.m_isBusy()) {
         if (m_input) m_hand.Step(*m_input);
     } else if (TurretHand::CanShoot()) {
@@ -227,8 +237,8 @@ void AutoPlayer::Play() {
 
 bool AutoPlayer::PassTutorial() {
     if (!m_input) return false;
-    if (m_tutorialFinger.m_isBusy()) {
-        m_tutorialFinger.Step(*m_input);
+    if (m_uiFinger.m_isBusy()) {
+        m_uiFinger.Step(*m_input);
         return true;
     }
     const UI::UIManager* manager = UI::UIManager::HasInstance() ? UI::UIManager::Instance() : nullptr;
@@ -238,13 +248,35 @@ bool AutoPlayer::PassTutorial() {
         const UI::UIPopup* popup = manager->GetPopupByName(static_cast<UI::UIPopupNameType>(name));
         if (!popup || !popup->gameObject()->activeSelf() || !popup->m_mainAnimation) continue;
         if (!popup->m_mainAnimation->IsAnimating(UI::InOut::UIAnimationType::In))
-            m_tutorialFinger.Tap(*m_input, *popup->m_mainAnimation);
+            m_uiFinger.Tap(*m_input, *popup->m_mainAnimation);
         return true;
     }
     return false;
 }
 
+bool AutoPlayer::UseBooster() {
+    if (m_boosterTried || !m_input) return false;
+    m_boosterTried = true;
+    const BubbleEntity* front = TurretHand::FrontBubble();
+    const auto* bar = engine::Object::FindObjectOfType<Play::UIBoosterBar3>();
+    if (!front || front->m_bubbleType() != BubbleType::RegularBubble || !bar || bar->m_state() != PanelState::Openned)
+        return false;
+    if (engine::Random::Range(0, kBoosterOneIn) != 0) return false;
+    std::vector<const Play::UIBooster3*> owned;
+    for (int i = 0; const Play::UIBooster3* booster = bar->GetBooster(i); ++i) {
+        const GameItem::Type item = booster->GetGameItemType();
+        if (item == GameItem::MagicBottle || !booster->m_button || !booster->m_button->interactable() ||
+            !booster->gameObject()->activeInHierarchy())
+            continue;
+        owned.push_back(booster);
+    }
+    if (owned.empty()) return false;
+    m_uiFinger.Tap(*m_input, *owned[engine::Random::Range(0, static_cast<int>(owned.size()))]);
+    return true;
+}
+
 void AutoPlayer::Aim() {
+    if (UseBooster()) return;
     BubbleEntity* shot = TurretHand::FrontBubble();
     if (!m_chooser) {
         BubbleFinder* finder = CachedComponent<BubbleFinder>::Instance();
@@ -270,6 +302,7 @@ void AutoPlayer::Aim() {
     // With nothing foreseen the shot goes straight up: it still ends the turn.
     if (!m_hand.Begin(choice ? choice->dir : engine::Vector2::up())) return;
     m_swappedThisTurn = false;
+    m_boosterTried = false;
     if (m_input) m_hand.Step(*m_input);
 }
 
@@ -289,6 +322,7 @@ void AutoPlayer::Finish(std::string result, GameResultType outcome) {
                 r.stars = bar->GetNumStarReached();
         if (GameLevel* level = CachedComponent<GameLevel>::Instance())
             r.shots = static_cast<int>(level->m_gameContext().m_shootHistory.size());
+        if (const auto* bar = CachedComponent<Play::BoosterBarManager>::Instance()) r.boosters = bar->m_usedCount();
     }
     m_phase = Phase::Leaving;
     m_phaseFrames = 0;

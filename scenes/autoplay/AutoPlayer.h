@@ -70,6 +70,9 @@ private:
     void PassStartPopup();
     // A tutorial popup over the level is tapped away once it is in; true while one is up.
     bool PassTutorial();
+    // Now and then, at the start of a turn, a booster the player owns is tapped on the booster bar;
+    // true when it was.
+    bool UseBooster();
     void WaitForLevel();
     void Play();
     void Aim();
@@ -94,7 +97,8 @@ private:
     engine::InputEvents* m_input = nullptr;  // the world's input queue, where the hand's touches go
     TurretHand m_hand;
     StartPopupHand m_popupHand;
-    UiFinger m_tutorialFinger;
+    UiFinger m_uiFinger;  // on the tutorials and the booster bar
+    bool m_boosterTried = false;  // once a turn
     MapHand m_mapHand;
     bool m_hasOpenedFirst = false;        // the levels before the first have been opened
     std::optional<AimChooser> m_chooser;  // on the board of the level being played

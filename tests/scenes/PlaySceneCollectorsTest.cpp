@@ -284,7 +284,7 @@ TEST_F(PlaySceneCollectors, ADiamondUnderAnotherKindShowsAndTheLastUncoverComple
     const engine::Transform* objects = GamePlayScene::m_gameEnv()->m_objectRootTr();
     BubbleEntityExtension::DestroyBubble(*At(CellAt(10, kRoofRow)));
     EXPECT_EQ(goal->m_curCollectionCount(), 1) << "not a regular bubble";
-    EXPECT_EQ(objects->childCount(), 0) << "no flight";
+    EXPECT_TRUE(ActiveChildren(*objects).empty()) << "no flight";
 
     for (int column = 0; column < 9; ++column)
         BubbleEntityExtension::DestroyBubble(*At(CellAt(column, kRoofRow)));
@@ -294,8 +294,8 @@ TEST_F(PlaySceneCollectors, ADiamondUnderAnotherKindShowsAndTheLastUncoverComple
     EXPECT_EQ(goal->m_curCollectionCount(), 11);
     EXPECT_TRUE(goal->m_isTargetAcquired());
     EXPECT_FALSE(goal->IsVisible()) << "the roof diamonds go with the completed goal";
-    EXPECT_EQ(objects->childCount(), 10) << "one flight for each uncover, the last one too";
-    EXPECT_TRUE(StepUntil([&] { return objects->childCount() == 0; }, 240)) << "and all of them land";
+    EXPECT_EQ(ActiveChildren(*objects).size(), 10u) << "one flight for each uncover, the last one too";
+    EXPECT_TRUE(StepUntil([&] { return ActiveChildren(*objects).empty(); }, 240)) << "and all of them land";
     EXPECT_EQ(goal->m_curCollectionCount(), 11);
     EXPECT_EQ(logs().ErrorCount(), 0) << ::testing::PrintToString(logs().Lines());
 }

@@ -57,7 +57,8 @@ REGULAR_KINDS = {RANDOM_BUBBLE, 10, 12, 18}  # the records that load as regular 
 ATTRIBUTES = {'a': 32, 'i': 1, 'c': 2, 't': 4, 's': 8, 'p': 16}
 GOALS = {'SaveGhost': 1, 'DestroyDevil': 2, 'SaveAnimal': 3, 'Collection': 4}
 MODES = {1: 2, 2: 4, 3: 1, 4: 1}  # goal -> game mode: wheel, hit, classic
-ITEMS = {'Award10': 9, 'AimingLine': 10, 'DoubleCoins': 11, 'Award8': 13}
+ITEMS = {'LavaBubble': 4, 'RainbowBuble': 5, 'FireBubble': 6, 'BombBubble': 7, 'Award10': 9, 'AimingLine': 10,
+         'DoubleCoins': 11, 'Award8': 13}
 
 # Axial steps in the order the board walks neighbours: E, NE, NW, W, SW, SE.
 DIRECTIONS = [(1, 0), (0, 1), (-1, 1), (-1, 0), (0, -1), (1, -1)]

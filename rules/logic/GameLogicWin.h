@@ -1,18 +1,39 @@
 #pragma once
+#include "engine/scene/Ref.h"
 #include "rules/logic/BaseGameLogic.h"
+
+namespace KelvoGame::Bubble {
+class GamePlayScene;
+}
 
 namespace KelvoGame::Bubble::Play {
 
 // The end of a won level. The result is already Win when it starts; it locks the turret for good (the
-// scene is left after it), stops the shots in flight and lets the board settle. For now it ends there,
-// with a log line; the fountain of the remaining shots, the saved result and the win popup come with
-// the result screens.
+// scene is left after it), stops the shots in flight and drops the whole board into the collectors,
+// lets the effects and the falling bubbles end, then settles the result: the combat history, the
+// level's status with the next level open, the coins (twice with the DoubleCoins item) and a life
+// back. The win popup shows the stars and the coins; its next button takes the player to the level
+// select, with a rate prompt after the stars when one is due.
 class GameLogicWin : public BaseGameLogic {
 public:
     void StartLogic(const Args* args) override;
+    // Every bubble of the board starts to fall.
+    void DropAllBubble();
 
 protected:
+    void OnFirstEnable() override;
     engine::Routine LogicCoroutine() override;
+
+private:
+    // Saves the result and shows the popup; answers whether the popup has the native-advert look.
+    bool SettleResultAndShowPopup();
+    void OnNextLevel() { _nextLevel = true; }
+    void OnAllStarsShown();
+    void OnRated();
+
+    engine::Ref<GamePlayScene> m_playScene;
+    bool _nextLevel = false;
+    bool m_isRateDue = false;
 };
 
 }  // namespace KelvoGame::Bubble::Play

@@ -9,6 +9,7 @@
 #include "app/GameApp.h"
 #include "app/LevelManager.h"
 #include "app/LoadingUIManager.h"
+#include "app/Player.h"
 #include "app/SceneManager.h"
 #include "board/BubbleEntity.h"
 #include "board/BubbleFinder.h"
@@ -18,8 +19,18 @@
 #include "engine/input/InputSystem.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Time.h"
+#include "engine/ui/Button.h"
 #include "rules/BubbleScoreManager.h"
 #include "rules/logic/LogicManager.h"
+#include "ui/UIManager.h"
+#include "ui/UIPopup.h"
+#include "ui/gameui/UIFreeVideoPopup.h"
+#include "ui/gameui/UILoseNativeAdsPanel.h"
+#include "ui/gameui/UILoseNoneNativeAdsPanel.h"
+#include "ui/gameui/UILosePopup.h"
+#include "ui/gameui/UIWinNativeAdsPanel.h"
+#include "ui/gameui/UIWinNoneNativeAdsPanel.h"
+#include "ui/gameui/UIWinPopup.h"
 
 namespace KelvoGame::Bubble::AutoPlay {
 
@@ -48,14 +59,21 @@ SceneManager* Scenes() {
     return CachedComponent<SceneManager>::Instance();
 }
 
+template <typename T>
+const T* PopupContent(UI::UIPopupNameType name) {
+    const UI::UIManager* popups = UI::UIManager::HasInstance() ? UI::UIManager::Instance() : nullptr;
+    const UI::UIPopup* popup = popups ? popups->GetPopupByName(name) : nullptr;
+    return popup ? popup->GetComponent<T>() : nullptr;
+}
+
 }  // namespace
 
 AutoPlayer::AutoPlayer(LevelRange range) : m_range(range), m_level(range.first) {}
 
 std::string AutoPlayer::FormatLine(const LevelResult& r) {
     return "level " + std::to_string(r.level) + ": " + r.result + " score " + std::to_string(r.score) +
-           " shots " + std::to_string(r.shots) + " frames " + std::to_string(r.frames) + " errors " +
-           std::to_string(r.errors);
+           " coins " + std::to_string(r.coins) + " shots " + std::to_string(r.shots) + " frames " +
+           std::to_string(r.frames) + " errors " + std::to_string(r.errors);
 }
 
 std::string AutoPlayer::FormatSummary(const std::vector<LevelResult>& results) {
@@ -114,6 +132,9 @@ void AutoPlayer::OpenLevel() {
     m_levelStartErrors = m_errors.m_errorCount();
     m_lockedFrames = 0;
     m_wasRunning = false;
+    m_retried = false;
+    m_awaitingRestart = false;
+    m_shotsBefore = 0;
     auto settings = std::make_shared<GamPlaySettings>();
     settings->m_levelName = m_level;
     settings->m_levelDefinition = levels->LoadLevel(m_level);
@@ -158,6 +179,12 @@ void AutoPlayer::Play() {
     }
     const GameState* state = CachedComponent<GameState>::Instance();
     m_wasRunning = m_wasRunning || (state && state->m_state() == GameState::State::Running);
+    if (AnswerOffer()) return;
+    if (m_awaitingRestart) {
+        // The lost result stands until the restarted level has begun.
+        if (state && state->m_resultType() != GameResultType::None) return;
+        m_awaitingRestart = false;
+    }
     if (state && state->m_resultType() != GameResultType::None) {
         Finish(ResultName(state->m_resultType()), state->m_resultType());
         return;
@@ -210,6 +237,61 @@ void AutoPlayer::Aim() {
     if (m_input) m_hand.Step(*m_input);
 }
 
+bool AutoPlayer::AnswerOffer() {
+    if (m_popupHand.m_isBusy()) {
+        if (m_input) m_popupHand.Step(*m_input);
+        return true;
+    }
+    if (!m_popupHand.IsSettled(UI::UIPopupNameType::FreeVideoSupplement)) return false;
+    const auto* offer = PopupContent<GameUI::UIFreeVideoPopup>(UI::UIPopupNameType::FreeVideoSupplement);
+    if (!offer ||
+        (!m_popupHand.Tap(offer->m_buttonFree.get()) && !m_popupHand.Tap(offer->m_buttonCoin.get())))
+        return false;
+    if (m_input) m_popupHand.Step(*m_input);
+    return true;
+}
+
+bool AutoPlayer::AnswerResultPopup() {
+    if (m_popupHand.m_isBusy()) {
+        if (m_input) m_popupHand.Step(*m_input);
+        return true;
+    }
+    const bool won = m_levelResults.back().outcome == GameResultType::Win;
+    const UI::UIPopupNameType name = won ? UI::UIPopupNameType::Win : UI::UIPopupNameType::Lose;
+    if (!m_popupHand.IsSettled(name)) return false;
+    bool tapped = false;
+    if (won) {
+        if (const auto* win = PopupContent<GameUI::UIWinPopup>(name)) {
+            const GameUI::UIWinPanel* panel =
+                win->m_isNativeAdsMode
+                    ? static_cast<const GameUI::UIWinPanel*>(win->m_winNativeAdsPanel.get())
+                    : static_cast<const GameUI::UIWinPanel*>(win->m_winNoneNativeAdsPanel.get());
+            tapped = panel && m_popupHand.Tap(panel->m_buttonNext.get());
+        }
+    } else if (const auto* lose = PopupContent<GameUI::UILosePopup>(name)) {
+        const GameUI::UILosePanel* panel =
+            lose->m_isNativeAdsMode
+                ? static_cast<const GameUI::UILosePanel*>(lose->m_loseNativeAdsPanel.get())
+                : static_cast<const GameUI::UILosePanel*>(lose->m_loseNoneNativeAdsPanel.get());
+        if (panel && !m_retried && m_popupHand.Tap(panel->m_buttonRetry.get())) {
+            // Played again in place: the level's line waits for the end of the retry.
+            m_retried = true;
+            m_awaitingRestart = true;
+            m_shotsBefore = m_levelResults.back().shots;
+            m_levelResults.pop_back();
+            m_phase = Phase::Playing;
+            m_phaseFrames = 0;
+            if (m_input) m_popupHand.Step(*m_input);
+            return true;
+        }
+        tapped = panel && m_popupHand.Tap(panel->m_buttonMenu.get());
+    }
+    if (!tapped) return false;
+    m_phaseFrames = 0;
+    if (m_input) m_popupHand.Step(*m_input);
+    return true;
+}
+
 void AutoPlayer::Finish(std::string result, GameResultType outcome) {
     if (m_input) m_hand.Cancel(*m_input);
     m_chooser.reset();
@@ -222,7 +304,7 @@ void AutoPlayer::Finish(std::string result, GameResultType outcome) {
         if (const Play::BubbleScoreManager* score = CachedComponent<Play::BubbleScoreManager>::Instance())
             r.score = score->m_score();
         if (GameLevel* level = CachedComponent<GameLevel>::Instance())
-            r.shots = static_cast<int>(level->m_gameContext().m_shootHistory.size());
+            r.shots = m_shotsBefore + static_cast<int>(level->m_gameContext().m_shootHistory.size());
     }
     m_phase = Phase::Leaving;
     m_phaseFrames = 0;
@@ -233,6 +315,7 @@ void AutoPlayer::Leave() {
     // so that what it logs counts for this level and the next one does not cut into it.
     SceneManager* scenes = Scenes();
     const bool switching = !scenes || scenes->IsInSceneTransition();
+    if (!switching && m_playScene && m_levelResults.back().IsDecided() && AnswerResultPopup()) return;
     const Play::LogicManager* logic =
         switching || !m_playScene ? nullptr : CachedComponent<Play::LogicManager>::Instance();
     const bool stuck = m_levelResults.back().result == kStuck;
@@ -256,6 +339,7 @@ void AutoPlayer::PrintLine(LevelResult& r) {
     LevelManager* levels = LevelManager::HasInstance() ? LevelManager::Instance() : nullptr;
     const LevelItemStatus* status = levels ? levels->GetLevelStatus(r.level) : nullptr;
     if (r.IsDecided() && status && status->m_playCount() > m_playsBefore) r.score = status->m_lastScore;
+    r.coins = Player::HasInstance() ? Player::Instance()->m_inventory.GetItemCount(GameItem::Type::Coin) : 0;
     std::printf("%s\n", FormatLine(r).c_str());
     std::fflush(stdout);
 }

@@ -10,6 +10,7 @@
 #include "scenes/autoplay/AimChooser.h"
 #include "scenes/autoplay/ErrorLogCounter.h"
 #include "scenes/autoplay/LevelRange.h"
+#include "scenes/autoplay/PopupHand.h"
 #include "scenes/autoplay/TurretHand.h"
 
 namespace KelvoGame::Bubble::AutoPlay {
@@ -21,7 +22,12 @@ namespace KelvoGame::Bubble::AutoPlay {
 // the hand plays it on the turret. One line is printed per level and a summary at the end. A level that takes
 // too long, or whose turret stays locked too long without a result, is reported STUCK and left. When the
 // game cannot reach the levels at all (its start-up stopped, or no level select came up in time) every
-// level left is reported NotOpened and the run ends. The score shown is the one saved for the level.
+// level left is reported NotOpened and the run ends. The score shown is the one saved for the level, the
+// coins those the player holds once the level is over.
+//
+// The popups around a level's end are answered by taps too: the continue offer is taken with the video
+// (or with coins when no video is ready), a lost level is retried once in place and then left by the
+// lose popup's map button, and the win popup's next button leads back to the level select.
 class AutoPlayer {
 public:
     static constexpr int kFrameLimit = 20000;       // about 5.5 minutes of play at 60 frames a second
@@ -35,6 +41,7 @@ public:
         // scene went away without a result).
         std::string result;
         int score = 0;
+        int coins = 0;
         int shots = 0;
         int frames = 0;
         int errors = 0;                                 // error lines logged while it was played
@@ -50,7 +57,7 @@ public:
     bool m_isDone() const { return m_phase == Phase::Done; }
     const std::vector<LevelResult>& m_results() const { return m_levelResults; }
 
-    // "level N: RESULT score S shots K frames F errors E"
+    // "level N: RESULT score S coins C shots K frames F errors E"
     static std::string FormatLine(const LevelResult& result);
     // "autoplay: N levels, W won, L lost, S stuck, E errors"
     static std::string FormatSummary(const std::vector<LevelResult>& results);
@@ -62,6 +69,10 @@ private:
     void WaitForLevel();
     void Play();
     void Aim();
+    // Takes the continue offer when it is up; true while the popup finger is at work.
+    bool AnswerOffer();
+    // Answers the win or lose popup; true while that keeps the level going.
+    bool AnswerResultPopup();
     void Leave();
     void Finish(std::string result, GameResultType outcome = GameResultType::None);
     void GiveUp();
@@ -82,6 +93,10 @@ private:
     std::vector<LevelResult> m_levelResults;
     engine::InputEvents* m_input = nullptr;  // the world's input queue, where the hand's touches go
     TurretHand m_hand;
+    PopupHand m_popupHand;
+    bool m_retried = false;               // the level was retried once already
+    bool m_awaitingRestart = false;       // retry was tapped; the level has not started again yet
+    int m_shotsBefore = 0;                // shots of the plays before the retry
     std::optional<AimChooser> m_chooser;  // on the board of the level being played
     std::vector<AimChooser::Candidate> m_candidates;
     bool m_swappedThisTurn = false;  // one swap a shot, so two bubbles never swap back and forth

@@ -12,11 +12,13 @@
 #include "app/sdk/GameAnalyticsManager.h"
 #include "board/GameLevel.h"
 #include "board/GameState.h"
+#include "board/PlaySceneSettings.h"
 #include "core/CachedComponent.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
 #include "goals/BaseGameTarget.h"
+#include "presentation/MainCharacter.h"
 #include "rules/BubbleShooterManager.h"
 #include "rules/GameMode.h"
 #include "rules/logic/LevelEnd.h"
@@ -25,6 +27,7 @@
 #include "ui/UIPopup.h"
 #include "ui/gameui/UIFreeVideoPopup.h"
 #include "ui/gameui/UILosePopup.h"
+#include "ui/startgame/UIStartGamePopup.h"
 
 namespace KelvoGame::Bubble::Play {
 
@@ -58,12 +61,13 @@ void Hide(UIPopupNameType name) {
     if (UI::UIManager* popups = UI::UIManager::Instance()) popups->HidePopup(name, false);
 }
 
+bool IsUnlimited(const Player& player) {
+    return player.m_playerUnlimitedLife && player.m_playerUnlimitedLife->IsUnlimitedHealthMode;
+}
+
 bool HasLife() {
     const Player* player = Player::Instance();
-    if (!player) return false;
-    const bool unlimited =
-        player->m_playerUnlimitedLife && player->m_playerUnlimitedLife->IsUnlimitedHealthMode;
-    return unlimited || player->GetHealthCount() >= kRetryLives;
+    return player && (IsUnlimited(*player) || player->GetHealthCount() >= kRetryLives);
 }
 
 }  // namespace
@@ -132,6 +136,7 @@ engine::Routine GameLogicLose::LogicCoroutine() {
     // Shown on the popup only: a loss pays nothing.
     const int coins =
         DoubleCoinHelper::GetFailRewardCoins(LevelEnd::PlayedScore(), LevelEnd::HasDoubleCoins());
+    if (MainCharacter* character = CachedComponent<MainCharacter>::Instance()) character->PlayFailAnim();
     co_yield engine::Wait::Seconds(kFailAnimSeconds);
 
     if (auto* lose = LevelEnd::ShowPopup<GameUI::UILosePopup>(UIPopupNameType::Lose)) {
@@ -147,7 +152,12 @@ engine::Routine GameLogicLose::LogicCoroutine() {
         engine::Log::Warning("no lose popup; back to the level select");
     }
 
-    if (m_retryLevel && TryRetry()) co_return;
+    if (m_retryLevel && HasLife()) {
+        co_yield RetryThroughStartPopup();
+        if (m_restartOnFinish) co_return;
+    } else if (m_retryLevel) {
+        engine::Log::Info("no life left for a retry");
+    }
     if (LoadingUIManager* loading = LoadingUIManager::Instance()) loading->ShowLoading(kLoadingFadeIn, false);
     co_yield engine::Wait::Seconds(kBeforeLeavingSeconds);
     co_yield engine::Wait::While(&LevelEnd::EffectsRunning);
@@ -219,20 +229,26 @@ void GameLogicLose::OnRetry() {
     m_retryLevel = true;
 }
 
-bool GameLogicLose::TryRetry() {
-    if (!HasLife()) {
-        engine::Log::Info("no life left for a retry");
-        return false;
+engine::Routine GameLogicLose::RetryThroughStartPopup() {
+    auto* start = LevelEnd::ShowPopup<GameUI::UIStartGamePopup>(UIPopupNameType::StartGame);
+    if (!start) {
+        engine::Log::Warning("no start popup for the retry; back to the level select");
+        co_return;
     }
+    const int level = LevelEnd::PlayedLevel();
+    start->Init(level);
+    co_yield engine::Wait::While([] { return IsActive(UIPopupNameType::StartGame); });
+    if (!start->m_isPlayButtonClick()) co_return;
+    start->CollectPreGameBooster();
+    PlaySceneSettings* settings = CachedComponent<PlaySceneSettings>::Instance();
+    if (settings && start->m_gamePlaySettings())
+        settings->m_preGameBoosterList = start->m_gamePlaySettings()->m_preGameBooster;
     Player* player = Player::Instance();
-    const bool unlimited =
-        player->m_playerUnlimitedLife && player->m_playerUnlimitedLife->IsUnlimitedHealthMode;
-    if (!unlimited) player->ConsumeHealth(kRetryLives);
+    if (!IsUnlimited(*player)) player->ConsumeHealth(kRetryLives);
     if (Analytics::GameAnalyticsManager* analytics = Analytics::GameAnalyticsManager::Instance())
-        analytics->FailLevel(LevelEnd::PlayedLevel());
+        analytics->FailLevel(level);
     player->m_isPushedFinishLevel(true);
     m_restartOnFinish = true;
-    return true;
 }
 
 void GameLogicLose::OnFinish(bool stopped) {

@@ -8,7 +8,8 @@ namespace KelvoGame::Bubble::Play {
 // locks the turret while it runs and waits for the falling bubbles, records the loss, and after a
 // second loss in a row may offer one continue: five more shots for coins, or for a rewarded video
 // watched to its end. Without a continue the level is lost for good: the lose popup offers a retry in
-// place, which costs a life when lives are limited, or the way back to the level select.
+// place through the start popup, which costs a life when lives are limited, or the way back to the
+// level select.
 class GameLogicLose : public BaseGameLogic {
 public:
     static constexpr int kContinueShots = 5;
@@ -32,8 +33,9 @@ private:
     void OnReliveByCoin();
     void OnVideoWatchCompleted(bool watched);
     void StopWaitingForVideo();
-    // With a life for it, the level restarts in place once this sequence has ended.
-    bool TryRetry();
+    // The start popup again; its play button restarts the level in place once this sequence has
+    // ended, with the items chosen.
+    engine::Routine RetryThroughStartPopup();
     void OnRetry();
 
     bool m_retryLevel = false;

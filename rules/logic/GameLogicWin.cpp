@@ -11,6 +11,8 @@
 #include "app/audio/AudioManager.h"
 #include "board/BubbleEntity.h"
 #include "board/BubbleEntityExtension.h"
+#include "board/GameEnv.h"
+#include "board/GameFactory.h"
 #include "board/GameLevel.h"
 #include "board/GamePlayScene.h"
 #include "board/PlaySceneSettings.h"
@@ -18,6 +20,10 @@
 #include "engine/runtime/Log.h"
 #include "engine/storage/Preferences.h"
 #include "goals/BucketCollectorManager.h"
+#include "presentation/BubbleFountain.h"
+#include "presentation/LightningVisualEffect.h"
+#include "presentation/MainCharacter.h"
+#include "rules/BubbleShooterManager.h"
 #include "rules/GameMode.h"
 #include "rules/logic/LevelEnd.h"
 #include "rules/logic/LogicManager.h"
@@ -35,6 +41,7 @@ using UI::UIPopupNameType;
 
 constexpr float kBucketValuesSeconds = 5.0f;  // the buckets' values stay up while the board drops in
 constexpr float kAfterDropSeconds = 0.5f;
+constexpr float kFountainDelay = 0.5f;  // seconds before the remaining shots go up
 constexpr float kAfterPopupSeconds = 0.5f;
 constexpr float kLoadingFadeIn = 0.25f;
 constexpr float kBeforeLeavingSeconds = 0.5f;
@@ -71,6 +78,8 @@ engine::Routine GameLogicWin::LogicCoroutine() {
         buckets->ShowScoreIndicator(kBucketValuesSeconds, true);
     co_yield engine::Wait::Seconds(kAfterDropSeconds);
     co_yield engine::Wait::While(&LevelEnd::EffectsRunning);
+    const BubbleShooterManager* shooter = CachedComponent<BubbleShooterManager>::Instance();
+    if (shooter && shooter->GetBubbleQueueCount() >= 1) co_yield Fountain();
     co_yield engine::Wait::While(&LevelEnd::BubblesFalling);
     co_yield engine::Wait::While(&LevelEnd::ParticlesRunning);
 
@@ -88,6 +97,36 @@ engine::Routine GameLogicWin::LogicCoroutine() {
     if (LoadingUIManager* loading = LoadingUIManager::Instance()) loading->ShowLoading(kLoadingFadeIn, false);
     co_yield engine::Wait::Seconds(kBeforeLeavingSeconds);
     LevelEnd::ReturnToLevelSelect(GameResultType::Win, false);
+}
+
+engine::Routine GameLogicWin::Fountain() {
+    co_yield engine::Wait::Seconds(kFountainDelay);
+    if (BubbleShooterManager* shooter = CachedComponent<BubbleShooterManager>::Instance())
+        shooter->ResetAmmoProbabilityFromUsedColor();
+    _handedOver = false;
+    MainCharacter* character = CachedComponent<MainCharacter>::Instance();
+    // Without a character nothing would ever hand the fountain over: it starts at once.
+    if (character) {
+        character->PlayShooterAnim(true, [self = engine::Ref<GameLogicWin>(this)] {
+            if (self) self->OnFountainHandOver();
+        });
+        co_yield engine::Wait::Until([this] { return _handedOver; });
+        character->PlayWinAnim();
+    } else {
+        OnFountainHandOver();
+    }
+    co_yield engine::Wait::NextFrame;
+    co_yield engine::Wait::While([] {
+        const BubbleFountain* fountain = CachedComponent<BubbleFountain>::Instance();
+        return fountain && fountain->IsRunning();
+    });
+}
+
+void GameLogicWin::OnFountainHandOver() {
+    if (BubbleFountain* fountain = CachedComponent<BubbleFountain>::Instance()) fountain->StartFountain();
+    if (Audio::AudioManager* audio = Audio::AudioManager::Instance())
+        audio->PlaySound(Audio::SfxSoundType::sfx_bubble_shoot);
+    _handedOver = true;
 }
 
 bool GameLogicWin::SettleResultAndShowPopup() {
@@ -145,6 +184,17 @@ void GameLogicWin::OnRated() {
 void GameLogicWin::DropAllBubble() {
     GameLevel* level = m_gameLevel.get();
     if (!level || level->m_bubbleLists().Count() == 0) return;
+    // A flash down from the roof as the board lets go.
+    GameFactory* factory = CachedComponent<GameFactory>::Instance();
+    const GameEnv* env = CachedComponent<GameEnv>::Instance();
+    if (auto* bolt = factory
+                         ? factory->CreateEntity<LightningVisualEffect>(TemplateName::VisualEffect_Lightning)
+                         : nullptr) {
+        bolt->transform()->SetParent(env ? env->m_effectRootTr() : nullptr, false);
+        bolt->transform()->SetLocalPosition(engine::Vector3::zero());
+        bolt->m_originatorPosition = {0.0f, level->RoofBubbleHeightWorld(), 0.0f};
+        bolt->TriggerEffect();
+    }
     // Falling takes a bubble out of the list walked, so the walk is over a copy.
     std::vector<BubbleEntity*> board;
     for (auto* node = level->m_bubbleLists().First(); node; node = node->Next())
@@ -154,5 +204,4 @@ void GameLogicWin::DropAllBubble() {
         if (!bubble->m_isDropping && !bubble->m_isPendingDestroy)
             BubbleEntityExtension::OnBubbleHang(*bubble);
 }
-
 }  // namespace KelvoGame::Bubble::Play

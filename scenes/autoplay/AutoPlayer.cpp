@@ -2,13 +2,10 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <memory>
 #include <utility>
 
-#include "app/GamPlaySettings.h"
 #include "app/GameApp.h"
 #include "app/LevelManager.h"
-#include "app/LoadingUIManager.h"
 #include "app/Player.h"
 #include "app/SceneManager.h"
 #include "board/BubbleEntity.h"
@@ -18,6 +15,7 @@
 #include "core/CachedComponent.h"
 #include "engine/input/InputSystem.h"
 #include "engine/runtime/Log.h"
+#include "engine/runtime/Random.h"
 #include "engine/runtime/Time.h"
 #include "engine/ui/Button.h"
 #include "rules/BubbleScoreManager.h"
@@ -31,15 +29,17 @@
 #include "ui/gameui/UIWinNativeAdsPanel.h"
 #include "ui/gameui/UIWinNoneNativeAdsPanel.h"
 #include "ui/gameui/UIWinPopup.h"
+#include "ui/startgame/LevelStartOpener.h"
+#include "ui/startgame/UIStartGamePopup.h"
 
 namespace KelvoGame::Bubble::AutoPlay {
 
 namespace {
 
-// What the level select shows while the play scene loads.
-constexpr float kLoadingFadeIn = 0.25f;
 constexpr const char* kNotOpened = "NotOpened";
 constexpr const char* kLeft = "Left";
+constexpr int kBuyOneIn = 3;
+constexpr int kOfferedSlots = 3;
 
 const char* ResultName(GameResultType result) {
     switch (result) {
@@ -60,9 +60,9 @@ SceneManager* Scenes() {
 }
 
 template <typename T>
-const T* PopupContent(UI::UIPopupNameType name) {
+T* PopupContent(UI::UIPopupNameType name) {
     const UI::UIManager* popups = UI::UIManager::HasInstance() ? UI::UIManager::Instance() : nullptr;
-    const UI::UIPopup* popup = popups ? popups->GetPopupByName(name) : nullptr;
+    UI::UIPopup* popup = popups ? popups->GetPopupByName(name) : nullptr;
     return popup ? popup->GetComponent<T>() : nullptr;
 }
 
@@ -72,8 +72,9 @@ AutoPlayer::AutoPlayer(LevelRange range) : m_range(range), m_level(range.first) 
 
 std::string AutoPlayer::FormatLine(const LevelResult& r) {
     return "level " + std::to_string(r.level) + ": " + r.result + " score " + std::to_string(r.score) +
-           " coins " + std::to_string(r.coins) + " shots " + std::to_string(r.shots) + " frames " +
-           std::to_string(r.frames) + " errors " + std::to_string(r.errors);
+           " coins " + std::to_string(r.coins) + " boosters " + std::to_string(r.boosters) + " shots " +
+           std::to_string(r.shots) + " frames " + std::to_string(r.frames) + " errors " +
+           std::to_string(r.errors);
 }
 
 std::string AutoPlayer::FormatSummary(const std::vector<LevelResult>& results) {
@@ -101,6 +102,9 @@ void AutoPlayer::Frame(engine::World& world) {
     switch (m_phase) {
         case Phase::WaitForShell:
             OpenLevel();
+            break;
+        case Phase::StartPopup:
+            PassStartPopup();
             break;
         case Phase::Opening:
             WaitForLevel();
@@ -135,22 +139,34 @@ void AutoPlayer::OpenLevel() {
     m_retried = false;
     m_awaitingRestart = false;
     m_shotsBefore = 0;
-    auto settings = std::make_shared<GamPlaySettings>();
-    settings->m_levelName = m_level;
-    settings->m_levelDefinition = levels->LoadLevel(m_level);
-    if (!settings->m_levelDefinition) {
+    const LevelItemStatus* status = levels->GetLevelStatus(m_level);
+    m_playsBefore = status ? status->m_playCount() : 0;
+    m_leftScene = scenes->CurrentScene();
+    if (!GameUI::OpenStartGamePopup(m_level)) {
         Finish(kNotOpened);
         return;
     }
-    const LevelItemStatus* status = levels->GetLevelStatus(m_level);
-    if (status) settings->m_levelStatus = *status;
-    m_playsBefore = status ? status->m_playCount() : 0;
-    m_leftScene = scenes->CurrentScene();
-    if (LoadingUIManager* loading = LoadingUIManager::HasInstance() ? LoadingUIManager::Instance() : nullptr)
-        loading->ShowLoading(kLoadingFadeIn, false);
-    scenes->LoadScene(SceneInfo::Type::GamePlay, std::move(settings), 0.0f);
-    m_phase = Phase::Opening;
+    // One level in three, one of the offered items is bought when the coins cover it.
+    const bool buys = engine::Random::Range(0, kBuyOneIn) == 0;
+    m_popupHand.Reset(buys ? engine::Random::Range(0, kOfferedSlots) : -1);
+    m_phase = Phase::StartPopup;
     m_phaseFrames = 0;
+}
+
+void AutoPlayer::PassStartPopup() {
+    const UI::UIManager* manager = UI::UIManager::HasInstance() ? UI::UIManager::Instance() : nullptr;
+    const UI::UIPopup* shown = manager ? manager->GetPopupByName(UI::UIPopupNameType::StartGame) : nullptr;
+    auto* popup = shown ? shown->GetComponent<GameUI::UIStartGamePopup>() : nullptr;
+    if (!popup || !popup->gameObject()->activeSelf()) {
+        Finish(kNotOpened);
+        return;
+    }
+    if (m_input && m_popupHand.Step(*m_input, *popup)) {
+        m_phase = Phase::Opening;
+        m_phaseFrames = 0;
+        return;
+    }
+    if (m_phaseFrames >= kLockedFrameLimit) Finish(kStuck);
 }
 
 void AutoPlayer::WaitForLevel() {
@@ -179,12 +195,7 @@ void AutoPlayer::Play() {
     }
     const GameState* state = CachedComponent<GameState>::Instance();
     m_wasRunning = m_wasRunning || (state && state->m_state() == GameState::State::Running);
-    if (AnswerOffer()) return;
-    if (m_awaitingRestart) {
-        // The lost result stands until the restarted level has begun.
-        if (state && state->m_resultType() != GameResultType::None) return;
-        m_awaitingRestart = false;
-    }
+    if (AnswerOffer() || PassRetry(state)) return;
     if (state && state->m_resultType() != GameResultType::None) {
         Finish(ResultName(state->m_resultType()), state->m_resultType());
         return;
@@ -238,27 +249,39 @@ void AutoPlayer::Aim() {
 }
 
 bool AutoPlayer::AnswerOffer() {
-    if (m_popupHand.m_isBusy()) {
-        if (m_input) m_popupHand.Step(*m_input);
+    if (m_resultHand.m_isBusy()) {
+        if (m_input) m_resultHand.Step(*m_input);
         return true;
     }
-    if (!m_popupHand.IsSettled(UI::UIPopupNameType::FreeVideoSupplement)) return false;
+    if (!m_resultHand.IsSettled(UI::UIPopupNameType::FreeVideoSupplement)) return false;
     const auto* offer = PopupContent<GameUI::UIFreeVideoPopup>(UI::UIPopupNameType::FreeVideoSupplement);
     if (!offer ||
-        (!m_popupHand.Tap(offer->m_buttonFree.get()) && !m_popupHand.Tap(offer->m_buttonCoin.get())))
+        (!m_resultHand.Tap(offer->m_buttonFree.get()) && !m_resultHand.Tap(offer->m_buttonCoin.get())))
         return false;
-    if (m_input) m_popupHand.Step(*m_input);
+    if (m_input) m_resultHand.Step(*m_input);
+    return true;
+}
+
+bool AutoPlayer::PassRetry(const GameState* state) {
+    if (!m_awaitingRestart) return false;
+    // The lost result stands until the level has begun again.
+    if (!state || state->m_resultType() == GameResultType::None) {
+        m_awaitingRestart = false;
+        return false;
+    }
+    auto* start = PopupContent<GameUI::UIStartGamePopup>(UI::UIPopupNameType::StartGame);
+    if (start && start->gameObject()->activeSelf() && m_input) m_popupHand.Step(*m_input, *start);
     return true;
 }
 
 bool AutoPlayer::AnswerResultPopup() {
-    if (m_popupHand.m_isBusy()) {
-        if (m_input) m_popupHand.Step(*m_input);
+    if (m_resultHand.m_isBusy()) {
+        if (m_input) m_resultHand.Step(*m_input);
         return true;
     }
     const bool won = m_levelResults.back().outcome == GameResultType::Win;
     const UI::UIPopupNameType name = won ? UI::UIPopupNameType::Win : UI::UIPopupNameType::Lose;
-    if (!m_popupHand.IsSettled(name)) return false;
+    if (!m_resultHand.IsSettled(name)) return false;
     bool tapped = false;
     if (won) {
         if (const auto* win = PopupContent<GameUI::UIWinPopup>(name)) {
@@ -266,33 +289,36 @@ bool AutoPlayer::AnswerResultPopup() {
                 win->m_isNativeAdsMode
                     ? static_cast<const GameUI::UIWinPanel*>(win->m_winNativeAdsPanel.get())
                     : static_cast<const GameUI::UIWinPanel*>(win->m_winNoneNativeAdsPanel.get());
-            tapped = panel && m_popupHand.Tap(panel->m_buttonNext.get());
+            tapped = panel && m_resultHand.Tap(panel->m_buttonNext.get());
         }
     } else if (const auto* lose = PopupContent<GameUI::UILosePopup>(name)) {
         const GameUI::UILosePanel* panel =
             lose->m_isNativeAdsMode
                 ? static_cast<const GameUI::UILosePanel*>(lose->m_loseNativeAdsPanel.get())
                 : static_cast<const GameUI::UILosePanel*>(lose->m_loseNoneNativeAdsPanel.get());
-        if (panel && !m_retried && m_popupHand.Tap(panel->m_buttonRetry.get())) {
+        if (panel && !m_retried && m_resultHand.Tap(panel->m_buttonRetry.get())) {
             // Played again in place: the level's line waits for the end of the retry.
             m_retried = true;
             m_awaitingRestart = true;
             m_shotsBefore = m_levelResults.back().shots;
             m_levelResults.pop_back();
+            m_popupHand.Reset(-1);
             m_phase = Phase::Playing;
             m_phaseFrames = 0;
-            if (m_input) m_popupHand.Step(*m_input);
+            if (m_input) m_resultHand.Step(*m_input);
             return true;
         }
-        tapped = panel && m_popupHand.Tap(panel->m_buttonMenu.get());
+        tapped = panel && m_resultHand.Tap(panel->m_buttonMenu.get());
     }
     if (!tapped) return false;
+    m_answeredResult = true;
     m_phaseFrames = 0;
-    if (m_input) m_popupHand.Step(*m_input);
+    if (m_input) m_resultHand.Step(*m_input);
     return true;
 }
 
 void AutoPlayer::Finish(std::string result, GameResultType outcome) {
+    m_answeredResult = false;
     if (m_input) m_hand.Cancel(*m_input);
     m_chooser.reset();
     LevelResult& r = m_levelResults.emplace_back();
@@ -319,8 +345,9 @@ void AutoPlayer::Leave() {
     const Play::LogicManager* logic =
         switching || !m_playScene ? nullptr : CachedComponent<Play::LogicManager>::Instance();
     const bool stuck = m_levelResults.back().result == kStuck;
-    if (!stuck && (switching || (logic && logic->IsLogicRunning())) && m_phaseFrames < kLeaveFrameLimit)
-        return;
+    // The win's fountain and falls run before its popup comes; the limit counts once it was answered.
+    const int limit = m_answeredResult ? kLeaveFrameLimit : kLockedFrameLimit;
+    if (!stuck && (switching || (logic && logic->IsLogicRunning())) && m_phaseFrames < limit) return;
     PrintLine(m_levelResults.back());
     m_playScene = nullptr;
     if (++m_level > m_range.last) {

@@ -11,13 +11,19 @@
 #include "scenes/autoplay/ErrorLogCounter.h"
 #include "scenes/autoplay/LevelRange.h"
 #include "scenes/autoplay/PopupHand.h"
+#include "scenes/autoplay/StartPopupHand.h"
 #include "scenes/autoplay/TurretHand.h"
+
+namespace KelvoGame::Bubble {
+class GameState;
+}
 
 namespace KelvoGame::Bubble::AutoPlay {
 
 // Plays a range of levels from outside the game, the way a player would: after each frame it looks at
-// the game and, when it is its turn, acts through the scene manager or the pointer. Each level is
-// opened in the play scene as the level select opens it and played until it has a result: whenever
+// the game and, when it is its turn, acts through the pointer. Each level is opened through its start
+// popup as the level select opens it (now and then buying one of the items it offers) and played
+// until it has a result: whenever
 // the turret would take a shot, the aim chooser picks among the aims the shooting code foresees and
 // the hand plays it on the turret. One line is printed per level and a summary at the end. A level that takes
 // too long, or whose turret stays locked too long without a result, is reported STUCK and left. When the
@@ -25,9 +31,10 @@ namespace KelvoGame::Bubble::AutoPlay {
 // level left is reported NotOpened and the run ends. The score shown is the one saved for the level, the
 // coins those the player holds once the level is over.
 //
-// The popups around a level's end are answered by taps too: the continue offer is taken with the video
-// (or with coins when no video is ready), a lost level is retried once in place and then left by the
-// lose popup's map button, and the win popup's next button leads back to the level select.
+// The popups of a level's end are answered by taps too: the continue offer is taken with the video
+// (or with coins when no video is ready), a lost level is retried once in place through the start
+// popup and then left by the lose popup's map button, and the win popup's next button leads back to
+// the level select.
 class AutoPlayer {
 public:
     static constexpr int kFrameLimit = 20000;       // about 5.5 minutes of play at 60 frames a second
@@ -41,7 +48,8 @@ public:
         // scene went away without a result).
         std::string result;
         int score = 0;
-        int coins = 0;
+        int coins = 0;     // held once the level was over
+        int boosters = 0;  // boosters of the booster bar it shot
         int shots = 0;
         int frames = 0;
         int errors = 0;                                 // error lines logged while it was played
@@ -57,15 +65,16 @@ public:
     bool m_isDone() const { return m_phase == Phase::Done; }
     const std::vector<LevelResult>& m_results() const { return m_levelResults; }
 
-    // "level N: RESULT score S coins C shots K frames F errors E"
+    // "level N: RESULT score S coins C boosters B shots K frames F errors E"
     static std::string FormatLine(const LevelResult& result);
     // "autoplay: N levels, W won, L lost, S stuck, E errors"
     static std::string FormatSummary(const std::vector<LevelResult>& results);
 
 private:
-    enum class Phase { WaitForShell, Opening, Playing, Leaving, Done };
+    enum class Phase { WaitForShell, StartPopup, Opening, Playing, Leaving, Done };
 
     void OpenLevel();
+    void PassStartPopup();
     void WaitForLevel();
     void Play();
     void Aim();
@@ -73,6 +82,8 @@ private:
     bool AnswerOffer();
     // Answers the win or lose popup; true while that keeps the level going.
     bool AnswerResultPopup();
+    // After a retry: passes the start popup until the level runs again; true until then.
+    bool PassRetry(const GameState* state);
     void Leave();
     void Finish(std::string result, GameResultType outcome = GameResultType::None);
     void GiveUp();
@@ -93,8 +104,10 @@ private:
     std::vector<LevelResult> m_levelResults;
     engine::InputEvents* m_input = nullptr;  // the world's input queue, where the hand's touches go
     TurretHand m_hand;
-    PopupHand m_popupHand;
+    StartPopupHand m_popupHand;
+    PopupHand m_resultHand;
     bool m_retried = false;               // the level was retried once already
+    bool m_answeredResult = false;        // the win or lose popup of the result was answered
     bool m_awaitingRestart = false;       // retry was tapped; the level has not started again yet
     int m_shotsBefore = 0;                // shots of the plays before the retry
     std::optional<AimChooser> m_chooser;  // on the board of the level being played

@@ -5,7 +5,6 @@
 #include "app/CombatHistory.h"
 #include "app/LevelItemStatus.h"
 #include "app/Player.h"
-#include "board/GameState.h"
 #include "engine/host/DesktopHost.h"
 #include "engine/host/HostSystem.h"
 #include "engine/ui/Button.h"
@@ -22,30 +21,11 @@ class LevelEndFixture : public PlayTurnFixture {
 protected:
     using Name = UI::UIPopupNameType;
 
-    // Shoots the chooser's best aim until the level has a result.
-    GameResultType PlayToTheEnd() {
-        AutoPlay::AimChooser chooser(*GamePlayScene::Instance()->m_bubbleFinder(), *Level());
-        for (int shot = 0; shot < 60; ++shot) {
-            if (!StepUntil(
-                    [] { return AutoPlay::TurretHand::CanShoot() || Result() != GameResultType::None; }, 900))
-                return GameResultType::None;
-            if (Result() != GameResultType::None) return Result();
-            const std::optional<AutoPlay::AimChooser::Candidate> aim =
-                chooser.Choose(*AutoPlay::TurretHand::FrontBubble(), Fan());
-            if (!aim || !Shoot(aim->dir)) return GameResultType::None;
-        }
-        return Result();
-    }
     // Level 1 with a single shot, fired straight up: it cannot be won.
     bool OpenAndMissTheOnlyShot() {
         std::shared_ptr<LevelItemFullDefinition> oneShot = Definition(1);
         oneShot->queue = 1;
         return OpenLevel(oneShot) && Shoot({0.0f, 1.0f});
-    }
-    static GameResultType Result() {
-        const GameState* state =
-            GamePlayScene::Instance() ? GamePlayScene::Instance()->m_gameState() : nullptr;
-        return state ? state->m_resultType() : GameResultType::None;
     }
     bool BackOnTheLevelSelect() {
         return StepUntil(

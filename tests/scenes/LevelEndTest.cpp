@@ -16,6 +16,7 @@
 #include "ui/gameui/UILosePopup.h"
 #include "ui/gameui/UIWinNoneNativeAdsPanel.h"
 #include "ui/gameui/UIWinPopup.h"
+#include "ui/startgame/UIStartGamePopup.h"
 
 namespace KelvoGame::Bubble {
 namespace {
@@ -123,10 +124,24 @@ TEST_F(LevelEnd, RetryPlaysTheLevelAgainInPlace) {
     ASSERT_TRUE(WaitForPopup(Name::Lose));
     const BaseScene* scene = Shell()->CurrentScene();
     TapOn(Content<GameUI::UILosePopup>(Name::Lose)->m_loseNoneNativeAdsPanel->m_buttonRetry.get());
+    ASSERT_TRUE(WaitForPopup(Name::StartGame)) << "the retry goes through the start popup";
+    EXPECT_EQ(Result(), GameResultType::Lost) << "until play is pressed";
+    TapOn(Content<GameUI::UIStartGamePopup>(Name::StartGame)->m_playButton.get());
     ASSERT_TRUE(StepUntil([] { return AutoPlay::TurretHand::CanShoot(); }, 900));
     EXPECT_EQ(Shell()->CurrentScene(), scene);
     EXPECT_EQ(Result(), GameResultType::None);
     EXPECT_FALSE(Up(Name::Lose));
+    EXPECT_EQ(Status(1).m_loseCount, 1);
+    EXPECT_EQ(logs().ErrorCount(), 0) << ::testing::PrintToString(logs().Lines());
+}
+
+TEST_F(LevelEnd, ClosingTheStartPopupOfARetryReturnsToTheLevelSelect) {
+    ASSERT_TRUE(OpenAndMissTheOnlyShot());
+    ASSERT_TRUE(WaitForPopup(Name::Lose));
+    TapOn(Content<GameUI::UILosePopup>(Name::Lose)->m_loseNoneNativeAdsPanel->m_buttonRetry.get());
+    ASSERT_TRUE(WaitForPopup(Name::StartGame));
+    UI::UIManager::Instance()->HidePopup(Name::StartGame, false);
+    ASSERT_TRUE(BackOnTheLevelSelect());
     EXPECT_EQ(Status(1).m_loseCount, 1);
     EXPECT_EQ(logs().ErrorCount(), 0) << ::testing::PrintToString(logs().Lines());
 }
@@ -228,7 +243,8 @@ TEST_F(LevelEnd, AShotThatLandsOnceTheLevelIsDecidedStillFinishesItsMerge) {
         hand.Step(world().GetSystem<engine::InputSystem>()->events());
         StepFrames(1);
     }
-    ASSERT_FALSE(Level()->m_gameContext().m_shootingBubbleList.empty());
+    // The character's throw lets the shot go a few frames after the release.
+    ASSERT_TRUE(StepUntil([] { return !Level()->m_gameContext().m_shootingBubbleList.empty(); }, 60));
     // Decided while the shot flies, as a goal completed by the frame before would.
     GamePlayScene::Instance()->m_gameState()->ChangeResultType(GameResultType::Win);
     ASSERT_TRUE(StepUntil([] { return Level()->m_gameContext().m_shootingBubbleList.empty(); }, 240));

@@ -18,6 +18,7 @@
 #include "core/event/play/OnGameExitEvent.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Time.h"
+#include "engine/scene/GameObject.h"
 #include "rules/BubbleScoreManager.h"
 #include "rules/GameMode.h"
 
@@ -25,10 +26,14 @@ namespace KelvoGame::Bubble::Play::LevelEnd {
 
 namespace {
 
+// Pools keep what they took back under the root it played in, inactive: only active children run.
 bool HasChildren(engine::Transform* (GameEnv::*root)() const) {
     const GameEnv* env = CachedComponent<GameEnv>::Instance();
     const engine::Transform* tr = env ? (env->*root)() : nullptr;
-    return tr && tr->childCount() > 0;
+    if (!tr) return false;
+    for (int i = 0; i < tr->childCount(); ++i)
+        if (tr->GetChild(i)->gameObject()->activeSelf()) return true;
+    return false;
 }
 
 }  // namespace

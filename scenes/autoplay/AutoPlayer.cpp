@@ -18,6 +18,8 @@
 #include "engine/runtime/Random.h"
 #include "engine/runtime/Time.h"
 #include "engine/ui/Button.h"
+#include "presentation/GamePlayUIManager.h"
+#include "presentation/widget/UIProgressBar.h"
 #include "rules/BubbleScoreManager.h"
 #include "rules/logic/LogicManager.h"
 #include "ui/UIManager.h"
@@ -72,9 +74,9 @@ AutoPlayer::AutoPlayer(LevelRange range) : m_range(range), m_level(range.first) 
 
 std::string AutoPlayer::FormatLine(const LevelResult& r) {
     return "level " + std::to_string(r.level) + ": " + r.result + " score " + std::to_string(r.score) +
-           " coins " + std::to_string(r.coins) + " boosters " + std::to_string(r.boosters) + " shots " +
-           std::to_string(r.shots) + " frames " + std::to_string(r.frames) + " errors " +
-           std::to_string(r.errors);
+           " stars " + std::to_string(r.stars) + " coins " + std::to_string(r.coins) + " boosters " +
+           std::to_string(r.boosters) + " shots " + std::to_string(r.shots) + " frames " +
+           std::to_string(r.frames) + " errors " + std::to_string(r.errors);
 }
 
 std::string AutoPlayer::FormatSummary(const std::vector<LevelResult>& results) {
@@ -132,6 +134,9 @@ void AutoPlayer::OpenLevel() {
     if (!scenes || !scenes->CurrentScene() || scenes->IsInSceneTransition() || !levels ||
         !levels->m_levelInfoIsLoaded)
         return;
+    // Back from a level, the play scene may still stand a few frames before the shell starts its way to
+    // the level select: a level opened from there would take that switch for a refusal.
+    if (scenes->CurrentScene()->SceneType() == SceneInfo::Type::GamePlay) return;
     m_levelStartFrame = engine::Time::frameCount();
     m_levelStartErrors = m_errors.m_errorCount();
     m_lockedFrames = 0;
@@ -329,6 +334,9 @@ void AutoPlayer::Finish(std::string result, GameResultType outcome) {
     if (m_playScene) {
         if (const Play::BubbleScoreManager* score = CachedComponent<Play::BubbleScoreManager>::Instance())
             r.score = score->m_score();
+        if (const auto* screen = CachedComponent<Play::GamePlayUIManager>::Instance())
+            if (const Widget::UIProgressBar* bar = screen->m_uiProgressBar())
+                r.stars = bar->GetNumStarReached();
         if (GameLevel* level = CachedComponent<GameLevel>::Instance())
             r.shots = m_shotsBefore + static_cast<int>(level->m_gameContext().m_shootHistory.size());
     }
@@ -365,7 +373,10 @@ void AutoPlayer::PrintLine(LevelResult& r) {
     // The end of a win adds to the score after the result is known; what counts is what was saved.
     LevelManager* levels = LevelManager::HasInstance() ? LevelManager::Instance() : nullptr;
     const LevelItemStatus* status = levels ? levels->GetLevelStatus(r.level) : nullptr;
-    if (r.IsDecided() && status && status->m_playCount() > m_playsBefore) r.score = status->m_lastScore;
+    if (r.IsDecided() && status && status->m_playCount() > m_playsBefore) {
+        r.score = status->m_lastScore;
+        r.stars = status->m_lastStars;
+    }
     r.coins = Player::HasInstance() ? Player::Instance()->m_inventory.GetItemCount(GameItem::Type::Coin) : 0;
     std::printf("%s\n", FormatLine(r).c_str());
     std::fflush(stdout);

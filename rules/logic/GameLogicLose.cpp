@@ -126,7 +126,6 @@ engine::Routine GameLogicLose::LogicCoroutine() {
     LevelEnd::RecordResult(GameResultType::Lost);
     if (GameState* state = CachedComponent<GameState>::Instance())
         state->ChangeResultType(GameResultType::Lost);
-    if (Audio::AudioManager* audio = Audio::AudioManager::Instance()) audio->StopMusic();
     engine::Log::Info("level lost");
 
     engine::Log::Info("has3Lose = ", LevelEnd::HasStreak(Result::Lose, 3));

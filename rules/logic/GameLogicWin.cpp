@@ -7,7 +7,6 @@
 #include "app/LevelManager.h"
 #include "app/LoadingUIManager.h"
 #include "app/Player.h"
-#include "app/PreferenceKeys.h"
 #include "app/audio/AudioManager.h"
 #include "board/BubbleEntity.h"
 #include "board/BubbleEntityExtension.h"
@@ -18,7 +17,6 @@
 #include "board/PlaySceneSettings.h"
 #include "core/CachedComponent.h"
 #include "engine/runtime/Log.h"
-#include "engine/storage/Preferences.h"
 #include "goals/BucketCollectorManager.h"
 #include "presentation/BubbleFountain.h"
 #include "presentation/LightningVisualEffect.h"
@@ -90,7 +88,6 @@ engine::Routine GameLogicWin::LogicCoroutine() {
         front->ShowGameAd(1, Page::SUCCESS);
         if (!isNative) front->ShowBanner();
     }
-    if (Audio::AudioManager* audio = Audio::AudioManager::Instance()) audio->StopMusic();
     if (Player* player = Player::Instance()) player->RestoreHealth(kLivesBack);
 
     co_yield engine::Wait::Until([this] { return _nextLevel; });
@@ -133,12 +130,10 @@ bool GameLogicWin::SettleResultAndShowPopup() {
     const int level = LevelEnd::PlayedLevel();
     LevelManager* levels = LevelManager::Instance();
     const PlaySceneSettings* settings = CachedComponent<PlaySceneSettings>::Instance();
-    if (levels && settings && settings->m_isFromLevelScene && level >= levels->m_lastUnlockLevelName) {
-        engine::Preferences::SetInt(PreferenceKeys::PlayWinLevelName, levels->m_lastUnlockLevelName);
-        engine::Preferences::Save();
+    // The win at the front of the player's progress is stored for the level select with the result.
+    if (levels && settings && settings->m_isFromLevelScene && level >= levels->m_lastUnlockLevelName)
         if (SdkSupportNS::SdkSupportManager* front = Front())
             front->SendSpecialLevelEvent(levels->m_lastUnlockLevelName);
-    }
     LevelEnd::AddCombatResult(CombatHistory::ResultType::Victory);
     Player* player = Player::Instance();
     m_isRateDue = player && player->IsNeedShowRatePopupLevel(level);

@@ -6,7 +6,9 @@
 #include "app/LevelManager.h"
 #include "app/LevelSceneSettings.h"
 #include "app/Player.h"
+#include "app/PreferenceKeys.h"
 #include "app/SceneManager.h"
+#include "app/audio/AudioManager.h"
 #include "app/sdk/GameAnalyticsManager.h"
 #include "board/GameEnv.h"
 #include "board/GameLevel.h"
@@ -81,10 +83,16 @@ void RecordResult(GameResultType result) {
     const int level = PlayedLevel();
     const int score = PlayedScore();
     if (LevelManager* levels = LevelManager::Instance()) {
+        // The level select opens the next level when it comes back from the win; stored, the win
+        // still counts when the player next comes to the level select from the main menu.
+        const PlaySceneSettings* settings = CachedComponent<PlaySceneSettings>::Instance();
+        if (result == GameResultType::Win && level >= levels->m_lastUnlockLevelName && settings &&
+            settings->m_isFromLevelScene)
+            if (GameDataManager* data = GameDataManager::Instance())
+                data->SetInt(PreferenceKeys::PlayWinLevelName, levels->m_lastUnlockLevelName);
         levels->UpdateLevelStatus(level, result, score, StarsForScore(score));
-        if (result == GameResultType::Win && level >= levels->m_lastUnlockLevelName)
-            levels->UnLockLevel(level + 1, 0);
     }
+    if (Audio::AudioManager* audio = Audio::AudioManager::Instance()) audio->StopMusic();
 }
 
 void ShowInterstitialBeforePopup(SdkSupportNS::SdkSupportManager::PlcType page) {

@@ -7,9 +7,9 @@
 
 namespace KelvoGame::Bubble::Play {
 
-// What both ends of a level do: the result goes into the combat history and the level's saved status
-// (a win opens the next level), the interstitial before the result popup is asked for, the reward is
-// reckoned, and the player is taken back to the level select.
+// What both ends of a level do: the result goes into the combat history and the level's saved status,
+// the interstitial before the result popup is asked for, the reward is reckoned, and the player is
+// taken back to the level select, which opens the next level after a win.
 namespace LevelEnd {
 
 // The level being played.
@@ -23,7 +23,8 @@ bool HasDoubleCoins();
 void AddCombatResult(CombatHistory::ResultType result);
 // Whether the newest results, surrenders skipped, are `count` times `result` in a row.
 bool HasStreak(CombatHistory::ResultType result, int count);
-// Saves the played level's result with the score and stars; a win opens the level after it.
+// Saves the played level's result with the score and stars; a win at the front of the player's
+// progress is also stored for the level select; the music stops.
 void RecordResult(GameResultType result);
 // The interstitial before the result popup, and the play count it was asked at.
 void ShowInterstitialBeforePopup(SdkSupportNS::SdkSupportManager::PlcType page);

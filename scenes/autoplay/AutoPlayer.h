@@ -10,6 +10,7 @@
 #include "scenes/autoplay/AimChooser.h"
 #include "scenes/autoplay/ErrorLogCounter.h"
 #include "scenes/autoplay/LevelRange.h"
+#include "scenes/autoplay/MapHand.h"
 #include "scenes/autoplay/PopupHand.h"
 #include "scenes/autoplay/StartPopupHand.h"
 #include "scenes/autoplay/TurretHand.h"
@@ -21,9 +22,10 @@ class GameState;
 namespace KelvoGame::Bubble::AutoPlay {
 
 // Plays a range of levels from outside the game, the way a player would: after each frame it looks at
-// the game and, when it is its turn, acts through the pointer. Each level is opened through its start
-// popup as the level select opens it (now and then buying one of the items it offers) and played
-// until it has a result: whenever
+// the game and, when it is its turn, acts through the pointer. From the main menu it goes to the level
+// select; each level is reached on the world map (the map dragged to its icon, the icon tapped), opened
+// through its start popup (now and then buying one of the items it offers) and played until it has a
+// result, after which the game comes back to the level select: whenever
 // the turret would take a shot, the aim chooser picks among the aims the shooting code foresees and
 // the hand plays it on the turret. One line is printed per level and a summary at the end. A level that takes
 // too long, or whose turret stays locked too long without a result, is reported STUCK and left. When the
@@ -72,9 +74,10 @@ public:
     static std::string FormatSummary(const std::vector<LevelResult>& results);
 
 private:
-    enum class Phase { WaitForShell, StartPopup, Opening, Playing, Leaving, Done };
+    enum class Phase { WaitForShell, Reaching, StartPopup, Opening, Playing, Leaving, Done };
 
     void OpenLevel();
+    void ReachLevel();
     void PassStartPopup();
     void WaitForLevel();
     void Play();
@@ -107,10 +110,12 @@ private:
     TurretHand m_hand;
     StartPopupHand m_popupHand;
     PopupHand m_resultHand;
-    bool m_retried = false;               // the level was retried once already
-    bool m_answeredResult = false;        // the win or lose popup of the result was answered
-    bool m_awaitingRestart = false;       // retry was tapped; the level has not started again yet
-    int m_shotsBefore = 0;                // shots of the plays before the retry
+    bool m_retried = false;          // the level was retried once already
+    bool m_answeredResult = false;   // the win or lose popup of the result was answered
+    bool m_awaitingRestart = false;  // retry was tapped; the level has not started again yet
+    int m_shotsBefore = 0;           // shots of the plays before the retry
+    MapHand m_mapHand;
+    bool m_hasOpenedFirst = false;        // the levels before the first have been opened
     std::optional<AimChooser> m_chooser;  // on the board of the level being played
     std::vector<AimChooser::Candidate> m_candidates;
     bool m_swappedThisTurn = false;  // one swap a shot, so two bubbles never swap back and forth

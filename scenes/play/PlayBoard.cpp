@@ -35,8 +35,7 @@ T* Add(const char* name, engine::Transform* parent) {
 }  // namespace
 
 void BuildPlayBoard(engine::Transform* root, GamePlayScene& scene) {
-    engine::TemplateRegistry& registry = engine::World::Current().templates();
-    BoardTemplates::Register(registry);
+    BoardTemplates::Register(engine::World::Current().templates());
 
     GameObject* board = GameObject::Create("Board", root);
     board->transform()->SetLocalPosition(kBoardOrigin);

@@ -78,8 +78,8 @@ constexpr Burst kLightningExplode{
 constexpr Burst kThunder{"Thunder", "Sprites/Particles/lightning", 0xFFFFFFFF, 3, 0.5f, 0.3f, 0.8f, 0.0f};
 constexpr Burst kExplosion{"Explosion", "Sprites/Particles/puff", 0xFF8A3CFF, 18, 3.0f, 0.6f, 0.5f, 0.0f};
 constexpr Burst kTint{"Tint", "Sprites/Particles/droplet", 0x8FD3FFFF, 8, 1.5f, 0.5f, 0.2f, 0.5f};
-// A cloud cover blown off a bubble: white puffs that drift apart and fade.
-constexpr Burst kCloudOff{"CloudOff", "Sprites/Particles/puff", 0xFFFFFFFF, 10, 1.2f, 0.5f, 0.35f, 0.0f};
+// A cloud cover blown off its bubble: soft white puffs drifting apart.
+constexpr Burst kCloudOff{"CloudOff", "Sprites/Particles/puff", 0xF4F8FFFF, 8, 1.2f, 0.5f, 0.35f, 0.0f};
 
 // The shot's fire trail: a steady stream while it flies.
 constexpr const char* kFireTrail = "FireTrail";

@@ -66,7 +66,6 @@ TEST_P(WinPays, TheCatalogueRewardOnceAndALifeThenNextLeadsToTheLevelSelect) {
     EXPECT_EQ(won.m_winCount, 1);
     EXPECT_GT(won.m_highestScore, 0);
     EXPECT_GE(won.m_highestStars, 1) << "level 1's first star is within reach of a win";
-    EXPECT_TRUE(Status(2).m_isUnlocked);
     const int reward = DoubleCoinHelper::GetWinRewardCoins(1, won.m_lastScore, won.m_lastStars, doubleCoins);
     ASSERT_GT(reward, 0);
     EXPECT_EQ(Coins(), coinsBefore + reward);
@@ -85,6 +84,8 @@ TEST_P(WinPays, TheCatalogueRewardOnceAndALifeThenNextLeadsToTheLevelSelect) {
     TapOn(plain->m_buttonNext.get());
     ASSERT_TRUE(BackOnTheLevelSelect());
     EXPECT_EQ(Coins(), coinsBefore + reward) << "paid once";
+    // The map opens, then the marker walks on to the level the win has opened.
+    EXPECT_TRUE(StepUntil([] { return Status(2).m_isUnlocked; }, 120));
     EXPECT_GE(LevelManager::Instance()->m_lastUnlockLevelName, 2);
     EXPECT_EQ(logs().ErrorCount(), 0) << ::testing::PrintToString(logs().Lines());
 }

@@ -179,6 +179,7 @@ void Rigidbody2D::OnEnable() {
     def.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
     m_body = m_system->world().CreateBody(&def);
     m_system->Add(*this);
+    transform()->AddWatch();
     // Colliders at or below its object that were on another body (or their own) move over to it.
     for (Collider2D* collider : GetComponentsInChildren<Collider2D>()) {
         if (!collider->m_system || collider->FindRigidbody() != this) continue;
@@ -200,6 +201,7 @@ void Rigidbody2D::OnDisable() {
         collider->Detach();
     m_system->world().DestroyBody(std::exchange(m_body, nullptr));
     m_system->Remove(*this);
+    transform()->RemoveWatch();
     m_system = nullptr;
     // Colliders still in play find the next body above them, or take their own. Those whose object
     // is going inactive with this one leave in their own OnDisable.

@@ -110,7 +110,8 @@ bool BubbleFinder::FindMatchBubble(BubbleEntity& fromBubble, BubbleList& matchLi
         const HexPoint origin = from->m_gridSpace->m_hexPoint();
         for (HexPoint direction : HexPoint::MainDirections) {
             // A cell seen before carries the search's mark; an empty one costs only the look-up.
-            BubbleEntity* found = BubbleGridSpaceExtension::GetBubbleEntity(store.GetItem(origin + direction));
+            BubbleEntity* found =
+                BubbleGridSpaceExtension::GetBubbleEntity(store.GetItem(origin + direction));
             if (!found || !found->m_gridSpace || !Mark(*found->m_gridSpace)) continue;
             BubbleEntity* candidate = HeadBubble(*found);
             if (!candidate || BubbleType::IsGroup(candidate->m_bubbleType()) ||

@@ -66,7 +66,7 @@ private:
     friend class MusicSwitch;
 
     struct Voice {
-        AudioBackend::VoiceId id = 0;  // 0: the event played nothing
+        AudioBackend::VoiceId id = 0;        // 0: the event played nothing
         const std::string* group = nullptr;  // in m_groups
         float volume = 0.0f;
         bool hasEmitter = false;

@@ -18,9 +18,9 @@ public:
     struct Call {
         Kind kind;
         const std::filesystem::path* file = nullptr;  // Play and PlayMusic, else empty; kept by the backend
-        float volume = 0.0f;         // Play, SetVolume, PlayMusic, SetMusicVolume
-        bool loop = false;           // PlayMusic
-        VoiceId voice = 0;           // Play, SetVolume, Stop
+        float volume = 0.0f;                          // Play, SetVolume, PlayMusic, SetMusicVolume
+        bool loop = false;                            // PlayMusic
+        VoiceId voice = 0;                            // Play, SetVolume, Stop
     };
 
     bool voicesEndAtOnce = true;

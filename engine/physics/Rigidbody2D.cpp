@@ -196,7 +196,9 @@ void Rigidbody2D::OnDisable() {
     m_angularVelocity = angularVelocity();
     m_movePosition.reset();
     m_moveRotation.reset();
-    std::vector<Collider2D*> colliders = m_colliders;
+    // Taken out, so that the colliders detaching leave it alone; put back empty at the end for its capacity.
+    std::vector<Collider2D*> colliders = std::move(m_colliders);
+    m_colliders.clear();
     for (Collider2D* collider : colliders)
         collider->Detach();
     m_system->world().DestroyBody(std::exchange(m_body, nullptr));
@@ -207,6 +209,8 @@ void Rigidbody2D::OnDisable() {
     // is going inactive with this one leave in their own OnDisable.
     for (Collider2D* collider : colliders)
         if (collider->m_system && collider->isActiveAndEnabled()) collider->Attach(collider->FindRigidbody());
+    colliders.clear();
+    if (m_colliders.empty()) m_colliders.swap(colliders);
 }
 
 void Rigidbody2D::ApplyMass() {

@@ -72,8 +72,8 @@ private:
     bool m_onEnableCalled = false;  // OnEnable ran and OnDisable has not yet
     bool m_started = false;
     bool m_startQueued = false;
-    std::uint64_t m_serial = 0;  // creation order, for the phases
-    std::size_t m_slot = 0;      // place in the world's behaviour list
+    std::uint64_t m_serial = 0;                 // creation order, for the phases
+    std::size_t m_slot = 0;                     // place in the world's behaviour list
     std::array<std::size_t, 3> m_phaseSlots{};  // place in the lists of FixedUpdate, Update and LateUpdate
 };
 

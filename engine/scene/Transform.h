@@ -132,8 +132,8 @@ private:
     Transform* m_parent = nullptr;
     std::vector<Transform*> m_children;
     std::uint64_t m_version = 0;
-    int m_watchers = 0;                    // watches on this transform
-    int m_watchedBelow = 0;                // watches on it and its descendants
+    int m_watchers = 0;                      // watches on this transform
+    int m_watchedBelow = 0;                  // watches on it and its descendants
     std::size_t m_changedSlot = kNotQueued;  // place in s_changed
 
     static inline std::vector<Transform*> s_changed;

@@ -16,6 +16,7 @@
 #include "engine/runtime/Log.h"
 #include "goals/AttachedAnimalEntity.h"
 #include "presentation/ParticleEntity.h"
+#include "presentation/PointForceEntity.h"
 #include "presentation/TailParticle.h"
 
 namespace KelvoGame::Bubble {
@@ -125,8 +126,6 @@ void GameFactory::CreateDefaultPoolFromLevel() {
     if (target == TargetType::DestroyDevil)
         CreatePool(PoolableTemplateDB::GetTemplateByName(TemplateName::DragonActor), 1, 0);
     CreatePool(m_particleWoodBreakTemplate.get(), 10, 10);
-    // Every level matches colours; a bomb item can go off in any of them.
-    CreatePool(m_colorMatchEffect.get(), 10, 0);
     CreatePool(m_particleExplosionTemplate.get(), 1, 0);
     // Golden stones burst as they break, and so do wood bubbles losing their last hit point.
     if (const int n = count(BubbleType::GoldenStoneBubble) + count(BubbleType::WoodBubble); n > 0)
@@ -135,6 +134,8 @@ void GameFactory::CreateDefaultPoolFromLevel() {
         CreatePool(m_particleLighteningEnergyTemplate.get(), n, 0);
         CreatePool(m_particleLighteningExplodeTemplate.get(), n, 0);
         CreatePool(m_particleThunderTemplate.get(), n, 0);
+        CreatePool(PoolableTemplateDB::GetTemplateByName(TemplateName::VisualEffect_Lightning), n, 0);
+        CreatePool(PoolableTemplateDB::GetTemplateByName(TemplateName::SfxSound), n, 0);
     }
     if (m_particleTintTemplate) CreatePool(m_particleTintTemplate.get(), 5, 5);
     if (m_particleCloudOffTemplate) CreatePool(m_particleCloudOffTemplate.get(), 5, 5);

@@ -8,8 +8,8 @@ class SkeletonAnimation;
 
 namespace KelvoGame::Bubble::Play {
 
-// A pooled entity holding a skeletal animation, attached to a bubble graphic by a behaviour or placed
-// on its own.
+// A pooled entity holding a skeletal animation, attached to a bubble graphic by a behaviour, which
+// gives it back to its pool, or placed on its own.
 class SpineEntity : public EntityBase {
 public:
     engine::Ref<engine::SkeletonAnimation> m_spineAnimation;  // set by its template

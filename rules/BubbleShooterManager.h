@@ -20,6 +20,7 @@ class BoxCollider2D;
 
 namespace KelvoGame::Bubble {
 class BubbleEntity;
+class UIBubbleQueueCount;
 class GameLevel;
 }  // namespace KelvoGame::Bubble
 
@@ -45,7 +46,8 @@ public:
 
     float m_delayShootTime = 0.3f;  // seconds between shot requests; set by the scene
     float angleClamp = 80.0f;       // degrees either side of straight up; set by the scene, 0 to 90
-    bool m_autoFillTarget = true;   // move the second bubble forward every frame; set by the scene
+    // Move the second bubble forward every frame; off, only after a shot attaches. Set by the scene.
+    bool m_autoFillTarget = true;
     engine::Ref<BaseBubbleTurret> _bubbleTurret;  // set by the scene
     // Where rescued animals come down to sit; set by the scene.
     engine::Ref<engine::BoxCollider2D> _boundsDropAnimalCollider;
@@ -110,10 +112,15 @@ private:
     // A colour new to the board joins the bag.
     void OnAddBubble(BubbleEntity* bubble);
     void OnBubbleSlotHasBubble(BaseAmmoSlot* slot);
+    // Without the auto fill, the front slot is refilled once the shot has attached.
+    void OnPlayerBubbleAttached(BubbleEntity* bubble);
+    // Armed, the next bubble placed in the second slot goes on to a free front slot, once.
+    void ArmSecondSlotFillComplete();
+    void OnSecondSlotFillComplete(BaseAmmoSlot* slot);
     // Tells the screen what a slot now holds (none after a shot).
     void OnBubbleAmmoSwitch(BubbleSlotName order, BubbleEntity* bubble) const;
-    // Gives a loaded bubble whose colour left the bag a colour from it; false when there is nothing to do.
-    bool RecolourLoadedAmmo(BubbleEntity* bubble);
+    // Gives a loaded regular bubble whose colour left the bag a colour from it.
+    void RecolourLoadedAmmo(BubbleEntity* bubble);
 
     // The next shot's kind, or none.
     bool PopAmmo(BubbleTypeColor& shot);
@@ -121,6 +128,7 @@ private:
     void ReleaseThrow();
 
     engine::Ref<GameLevel> m_gameLevel;
+    engine::Ref<UIBubbleQueueCount> _uiQueueCount;  // the play screen's, when it has one
     std::array<engine::Ref<BaseAmmoSlot>, static_cast<int>(BubbleSlotName::Max)> _ammoSlots;
     BubbleShuffleBag<BubbleTypeColor> _typeColorRandom;
     std::list<BubbleTypeColor> m_ammoStack;  // the head is the next shot

@@ -26,6 +26,7 @@
 #include "core/CurrentEventManager.h"
 #include "core/GameEvent.h"
 #include "core/ListPool.h"
+#include "core/PoolExtensions.h"
 #include "core/RequiredFields.h"
 #include "core/event/dialog/OnMenuBtnAnimEvent.h"
 #include "core/event/play/OnBeforeLoadLevelDataEvent.h"
@@ -36,6 +37,7 @@
 #include "engine/runtime/Time.h"
 #include "goals/BaseGameTarget.h"
 #include "presentation/GamePlayUIManager.h"
+#include "presentation/PointForceEntity.h"
 #include "rules/BubbleAmmoMovement.h"
 #include "rules/BubbleShooterManager.h"
 #include "rules/handler/GameHandler.h"
@@ -285,7 +287,23 @@ void GameMode::TriggerPlayerBubbleAttached(BubbleEntity& bubble) {
     context.m_playerBubbleQueue.push(&bubble);
 }
 
-void GameMode::OnApplyForceToLevel(BubbleEntity&, engine::Vector2) {}
+void GameMode::OnApplyForceToLevel(BubbleEntity& bubble, engine::Vector2 velocity) {
+    // The landing shot shoves the bubbles ahead of it within reach, which then spring back.
+    constexpr float kPushRadius = 1.5f;
+    constexpr float kPushForce = 5.0f;
+    constexpr float kPushTime = 0.2f;  // seconds
+    const GameFactory* factory = m_bubbleFactory();
+    const BubbleGraphic* graphic = bubble.m_bubbleGraphic.get();
+    if (!factory || !factory->m_pointForceTemplate || !graphic) return;
+    PointForceEntity* push = PoolExtensions::SpawnEntity(factory->m_pointForceTemplate.get());
+    if (!push) return;
+    const GameEnv* env = CachedComponent<GameEnv>::Instance();
+    push->transform()->SetParent(env ? env->m_objectRootTr() : nullptr, true);
+    push->transform()->SetPosition(graphic->transform()->position());
+    push->SetAngleClamp(velocity.normalized(), 0.0f, 1.0f);
+    push->SetRadius(kPushRadius);
+    push->ApplyForce(kPushForce, kPushTime);
+}
 
 engine::Vector3 GameMode::RootPosition(const BubbleEntity& bubble) const {
     // The cell's centre, not its object: a merging shot's cell object still follows the shot.

@@ -2,13 +2,10 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <memory>
 #include <utility>
 
-#include "app/GamPlaySettings.h"
 #include "app/GameApp.h"
 #include "app/LevelManager.h"
-#include "app/LoadingUIManager.h"
 #include "app/SceneManager.h"
 #include "board/BubbleEntity.h"
 #include "board/BubbleFinder.h"
@@ -17,18 +14,24 @@
 #include "core/CachedComponent.h"
 #include "engine/input/InputSystem.h"
 #include "engine/runtime/Log.h"
+#include "engine/runtime/Random.h"
 #include "engine/runtime/Time.h"
+#include "presentation/GamePlayUIManager.h"
+#include "presentation/widget/UIProgressBar.h"
 #include "rules/BubbleScoreManager.h"
 #include "rules/logic/LogicManager.h"
+#include "ui/UIManager.h"
+#include "ui/UIPopup.h"
+#include "ui/startgame/UIStartGamePopup.h"
 
 namespace KelvoGame::Bubble::AutoPlay {
 
 namespace {
 
-// What the level select shows while the play scene loads.
-constexpr float kLoadingFadeIn = 0.25f;
 constexpr const char* kNotOpened = "NotOpened";
 constexpr const char* kLeft = "Left";
+constexpr int kBuyOneIn = 3;
+constexpr int kOfferedSlots = 3;
 
 const char* ResultName(GameResultType result) {
     switch (result) {
@@ -54,7 +57,8 @@ AutoPlayer::AutoPlayer(LevelRange range) : m_range(range), m_level(range.first) 
 
 std::string AutoPlayer::FormatLine(const LevelResult& r) {
     return "level " + std::to_string(r.level) + ": " + r.result + " score " + std::to_string(r.score) +
-           " shots " + std::to_string(r.shots) + " frames " + std::to_string(r.frames) + " errors " +
+           " stars " + std::to_string(r.stars) + " boosters " + std::to_string(r.boosters) + " shots " +
+           std::to_string(r.shots) + " frames " + std::to_string(r.frames) + " errors " +
            std::to_string(r.errors);
 }
 
@@ -84,6 +88,12 @@ void AutoPlayer::Frame(engine::World& world) {
         case Phase::WaitForShell:
             OpenLevel();
             break;
+        case Phase::Reaching:
+            ReachLevel();
+            break;
+        case Phase::StartPopup:
+            PassStartPopup();
+            break;
         case Phase::Opening:
             WaitForLevel();
             break;
@@ -110,26 +120,58 @@ void AutoPlayer::OpenLevel() {
     if (!scenes || !scenes->CurrentScene() || scenes->IsInSceneTransition() || !levels ||
         !levels->m_levelInfoIsLoaded)
         return;
+    // Back from a level, the play scene may still stand a few frames before the shell starts its way to
+    // the level select.
+    if (scenes->CurrentScene()->SceneType() == SceneInfo::Type::GamePlay) return;
+    if (!m_hasOpenedFirst) {
+        // A test aid: a run that starts further on finds the levels before its first open.
+        for (int n = 1; n <= m_range.first; ++n)
+            levels->UnLockLevel(n, 0);
+        m_hasOpenedFirst = true;
+    }
     m_levelStartFrame = engine::Time::frameCount();
     m_levelStartErrors = m_errors.m_errorCount();
     m_lockedFrames = 0;
     m_wasRunning = false;
-    auto settings = std::make_shared<GamPlaySettings>();
-    settings->m_levelName = m_level;
-    settings->m_levelDefinition = levels->LoadLevel(m_level);
-    if (!settings->m_levelDefinition) {
+    const LevelItemStatus* status = levels->GetLevelStatus(m_level);
+    m_playsBefore = status ? status->m_playCount() : 0;
+    m_mapHand.Reset(m_level);
+    m_phase = Phase::Reaching;
+    m_phaseFrames = 0;
+}
+
+void AutoPlayer::ReachLevel() {
+    const MapHand::State state = m_input ? m_mapHand.Step(*m_input) : MapHand::State::Walking;
+    if (state == MapHand::State::Lost) {
         Finish(kNotOpened);
         return;
     }
-    const LevelItemStatus* status = levels->GetLevelStatus(m_level);
-    if (status) settings->m_levelStatus = *status;
-    m_playsBefore = status ? status->m_playCount() : 0;
-    m_leftScene = scenes->CurrentScene();
-    if (LoadingUIManager* loading = LoadingUIManager::HasInstance() ? LoadingUIManager::Instance() : nullptr)
-        loading->ShowLoading(kLoadingFadeIn, false);
-    scenes->LoadScene(SceneInfo::Type::GamePlay, std::move(settings), 0.0f);
-    m_phase = Phase::Opening;
+    if (state == MapHand::State::Walking) {
+        if (m_phaseFrames >= kLockedFrameLimit) Finish(kStuck);
+        return;
+    }
+    m_leftScene = Scenes() ? Scenes()->CurrentScene() : nullptr;
+    // One level in three, one of the offered items is bought when the coins cover it.
+    const bool buys = engine::Random::Range(0, kBuyOneIn) == 0;
+    m_popupHand.Reset(buys ? engine::Random::Range(0, kOfferedSlots) : -1);
+    m_phase = Phase::StartPopup;
     m_phaseFrames = 0;
+}
+
+void AutoPlayer::PassStartPopup() {
+    const UI::UIManager* manager = UI::UIManager::HasInstance() ? UI::UIManager::Instance() : nullptr;
+    const UI::UIPopup* shown = manager ? manager->GetPopupByName(UI::UIPopupNameType::StartGame) : nullptr;
+    auto* popup = shown ? shown->GetComponent<GameUI::UIStartGamePopup>() : nullptr;
+    if (!popup || !popup->gameObject()->activeSelf()) {
+        Finish(kNotOpened);
+        return;
+    }
+    if (m_input && m_popupHand.Step(*m_input, *popup)) {
+        m_phase = Phase::Opening;
+        m_phaseFrames = 0;
+        return;
+    }
+    if (m_phaseFrames >= kLockedFrameLimit) Finish(kStuck);
 }
 
 void AutoPlayer::WaitForLevel() {
@@ -221,6 +263,9 @@ void AutoPlayer::Finish(std::string result, GameResultType outcome) {
     if (m_playScene) {
         if (const Play::BubbleScoreManager* score = CachedComponent<Play::BubbleScoreManager>::Instance())
             r.score = score->m_score();
+        if (const auto* screen = CachedComponent<Play::GamePlayUIManager>::Instance())
+            if (const Widget::UIProgressBar* bar = screen->m_uiProgressBar())
+                r.stars = bar->GetNumStarReached();
         if (GameLevel* level = CachedComponent<GameLevel>::Instance())
             r.shots = static_cast<int>(level->m_gameContext().m_shootHistory.size());
     }
@@ -255,7 +300,10 @@ void AutoPlayer::PrintLine(LevelResult& r) {
     // The end of a win adds to the score after the result is known; what counts is what was saved.
     LevelManager* levels = LevelManager::HasInstance() ? LevelManager::Instance() : nullptr;
     const LevelItemStatus* status = levels ? levels->GetLevelStatus(r.level) : nullptr;
-    if (r.IsDecided() && status && status->m_playCount() > m_playsBefore) r.score = status->m_lastScore;
+    if (r.IsDecided() && status && status->m_playCount() > m_playsBefore) {
+        r.score = status->m_lastScore;
+        r.stars = status->m_lastStars;
+    }
     std::printf("%s\n", FormatLine(r).c_str());
     std::fflush(stdout);
 }

@@ -32,6 +32,9 @@ namespace KelvoGame::Bubble::Popups {
 
 // Over the HUD and the screens of the content scenes.
 inline constexpr int kPopupSortingOrder = 100;
+// A content scene's own screen (the menu's buttons, the level select's coin bar): over the scene's
+// pictures, under the popups.
+inline constexpr int kScreenSortingOrder = 10;
 inline constexpr engine::Vector2 kDesignScreen{720.0f, 1280.0f};
 
 struct PopupFrame {
@@ -76,5 +79,10 @@ UI::InOut::UIButton* AddButton(engine::Transform* parent, const std::string& nam
                                bool closes = false);
 // The round red close button at the panel's top-right corner.
 UI::InOut::UIButton* AddCloseButton(engine::RectTransform* panel);
+// The same close button without the click punch, for a popup that closes itself its own way.
+engine::Button* AddPlainCloseButton(engine::RectTransform* panel);
+// An empty box of `size` at `centre` to hold other pieces.
+engine::GameObject* AddGroup(engine::Transform* parent, const std::string& name, engine::Vector2 centre,
+                             engine::Vector2 size);
 
 }  // namespace KelvoGame::Bubble::Popups

@@ -11,24 +11,6 @@ namespace {
 // and the player is back on the level select.
 class LevelEnd : public PlayTurnFixture {
 protected:
-    // Shoots the chooser's best aim until the level has a result.
-    GameResultType PlayToTheEnd() {
-        AutoPlay::AimChooser chooser(*GamePlayScene::Instance()->m_bubbleFinder(), *Level());
-        for (int shot = 0; shot < 60; ++shot) {
-            if (!StepUntil([] { return AutoPlay::TurretHand::CanShoot() || Result() != GameResultType::None; },
-                           900))
-                return GameResultType::None;
-            if (Result() != GameResultType::None) return Result();
-            const std::optional<AutoPlay::AimChooser::Candidate> aim =
-                chooser.Choose(*AutoPlay::TurretHand::FrontBubble(), Fan());
-            if (!aim || !Shoot(aim->dir)) return GameResultType::None;
-        }
-        return Result();
-    }
-    static GameResultType Result() {
-        const GameState* state = GamePlayScene::Instance() ? GamePlayScene::Instance()->m_gameState() : nullptr;
-        return state ? state->m_resultType() : GameResultType::None;
-    }
     bool BackOnTheLevelSelect() {
         return StepUntil(
             [] {
@@ -37,10 +19,12 @@ protected:
             },
             600);
     }
-    static const LevelItemStatus& Status(int level) { return *LevelManager::Instance()->GetLevelStatus(level); }
+    static const LevelItemStatus& Status(int level) {
+        return *LevelManager::Instance()->GetLevelStatus(level);
+    }
 };
 
-TEST_F(LevelEnd, AWonLevelIsSavedWithItsStarsOpensTheNextAndReturnsToTheLevelSelect) {
+TEST_F(LevelEnd, AWonLevelIsSavedWithItsStarsAndTheLevelSelectOpensTheNext) {
     engine::Random::InitState(7);
     ASSERT_FALSE(Status(2).m_isUnlocked);
     ASSERT_TRUE(OpenLevel(Definition(1)));
@@ -50,7 +34,8 @@ TEST_F(LevelEnd, AWonLevelIsSavedWithItsStarsOpensTheNextAndReturnsToTheLevelSel
     EXPECT_EQ(won.m_winCount, 1);
     EXPECT_GT(won.m_highestScore, 0);
     EXPECT_GE(won.m_highestStars, 1) << "level 1's first star is within reach of a win";
-    EXPECT_TRUE(Status(2).m_isUnlocked);
+    // The map opens, then the marker walks on to the level the win has opened.
+    EXPECT_TRUE(StepUntil([] { return Status(2).m_isUnlocked; }, 120));
     EXPECT_GE(LevelManager::Instance()->m_lastUnlockLevelName, 2);
     EXPECT_EQ(logs().ErrorCount(), 0) << ::testing::PrintToString(logs().Lines());
 }

@@ -193,6 +193,25 @@ TEST_F(PlaySceneCollectors, TheBlackHoleDrawsWhatFallsAlongItsPathAndScoresItOnA
     EXPECT_EQ(logs().ErrorCount(), 0) << ::testing::PrintToString(logs().Lines());
 }
 
+// Thrown up from inside the hole's zone (as the won level's fountain throws the last shots up from the
+// turret), a bubble that turns there never enters on its way down; it is drawn in as it leaves.
+TEST_F(PlaySceneCollectors, ABubbleThatTurnsInsideTheBlackHolesZoneIsStillDrawnIn) {
+    ASSERT_TRUE(OpenLevel(SmallBoard(TargetType::Collection, true)));
+    auto* hole = dynamic_cast<Play::ObsortBubbleCollectorManager*>(Collector());
+    ASSERT_NE(hole, nullptr);
+    const Play::ObsortToBlackhold* obsorter = hole->m_obsorter.get();
+    const float top = hole->transform()->position().y;
+    const int before = Score();
+    BubbleEntity* bubble = Drop(BoardBubbles(1).front(), {1.5f, top - 0.4f});
+    bubble->m_bubbleGraphic->m_rigidbody2D->SetVelocity({0.0f, 1.5f});
+    ASSERT_TRUE(StepUntil([&] { return obsorter->ContextCount() == 1 || Falling() == 0; }, 240));
+    ASSERT_EQ(obsorter->ContextCount(), 1) << "taken on its way out of the zone";
+    ASSERT_TRUE(StepUntil([&] { return obsorter->ContextCount() == 0; }, 300));
+    EXPECT_EQ(Score(), before + Play::SimpleBubbleCollectorManager::kCollectScore) << "scored once";
+    EXPECT_TRUE(StepUntil([] { return Falling() == 0; }, 120));
+    EXPECT_EQ(logs().ErrorCount(), 0) << ::testing::PrintToString(logs().Lines());
+}
+
 // The roof diamonds show where no bubble covers the roof and hide while the roof row is out of view;
 // an uncovered diamond flies to the goal icon.
 TEST_F(PlaySceneCollectors, RoofDiamondsShowHideWithTheRoofRowAndFlyToTheGoalIcon) {
@@ -229,6 +248,44 @@ TEST_F(PlaySceneCollectors, RoofDiamondsShowHideWithTheRoofRowAndFlyToTheGoalIco
     EXPECT_TRUE(StepUntil([&] { return objects->childCount() == 0; }, 120)) << "it lands and goes";
     EXPECT_GT(halfway, 0.0f);
     EXPECT_EQ(goal->m_curCollectionCount(), 6) << "the flight counts nothing more";
+    EXPECT_EQ(logs().ErrorCount(), 0) << ::testing::PrintToString(logs().Lines());
+}
+
+// Only regular bubbles cover a diamond: one under another kind shows from the start and its bubble's
+// going changes nothing. The last uncover completes the goal in the same step, and its diamond still
+// flies.
+TEST_F(PlaySceneCollectors, ADiamondUnderAnotherKindShowsAndTheLastUncoverCompletesWithItsFlight) {
+    ASSERT_TRUE(OpenLevel(Board(TargetType::Collection, {{0, kRoofRow},
+                                                         {1, kRoofRow},
+                                                         {2, kRoofRow},
+                                                         {3, kRoofRow},
+                                                         {4, kRoofRow},
+                                                         {5, kRoofRow},
+                                                         {6, kRoofRow},
+                                                         {7, kRoofRow},
+                                                         {8, kRoofRow},
+                                                         {9, kRoofRow},
+                                                         {10, kRoofRow, BubbleType::WoodBubble}})));
+    auto* goal = dynamic_cast<Play::CollectionGameTarget*>(GamePlayScene::m_gameMode()->m_gameTarget());
+    ASSERT_NE(goal, nullptr);
+    EXPECT_EQ(goal->m_curCollectionCount(), 1);
+    EXPECT_TRUE(goal->RoofDiamond(10)->gameObject()->activeSelf());
+    const engine::Transform* objects = GamePlayScene::m_gameEnv()->m_objectRootTr();
+    BubbleEntityExtension::DestroyBubble(*At(CellAt(10, kRoofRow)));
+    EXPECT_EQ(goal->m_curCollectionCount(), 1) << "not a regular bubble";
+    EXPECT_EQ(objects->childCount(), 0) << "no flight";
+
+    for (int column = 0; column < 9; ++column)
+        BubbleEntityExtension::DestroyBubble(*At(CellAt(column, kRoofRow)));
+    EXPECT_EQ(goal->m_curCollectionCount(), 10);
+    EXPECT_FALSE(goal->m_isTargetAcquired());
+    BubbleEntityExtension::DestroyBubble(*At(CellAt(9, kRoofRow)));
+    EXPECT_EQ(goal->m_curCollectionCount(), 11);
+    EXPECT_TRUE(goal->m_isTargetAcquired());
+    EXPECT_FALSE(goal->IsVisible()) << "the roof diamonds go with the completed goal";
+    EXPECT_EQ(objects->childCount(), 10) << "one flight for each uncover, the last one too";
+    EXPECT_TRUE(StepUntil([&] { return objects->childCount() == 0; }, 240)) << "and all of them land";
+    EXPECT_EQ(goal->m_curCollectionCount(), 11);
     EXPECT_EQ(logs().ErrorCount(), 0) << ::testing::PrintToString(logs().Lines());
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -218,6 +219,61 @@ TEST_F(PlaySceneGadgets, AMissSendsOneAwayToTheScreenSideAndItsPointIsFreeAgain)
     EXPECT_EQ(gadget->transform()->parent(), Gadgets()->m_pool->transform());
     StepFrames(60);
     EXPECT_EQ(Bounces().size(), bounces) << "no hit while it leaves";
+    ExpectNoErrors();
+}
+
+// Through the player's own shots: one that matches nothing sends two away, one that pops a group brings
+// one in from where it attached.
+TEST_F(PlaySceneGadgets, AMissedShotSendsTwoAwayAndAMatchingOneBringsOneInFromItsCell) {
+    ASSERT_TRUE(OpenLevel(Level(kMeadow)));
+    ASSERT_TRUE(AllHover());
+    ASSERT_EQ(Gadgets()->m_gadgetCount(), 2);
+    const std::vector<GadgetEntity*> first = Standing();
+    const HexPoint group = CellAt(1, kRoofRow);
+    const auto groupAt = [](HexPoint cell) {
+        const BubbleEntity* front = AutoPlay::TurretHand::FrontBubble();
+        AutoPlay::AimChooser chooser(*GamePlayScene::Instance()->m_bubbleFinder(), *PlayTurnFixture::Level());
+        return chooser.GroupAt(*front, cell);
+    };
+    const auto fireAt = [&](auto wanted) {
+        const BubbleEntity* front = AutoPlay::TurretHand::FrontBubble();
+        if (!front) return false;
+        AutoPlay::AimChooser chooser(*GamePlayScene::Instance()->m_bubbleFinder(), *PlayTurnFixture::Level());
+        std::vector<AutoPlay::AimChooser::Candidate> fan = Fan();
+        std::erase_if(fan, [&](const AutoPlay::AimChooser::Candidate& c) { return !wanted(c.cell); });
+        const std::optional<AutoPlay::AimChooser::Candidate> choice = chooser.Choose(*front, fan);
+        return choice && Shoot(choice->dir) && Settles();
+    };
+
+    ASSERT_TRUE(fireAt([&](HexPoint cell) { return groupAt(cell).empty(); })) << "a shot that joins nothing";
+    EXPECT_EQ(Gadgets()->m_gadgetCount(), 0);
+    for (GadgetEntity* gadget : first)
+        EXPECT_NE(static_cast<DragonFlyEntity*>(gadget)->currentState(), DragonFlyEntity::State::Idle);
+
+    std::optional<HexPoint> target;
+    for (const AutoPlay::AimChooser::Candidate& c : Fan()) {
+        const std::vector<BubbleEntity*> joined = groupAt(c.cell);
+        if (joined.size() >= 2 && std::ranges::find(joined, PlayTurnFixture::At(group)) != joined.end()) target = c.cell;
+    }
+    ASSERT_TRUE(target.has_value());
+    const Vector2 cell = PlayTurnFixture::Level()->CubicToWorldPosition(*target);
+    struct Calls {
+        std::vector<Vector2> from;
+        void OnSpawn(engine::Vector3 at, bool random) {
+            if (!random) from.push_back(at);
+        }
+    } calls;
+    GameEvent::m_spawnGadgetEvent.Subscribe(&calls, &Calls::OnSpawn);
+    const bool fired = fireAt([&](HexPoint c) { return c == *target; });
+    GameEvent::m_spawnGadgetEvent.Unsubscribe(&calls, &Calls::OnSpawn);
+    ASSERT_TRUE(fired);
+    EXPECT_FALSE(Occupied(group)) << "the group popped";
+    ASSERT_EQ(calls.from.size(), 1u) << "one match, one call";
+    EXPECT_LT(Vector2::Distance(calls.from.front(), cell), 1e-3f) << "from the cell the shot took";
+    ASSERT_EQ(Gadgets()->m_gadgetCount(), 1);
+    GadgetEntity* arrived = Standing().front();
+    ASSERT_TRUE(AllHover());
+    EXPECT_LT(Vector2::Distance(At(*arrived), RestingPoint(*arrived)), 1e-3f);
     ExpectNoErrors();
 }
 

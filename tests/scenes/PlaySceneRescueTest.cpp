@@ -142,5 +142,50 @@ TEST_F(PlaySceneRescue, TheLowerKittenIsDrawnInFrontAndARestartTakesEveryKittenB
     ExpectNoErrors();
 }
 
+// More kittens than the pool holds make new ones, every one whole; once no point is free a rescue
+// places none, takes nothing from the pool, and the level goes on.
+TEST_F(PlaySceneRescue, KittensBeyondThePoolAreMadeNewAndBeyondTheFreePointsRefused) {
+    ASSERT_TRUE(OpenLevel(Level(kOrchard)));
+    RescueEntityManager* rescue = Rescue();
+    rescue->outerSize = 0.1f;
+    rescue->CreateSpawnPoint();
+    const int room = static_cast<int>(rescue->m_spawnPositionList().size());
+    ASSERT_GT(room, RescueEntityManager::kMaxGadgetCount + 5) << "room for more than the pool";
+    for (int i = 0; i < RescueEntityManager::kMaxGadgetCount + 5; ++i)
+        GameEvent::SpawnRescueEntity({0.0f, 2.0f, 0.0f}, false);
+    EXPECT_EQ(rescue->m_gadgetCount(), RescueEntityManager::kMaxGadgetCount + 5);
+    EXPECT_EQ(rescue->m_pool->m_count(), 0);
+    ExpectNoErrors();
+
+    rescue->outerSize = 0.3f;
+    rescue->CreateSpawnPoint();
+    while (!rescue->m_spawnPositionList().empty())
+        GameEvent::SpawnRescueEntity({0.0f, 2.0f, 0.0f}, false);
+    const int placed = rescue->m_gadgetCount();
+    GameEvent::SpawnRescueEntity({0.0f, 2.0f, 0.0f}, false);
+    EXPECT_EQ(rescue->m_gadgetCount(), placed);
+    EXPECT_EQ(rescue->m_pool->m_count(), 0) << "nothing taken for a kitten that has nowhere to go";
+    EXPECT_TRUE(logs().Contains(engine::LogLevel::Error, "no spawn point"));
+    logs().Clear();
+
+    std::vector<KittenFlyEntity*> kittens = Kittens();
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            return std::ranges::all_of(kittens, [](KittenFlyEntity* k) {
+                return k->currentState() == KittenFlyEntity::State::SitdownIdle;
+            });
+        },
+        900));
+    for (KittenFlyEntity* kitten : kittens) {
+        EXPECT_TRUE(kitten->gameObject()->activeSelf());
+        EXPECT_EQ(kitten->transform()->parent(), rescue->transform());
+    }
+    GamePlayScene::m_gameMode()->RestartGame();
+    ASSERT_TRUE(StepUntil([&] { return rescue->m_gadgetCount() == 0; }, 300));
+    EXPECT_EQ(rescue->m_pool->m_count(), placed) << "every kitten, the new ones too, back in the pool";
+    ASSERT_TRUE(TurnEnds()) << "the level goes on";
+    ExpectNoErrors();
+}
+
 }  // namespace
 }  // namespace KelvoGame::Bubble

@@ -105,6 +105,23 @@ TEST_F(PlaySceneTurn, TheBoardLiesOnTheTurretBetweenTheWallsAndTheTurretUnlocks)
     EXPECT_EQ(logs().ErrorCount(), 0) << ::testing::PrintToString(logs().Lines());
 }
 
+// The game mode, the shooter and the combo run hear each attached shot; a play scene that goes takes its
+// listeners with it, so the next one's are the only ones (besides this test's own).
+TEST_F(PlaySceneTurn, EachPlaySceneHasExactlyItsThreeAttachListeners) {
+    const engine::Event<BubbleEntity*>& event = GameEvent::m_onPlayerBubbleAttachedEvent;
+    ASSERT_TRUE(OpenLevel());
+    EXPECT_EQ(event.Count(), 4u);
+    LoadLevel(Definition(kLevel));
+    ASSERT_TRUE(StepUntil([] { return Shell()->IsInSceneTransition(); }));
+    ASSERT_TRUE(StepUntil([] { return !Shell()->IsInSceneTransition() && TurretHand::CanShoot(); }, 900))
+        << "a second play scene in place of the first";
+    EXPECT_EQ(event.Count(), 4u);
+    attached.clear();
+    ASSERT_TRUE(Shoot(Fan().front().dir));
+    EXPECT_EQ(attached.size(), 1u);
+    EXPECT_EQ(logs().ErrorCount(), 0) << ::testing::PrintToString(logs().Lines());
+}
+
 TEST_F(PlaySceneTurn, AShotOnTheTurretSticksWhereTheShootingCodeForesawIt) {
     ASSERT_TRUE(OpenLevel());
     // Leaning left, straight up and leaning right, each foreseen on the board the shots before left.

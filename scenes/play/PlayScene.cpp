@@ -13,6 +13,8 @@
 #include "scenes/play/PlayScreen.h"
 #include "scenes/play/PlayShooter.h"
 #include "scenes/play/PlayTurn.h"
+#include "scenes/popups/PopupFrame.h"
+#include "scenes/popups/ResultPopups.h"
 
 namespace KelvoGame::Bubble {
 
@@ -34,6 +36,7 @@ void BuildGamePlayScene(engine::Scene&) {
     BuildPlayTurn(root->transform(), *scene);
     BuildPlayEffects(root->transform());
     BuildPlayBoosterBar(root->transform());
+    Popups::BuildResultPopups(Popups::BuildPopupCanvas("ResultCanvas", root->transform())->transform());
     root->SetActive(true);
 }
 

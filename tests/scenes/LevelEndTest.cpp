@@ -27,6 +27,7 @@ class LevelEnd : public LevelEndFixture {
 protected:
     // Opens level 1 as the start popup would, with the pre-game items chosen.
     bool OpenLevel1(bool doubleCoins) {
+        MarkEveryTutorialSeen();
         auto settings = std::make_shared<GamPlaySettings>();
         settings->m_levelName = 1;
         settings->m_levelDefinition = Definition(1);

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <memory>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "app/LoadingUI.h"
 #include "app/LoadingUIManager.h"
 #include "app/MainLogoUI.h"
+#include "app/Player.h"
 #include "app/SceneManager.h"
 #include "board/BubbleEntityExtension.h"
 #include "board/BubbleGraphic.h"
@@ -30,19 +33,26 @@
 #include "core/event/play/OnSceneLayoutFinishEvent.h"
 #include "core/event/play/OnSetupGamePlayBackgroundEvent.h"
 #include "engine/backend/OffscreenFixture.h"
+#include "engine/input/InputSystem.h"
 #include "engine/physics/EdgeCollider2D.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/ui/RectTransform.h"
 #include "goals/BubbleCollector.h"
 #include "goals/BucketCollectorManager.h"
 #include "goals/CollectionEntity.h"
 #include "goals/CollectionGameTarget.h"
+#include "goals/PanelState.h"
+#include "presentation/AlphaPlane.h"
+#include "presentation/BoosterBarManager.h"
 #include "presentation/CatCharacter.h"
 #include "presentation/ColorMatchEffect.h"
 #include "presentation/ColorMatchParticle.h"
 #include "presentation/GamePlayUIManager.h"
+#include "presentation/UIBooster3.h"
+#include "presentation/UIBoosterBar3.h"
 #include "rules/BubbleShooterManager.h"
 #include "rules/GameMode.h"
-#include "presentation/AlphaPlane.h"
+#include "rules/shooter/DottedShooterIndicatorDrawer.h"
 #include "scenes/GameScenes.h"
 #include "scenes/autoplay/TurretHand.h"
 #include "tests/scenes/TutorialsSeen.h"
@@ -257,6 +267,62 @@ TEST_F(PlaySceneScreenshot, ADiamondLevelShowsItsUncoveredDiamondsAndItsBucketRo
         EXPECT_GT(c.b, c.r + 60) << int{c.r} << "," << int{c.g} << "," << int{c.b};
         EXPECT_GT(c.b, c.g) << "a blue bucket, not the grass";
     }
+    EXPECT_EQ(logs().ErrorCount(), 0) << ::testing::PrintToString(logs().Lines());
+}
+
+// The aim line's dots along a drag, and the booster bar slid out at the screen's left edge with the
+// boosters the player owns.
+TEST_F(PlaySceneScreenshot, ADragDrawsTheAimLineAndTheBoosterBarShowsTheOwnedBoosters) {
+    Player::Instance()->m_inventory.SetItem(GameItem::BombBubble, 2);
+    Player::Instance()->m_inventory.SetItem(GameItem::FireBubble, 1);
+    auto* bars = engine::Object::FindObjectOfType<Play::BoosterBarManager>();
+    ASSERT_NE(bars, nullptr);
+    bars->InitALlBoosterBar();
+    const std::shared_ptr<engine::Texture> closed = Frame();
+    bars->ShowAllBoosterBar();
+    auto* bar = engine::Object::FindObjectOfType<Play::UIBoosterBar3>();
+    ASSERT_TRUE(StepUntil([bar] { return bar->m_state() == PanelState::Openned; }, 120));
+    const std::shared_ptr<engine::Texture> open = Frame();
+    EXPECT_EQ(bar->GetBoosterCount(), 2) << "the bomb and the fire bubble";
+    for (const auto* booster : engine::Object::FindObjectsOfType<Play::UIBooster3>()) {
+        std::array<engine::Vector3, 4> corners;
+        static_cast<const engine::RectTransform*>(booster->transform())->GetWorldCorners(corners);
+        EXPECT_LT(corners[0].x, 200.0f) << "at the left edge";
+        // Inside the slot's gold rim, above its picture: the slot's own face now covers the board there.
+        const int x = static_cast<int>(corners[0].x + 8.0f);
+        const int y = static_cast<int>((corners[0].y + corners[2].y) / 2.0f);
+        const engine::Color32 was = closed->GetPixel(x, y);
+        const engine::Color32 now = open->GetPixel(x, y);
+        EXPECT_NE(std::make_tuple(was.r, was.g, was.b), std::make_tuple(now.r, now.g, now.b))
+            << GameItem::ToName(booster->GetGameItemType());
+    }
+
+    // A drag aims: the dots lie along the line from the front slot.
+    AutoPlay::TurretHand hand;
+    ASSERT_TRUE(hand.Begin(engine::Vector2{0.25f, 1.0f}.normalized()));
+    auto& events = world().GetSystem<engine::InputSystem>()->events();
+    for (int i = 0; i < 3; ++i) {
+        hand.Step(events);
+        StepFrames(1);
+    }
+    StepFrames(10);
+    auto* drawer = engine::Object::FindObjectOfType<Play::DottedShooterIndicatorDrawer>();
+    ASSERT_NE(drawer, nullptr);
+    ASSERT_TRUE(drawer->m_isDraw());
+    const std::shared_ptr<engine::Texture> aimed = Frame();
+    int drawn = 0;
+    const std::vector<float> dots = drawer->DotDistances();
+    for (float d : dots) {
+        const engine::Vector2 at = drawer->InterpolateByDistance(d);
+        const engine::Color32 before = PixelAt(*open, *camera, {at.x, at.y, 0.0f});
+        const engine::Color32 after = PixelAt(*aimed, *camera, {at.x, at.y, 0.0f});
+        drawn += std::abs(int{before.r} - int{after.r}) + std::abs(int{before.g} - int{after.g}) +
+                             std::abs(int{before.b} - int{after.b}) > 30
+                     ? 1
+                     : 0;
+    }
+    EXPECT_GE(drawn, static_cast<int>(dots.size()) * 3 / 4) << drawn << " of " << dots.size() << " dots drawn";
+    hand.Cancel(events);
     EXPECT_EQ(logs().ErrorCount(), 0) << ::testing::PrintToString(logs().Lines());
 }
 

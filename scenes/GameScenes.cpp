@@ -155,7 +155,7 @@ void BuildKernelScene(engine::Scene&) {
 void BuildMainMenuScene(engine::Scene&) {
     engine::GameObject* root = engine::GameObject::Create("MainMenuScene");
     auto* menu = root->AddComponent<MenuScene>();
-    ShellBackground::Create("MainMenu/menu_scene.jpg", root->transform());
+    ShellBackground::Create("MainMenu", "menu_scene.jpg", root->transform());
     ShellButton::Create(
         "Play", {0.0f, -2.0f, 0.0f}, [menu] { menu->OnPlayButtonClick(); }, root->transform());
 }
@@ -163,7 +163,7 @@ void BuildMainMenuScene(engine::Scene&) {
 void BuildLevelSceneGrid(engine::Scene&) {
     engine::GameObject* root = engine::GameObject::Create("LevelSceneGrid");
     root->AddComponent<LevelScene>();
-    ShellBackground::Create("LevelScene/Bg.jpg", root->transform());
+    ShellBackground::Create("LevelScene", "Bg.jpg", root->transform());
     root->AddComponent<UIViewDecorService>();
     engine::GameObject::Create("LevelList", root->transform())->AddComponent<LevelListShell>();
     ShellButton::Create(

@@ -12,9 +12,10 @@ class ShellBackground : public engine::Behaviour {
 public:
     static constexpr int SortingOrder = -100;
 
-    std::string m_picture;  // relative to the streaming assets, e.g. "MainMenu/menu_scene.jpg"
+    std::string m_folder;    // of the read-only asset folder, e.g. "MainMenu"
+    std::string m_fileName;  // e.g. "menu_scene.jpg"
 
-    static engine::GameObject* Create(std::string picture, engine::Transform* parent);
+    static engine::GameObject* Create(std::string folder, std::string fileName, engine::Transform* parent);
 
 private:
     void Start() override;

@@ -45,8 +45,7 @@ engine::Routine BaseScene::WaitForKernel() {
         co_yield engine::World::Current().scenes().LoadSceneAsync(Definition::KernelSceneName,
                                                                   engine::LoadSceneMode::Additive);
     for (;;) {
-        GameApp* app = engine::Object::FindObjectOfType<GameApp>();
-        if (app && app->m_isKernelLoaded) {
+        if (GameApp::IsKernelLoaded()) {
             OnKernelLoaded();
             Publish(OnSceneLoadedEvent{this});
             co_return;

@@ -29,6 +29,7 @@ KelvoGame::EventDispatcher& GameApp::MainEventDispatcher() const {
 
 void GameApp::Awake() {
     using SdkSupportNS::AttributionService;
+    s_running = this;
     Analytics::AnalyticsService::Initialize();
     auto* attribution = GetComponentInChildren<AttributionService>(true);
     if (!attribution) {

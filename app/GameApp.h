@@ -27,6 +27,9 @@ public:
     // The process-wide bus.
     KelvoGame::EventDispatcher& MainEventDispatcher() const;
 
+    // Whether the running app has finished loading the kernel; cheap enough for a wait polled every frame.
+    static bool IsKernelLoaded() { return s_running && s_running->m_isKernelLoaded; }
+
     template <typename T>
     static T* FindObjectOfTypeInCache() {
         return CachedComponent<T>::Instance();
@@ -45,6 +48,8 @@ private:
     // another scene was opened beside it.
     void DetachKernel(int sceneCount);
     static void PrewarmRowPool();
+
+    static inline engine::Ref<GameApp> s_running;  // the app made last; null once it is gone
 };
 
 }  // namespace KelvoGame::Bubble

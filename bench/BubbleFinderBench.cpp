@@ -1,4 +1,7 @@
 #include <benchmark/benchmark.h>
+#include <array>
+#include <cstdint>
+#include <vector>
 
 #include "engine/testing/AllocationCounter.h"
 #include "engine/testing/HeadlessWorld.h"
@@ -59,5 +62,54 @@ void BM_HangSearch500Rows(benchmark::State& state) {
     ReportAllocations(state, before);
 }
 BENCHMARK(BM_HangSearch500Rows)->Unit(benchmark::kMicrosecond);
+
+// The yardstick for both searches: a flood fill over the same 5,250 cells of 500 rows, on a flat array of
+// cells with an explicit stack, from the roof row down.
+void BM_PlainFloodFill500Rows(benchmark::State& state) {
+    constexpr int kColumns = 11;
+    auto longRow = [](int row) { return KelvoGame::GameUtil::IsLongRow(-row); };
+    std::vector<std::uint8_t> occupied(kRows * kColumns, 0);
+    for (int row = 0; row < kRows; ++row)
+        for (int column = 0; column < (longRow(row) ? 11 : 10); ++column)
+            occupied[static_cast<std::size_t>(row * kColumns + column)] = 1;
+    std::vector<std::uint32_t> mark(occupied.size(), 0);
+    std::vector<int> stack;
+    stack.reserve(occupied.size());
+    std::uint32_t search = 0;
+    int reached = 0;
+    for (auto _ : state) {
+        ++search;
+        reached = 0;
+        for (int column = 0; column < kColumns; ++column) {
+            mark[static_cast<std::size_t>(column)] = search;
+            stack.push_back(column);
+        }
+        while (!stack.empty()) {
+            const int cell = stack.back();
+            stack.pop_back();
+            ++reached;
+            const int row = cell / kColumns, column = cell % kColumns;
+            // A long row's neighbours in the short rows beside it are a column to the left and its own;
+            // a short row's are its own and a column to the right.
+            const int shift = longRow(row) ? -1 : 0;
+            const std::array<std::array<int, 2>, 6> around{{{row, column - 1},
+                                                            {row, column + 1},
+                                                            {row - 1, column + shift},
+                                                            {row - 1, column + shift + 1},
+                                                            {row + 1, column + shift},
+                                                            {row + 1, column + shift + 1}}};
+            for (const auto& [r, c] : around) {
+                if (r < 0 || r >= kRows || c < 0 || c >= kColumns) continue;
+                const auto next = static_cast<std::size_t>(r * kColumns + c);
+                if (!occupied[next] || mark[next] == search) continue;
+                mark[next] = search;
+                stack.push_back(static_cast<int>(next));
+            }
+        }
+        benchmark::DoNotOptimize(reached);
+    }
+    state.counters["cells"] = static_cast<double>(reached);
+}
+BENCHMARK(BM_PlainFloodFill500Rows)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -12,16 +12,11 @@ void BubbleControllerManager::OnEnable() {
 }
 
 engine::Routine BubbleControllerManager::CollectControllers() {
-    co_yield engine::Wait::Until([this] { return IsKernelLoaded(); });
+    co_yield engine::Wait::Until([] { return GameApp::IsKernelLoaded(); });
     for (BubbleController* controller : GetComponentsInChildren<BubbleController>()) {
         _bubbleControllers.emplace_back(controller);
         controller->Init();
     }
-}
-
-bool BubbleControllerManager::IsKernelLoaded() const {
-    const GameApp* app = FindObjectOfType<GameApp>();
-    return app && app->m_isKernelLoaded;
 }
 
 }  // namespace KelvoGame::Bubble

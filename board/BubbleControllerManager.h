@@ -20,7 +20,6 @@ public:
 private:
     void OnEnable() override;
     engine::Routine CollectControllers();
-    bool IsKernelLoaded() const;
 
     std::vector<engine::Ref<BubbleController>> _bubbleControllers;
     bool m_enabledOnce = false;

@@ -25,6 +25,7 @@ bool BubbleEntity::IsAttachedAndVisible() const {
 void BubbleEntity::InitWith(BubbleController* controller) {
     m_bubbleCtrl = controller;
     m_isInitedOnce = true;
+    ++_life;
     DoInit();
 }
 

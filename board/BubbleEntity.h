@@ -78,6 +78,8 @@ public:
     bool m_isWindmillMoving = false;
     int m_windmillMoveCount = 0;  // turns of this windmill head asked for and not yet carried out
 
+    // Counts the record's spawns: each InitWith starts a new bubble on it (see BubbleHandle).
+    std::uint32_t m_life() const { return _life; }
     // The controller's kind; None before the first InitWith.
     BubbleType::Type m_bubbleType() const;
     // The cell object of its cell record, null without a cell.
@@ -112,6 +114,8 @@ public:
     void SetAttrFlag(std::uint32_t word) { m_attr = word; }
 
 private:
+    std::uint32_t _life = 0;
+
     static constexpr std::uint32_t Bits(BubbleAttrFlagType flags) {
         return static_cast<std::uint32_t>(flags);
     }

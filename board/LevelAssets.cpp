@@ -11,10 +11,17 @@ namespace KelvoGame::Bubble {
 
 namespace {
 
+// A damaged file can hold a problem in every one of thousands of records: the first few tell what is
+// wrong, and a count says how much.
+constexpr std::size_t kLoggedProblems = 10;
+
 // True when there is nothing to report.
 bool LogProblems(const std::vector<LevelProblem>& problems) {
-    for (const LevelProblem& problem : problems)
-        engine::Log::Error(problem.ToString());
+    for (std::size_t i = 0; i < problems.size() && i < kLoggedProblems; ++i)
+        engine::Log::Error(problems[i].ToString());
+    if (problems.size() > kLoggedProblems)
+        engine::Log::Error("... and ", problems.size() - kLoggedProblems, " more problems (", problems.size(),
+                           " in all)");
     return problems.empty();
 }
 

@@ -5,16 +5,24 @@
 #include "board/BubbleGroupPatternType.h"
 #include "board/BubbleType.h"
 #include "board/Vector2Int.h"
+#include "core/GridList.h"
 
 namespace KelvoGame::Bubble {
+
+class GridSpaceDef;
 
 // What a bubble record of a level may hold and which cells it takes, in offset cells.
 class LevelBubbleRules {
 public:
     // Columns of a long (even) row; short rows hold one less.
     static constexpr int kLongRowCells = 11;
-    // The row store's ring: a level spans at most this many rows, counted down from its roof.
-    static constexpr int kMaxRows = 500;
+    // A level spans at most this many rows, counted down from its roof: half the row store's ring, so
+    // the rows its shots add below the board always fit (a board at the ring's full size cannot take a
+    // single shot).
+    static constexpr int kMaxRows = GridList<GridSpaceDef*>::BUFFER_HEIGHT / 2;
+    // The board is laid out from row 0 up and shows its rows from there: a level's lowest row is row 0
+    // or 1 (a short row), and no cell lies below row 0.
+    static constexpr int kHighestBottomRow = 1;
 
     LevelBubbleRules() = delete;
 

@@ -82,6 +82,7 @@ public:
             CheckWindmill(w);
         CheckGoal();
         CheckSupport();
+        CheckRows();
         return m_report.Take();
     }
 
@@ -341,7 +342,27 @@ private:
                            });
     }
 
-    // A cell is on the board within the columns of its row and within the rows from the roof down.
+    // The roof within the rows a board can span, the lowest row where the board starts.
+    void CheckRows() {
+        const int roof = m_level.roofPositionY;
+        if (roof < 0 || roof >= LevelBubbleRules::kMaxRows) {
+            m_report.Add("roofPositionY", "row ", roof, " is outside the board: the roof row lies from 0 to ",
+                         LevelBubbleRules::kMaxRows - 1);
+        }
+        if (m_owners.empty()) return;
+        const int lowest =
+            std::min_element(m_owners.begin(), m_owners.end(), [](const auto& a, const auto& b) {
+                return a.first.second < b.first.second;
+            })->first.second;
+        if (lowest > LevelBubbleRules::kHighestBottomRow) {
+            m_report.Add("bubbleList", "the lowest row is ", lowest,
+                         "; the board is laid out from row 0, so its ",
+                         "lowest row must be 0 or 1 or the board is not where it is shown");
+        }
+    }
+
+    // A cell is on the board within the columns of its row and within the rows from the roof down to
+    // row 0.
     bool CheckOnBoard(const std::string& field, const char* what, Vector2Int cell) {
         const int roof = m_level.roofPositionY;
         if (!LevelBubbleRules::IsOnBoard(cell)) {
@@ -354,6 +375,8 @@ private:
         } else if (int64_t{roof} - cell.y >= LevelBubbleRules::kMaxRows) {
             m_report.Add(field, what, CellText(cell), " is outside the board: more than ",
                          LevelBubbleRules::kMaxRows, " rows below the roof row ", roof);
+        } else if (cell.y < 0) {
+            m_report.Add(field, what, CellText(cell), " is outside the board: below row 0");
         } else {
             return true;
         }

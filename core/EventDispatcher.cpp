@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/TypeNames.h"
 #include "engine/runtime/Log.h"
+#include "engine/runtime/TypeNames.h"
 #include "engine/scene/World.h"
 
 namespace KelvoGame {
@@ -50,7 +50,7 @@ int EventDispatcher::NextEventKey() {
 }
 
 void EventDispatcher::LogHandlerFailure(const std::type_info& record) {
-    const std::string name = ShortTypeName(FullTypeName(record));
+    const std::string name = engine::ShortTypeName(engine::FullTypeName(record));
     try {
         throw;
     } catch (const std::exception& e) {
@@ -74,13 +74,13 @@ void EventDispatcher::Reset() {
 void EventDispatcher::Dump() const {
     for (const auto& set : m_eventsSubject) {
         if (!set || set->MainCount() < 3) continue;
-        const std::string name = FullTypeName(set->RecordType());
+        const std::string name = engine::FullTypeName(set->RecordType());
         if (!IsDumped(name)) continue;
-        engine::Log::Warning("checking = ", ShortTypeName(name));
+        engine::Log::Warning("checking = ", engine::ShortTypeName(name));
         // A report, not a fault: a wired play scene has more than two listeners of the game start, so an
         // error here would mark every level load as failed.
         engine::Log::Warning("event handler count = ", set->MainCount(), " ",
-                             FullTypeName(set->HandlerType()));
+                             engine::FullTypeName(set->HandlerType()));
     }
 }
 

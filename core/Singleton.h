@@ -3,7 +3,7 @@
 #include <string>
 #include <typeinfo>
 
-#include "core/TypeNames.h"
+#include "engine/runtime/TypeNames.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
@@ -50,7 +50,7 @@ protected:
     void OnApplicationQuit() override { Forget(); }
 
 private:
-    static std::string Name() { return ShortTypeName(FullTypeName(typeid(T))); }
+    static std::string Name() { return engine::ShortTypeName(engine::FullTypeName(typeid(T))); }
     static T* Create() {
         const std::string name = Name();
         engine::GameObject* object = engine::GameObject::Create(name);

@@ -37,13 +37,17 @@ void BubbleAnimationManager::ShowMatchAnimation(BubbleEntity& bubble, float dela
     StartRoutine(MatchAnimationCoroutine(&bubble, delay));
 }
 
-engine::Routine BubbleAnimationManager::MatchAnimationCoroutine(BubbleEntity* bubble, float delay) {
+engine::Routine BubbleAnimationManager::MatchAnimationCoroutine(BubbleHandle handle, float delay) {
+    BubbleEntity* bubble = handle.get();
+    if (!bubble) co_return;
     bubble->m_isPendingDestroy = true;
     if (!bubble->m_bubbleGraphic) {
         BubbleEntityExtension::DestroyBubble(*bubble);
         co_return;
     }
     if (delay > 0.0f) co_yield engine::Wait::Seconds(delay);  // it stays in its cell meanwhile
+    bubble = handle.get();
+    if (!bubble) co_return;
     if (bubble->m_isAttachedToGrid) BubbleEntityExtension::DetachFromBoard(*bubble);
     if (bubble->m_matchType == BubbleMatchType::Color) {
         if (BubbleScoreManager* score = CachedComponent<BubbleScoreManager>::Instance())
@@ -52,14 +56,16 @@ engine::Routine BubbleAnimationManager::MatchAnimationCoroutine(BubbleEntity* bu
     if (const BubbleGraphic* graphic = bubble->m_bubbleGraphic.get())
         ShowMatchAnimationAtPoint(graphic->transform()->position(), bubble);
     co_yield engine::Wait::NextFrame;
-    BubbleEntityExtension::DestroyBubble(*bubble);
+    if (BubbleEntity* still = handle.get()) BubbleEntityExtension::DestroyBubble(*still);
 }
 
 void BubbleAnimationManager::ShowCollectedAnimation(BubbleEntity& bubble, float delay) {
     StartRoutine(CollectedAnimationCoroutine(&bubble, delay));
 }
 
-engine::Routine BubbleAnimationManager::CollectedAnimationCoroutine(BubbleEntity* bubble, float delay) {
+engine::Routine BubbleAnimationManager::CollectedAnimationCoroutine(BubbleHandle handle, float delay) {
+    BubbleEntity* bubble = handle.get();
+    if (!bubble) co_return;
     bubble->m_isPendingDestroy = true;
     if (!bubble->m_bubbleGraphic) {
         BubbleEntityExtension::DestroyBubble(*bubble);
@@ -71,6 +77,8 @@ engine::Routine BubbleAnimationManager::CollectedAnimationCoroutine(BubbleEntity
         co_return;
     }
     if (delay > 0.0f) co_yield engine::Wait::Seconds(delay);
+    bubble = handle.get();
+    if (!bubble) co_return;
     const GameFactory* factory = CachedComponent<GameFactory>::Instance();
     const BubbleGraphic* graphic = bubble->m_bubbleGraphic.get();
     if (graphic && factory && bubble->m_bubbleColor != BubbleColor::None) {
@@ -82,7 +90,7 @@ engine::Routine BubbleAnimationManager::CollectedAnimationCoroutine(BubbleEntity
         }
     }
     co_yield engine::Wait::NextFrame;
-    BubbleEntityExtension::DestroyBubble(*bubble);
+    if (BubbleEntity* still = handle.get()) BubbleEntityExtension::DestroyBubble(*still);
 }
 
 engine::GameObject* BubbleAnimationManager::ShowMatchAnimationAtPoint(engine::Vector3 pos,
@@ -119,11 +127,12 @@ engine::GameObject* BubbleAnimationManager::ShowExplosionAnimationAtPoint(engine
     return explosion;
 }
 
-engine::Routine BubbleAnimationManager::AbsorbBubbleCoroutine(BubbleEntity* bubble,
-                                                              BubbleEntity* targetBubble) {
+engine::Routine BubbleAnimationManager::AbsorbBubbleCoroutine(BubbleEntity* bubble, BubbleHandle target) {
     constexpr float kDuration = 1.5f;
     constexpr float kEndScale = 0.1f;
     constexpr float kSpiral[] = {0.9f, 0.7f, 0.5f, 0.3f};  // cell radii from the centre, a quarter turn apart
+    BubbleEntity* targetBubble = target.get();
+    if (!bubble || !targetBubble) co_return;
     BubbleGraphic* graphic = targetBubble->m_bubbleGraphic.get();
     engine::Transform* hole = BubbleEntityExtension::GetRootTransform(*bubble);
     if (!bubble->m_isAttachedToGrid || !bubble->m_bubbleGraphic || !graphic || !hole) co_return;
@@ -150,8 +159,9 @@ engine::Routine BubbleAnimationManager::AbsorbBubbleCoroutine(BubbleEntity* bubb
         .Append(engine::DOLocalPath(graphicTr, std::move(path), kDuration, engine::PathType::CatmullRom, 10))
         .Join(engine::DOScale(graphicTr, kEndScale, kDuration))
         .SetEase(engine::Ease::OutSine)
-        .OnComplete([targetBubble] {
-            if (!targetBubble->m_isDestroyed) BubbleEntityExtension::DestroyBubble(*targetBubble);
+        .OnComplete([target] {
+            BubbleEntity* swallowed = target.get();
+            if (swallowed && !swallowed->m_isDestroyed) BubbleEntityExtension::DestroyBubble(*swallowed);
         });
     PlaySoundOn(Audio::SfxSoundType::Sfx_BlackHole_Absorb, nullptr);
 }

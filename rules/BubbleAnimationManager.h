@@ -1,4 +1,5 @@
 #pragma once
+#include "board/BubbleHandle.h"
 #include "engine/math/Vector3.h"
 #include "engine/runtime/Routine.h"
 #include "engine/scene/Behaviour.h"
@@ -15,7 +16,8 @@ namespace KelvoGame::Bubble::Play {
 
 // The board's animations, which carry out the removals the rules decide. They report nothing to the turn
 // loop: a bubble handed to a sequence is pending destroy at once, so no search or rule takes it again,
-// and the sequence removes it over the next frames. Every sequence runs on this object. The board's
+// and the sequence removes it over the next frames; one whose record was spawned again as another bubble
+// meanwhile (taken by something else) is left alone. Every sequence runs on this object. The board's
 // particles go under the particle root and end by themselves.
 class BubbleAnimationManager : public engine::Behaviour {
 public:
@@ -23,16 +25,16 @@ public:
     void ShowMatchAnimation(BubbleEntity& bubble, float delay);
     // The pop: pending destroy at once, detached after the delay, scored when a colour match chose it,
     // destroyed one frame later. A bubble without a graphic goes at once, unscored.
-    engine::Routine MatchAnimationCoroutine(BubbleEntity* bubble, float delay);
+    engine::Routine MatchAnimationCoroutine(BubbleHandle bubble, float delay);
     // Starts the end of a caught bubble on this object.
     void ShowCollectedAnimation(BubbleEntity& bubble, float delay);
     // The end of a bubble that was caught after falling; one still on the board is an error.
-    engine::Routine CollectedAnimationCoroutine(BubbleEntity* bubble, float delay);
+    engine::Routine CollectedAnimationCoroutine(BubbleHandle bubble, float delay);
 
     // The black hole swallows the shot that hit it: the shot leaves the board and spirals into it over
     // 1.5 s, shrinking, and is destroyed at the end. Nothing when the black hole is off the board or
     // either bubble has no graphic.
-    engine::Routine AbsorbBubbleCoroutine(BubbleEntity* bubble, BubbleEntity* targetBubble);
+    engine::Routine AbsorbBubbleCoroutine(BubbleEntity* bubble, BubbleHandle targetBubble);
 
     // Board effects at a world point, each with its sound; none without its template. A colourless
     // bubble makes no colour pop.

@@ -41,6 +41,36 @@ class LogicManager;
 // every physics step, turns each attached shot into a push on the board and a queued player move, and
 // ends the level: the goal's completion wins it, running out of shots (after a quiet second) or quitting
 // loses it. Each mode adds its goal and its own physics.
+//
+// The path of a shot, from the player's finger to the end of the turn:
+//  1. Touch: BubbleTurret::OnPointerDown and OnDrag aim through DragStep; the turret turns toward the
+//     finger and BubbleShooterManager::OnDragTurret hears of each valid aim.
+//  2. Release: BubbleTurret::OnPointerUp calls BubbleShooterManager::ShootWithFirstSlot, which takes the
+//     first slot's bubble (BaseAmmoSlot::ConsumeAmmo) and, once the thrower lets go, ShootBubble.
+//  3. Flight: BubbleEntityExtension::Shoot reaches BubbleController::Shoot, which tells OnShootBubble
+//     here and adds a StandardBubbleAmmoMovement; its FixedUpdate (BubbleAmmoMovement::StepFlight)
+//     moves the shot, off the walls, until it strikes a bubble or the roof.
+//  4. Attach: BubbleAmmoMovement::OnShootFinish reaches BubbleController::OnShootFinish (which tells
+//     OnShootBubbleFinish here), and BubbleManager::AttachBubbleAmmoToBoard puts a board bubble in the
+//     cell and raises GameEvent::OnPlayerBubbleAttached. OnPlayerBubbleAttached here pushes the board
+//     (OnApplyForceToLevel) and queues the move (TriggerPlayerBubbleAttached: the game context's
+//     m_playerBubbleQueue).
+//  5. Handlers: each frame Update runs HandleGame, every handler under the play scene's "Handlers"
+//     object once, in the order BuildPlayTurn set them: PlayerBubbleAttachedHandler takes the queued
+//     move, DispatchHandler chooses the frame's effect bubble, MatcherHandler resolves the colour match,
+//     the effect handlers (explosion, light, lava, award, colour remover, dragon shield) set off special
+//     bubbles, ComboHandler counts the run, the per-move handlers (punishment, ice, generator,
+//     chameleon, windmill) take their turn, HangHandler drops what no longer hangs, BoardScrollHandler
+//     scrolls the board and LastGameHandler closes the pass.
+//  6. Animations: the handlers hand their removals to the board animations (MatchAnimation,
+//     ExplosionAnimation, ...), which pop the bubbles over the next frames through
+//     BubbleAnimationManager.
+//  7. Score and goal: BubbleAnimationManager::MatchAnimationCoroutine adds each colour-matched pop to
+//     BubbleScoreManager; the goal (a BaseGameTarget, made by CreateGameTarget) counts from the board's
+//     and the bubbles' events and raises m_onTargetCompleteEvent, and OnTargetComplete wins (RunWin).
+//  8. Turn end: BubbleShooterManager::Update reloads the slots; a shot that empties the queue calls
+//     OnOutOfBubbleAmmo, and CheckBubbleAmmoEmptyGuard loses the level after a quiet second unless a
+//     shot comes back or the goal is reached first.
 class GameMode : public engine::Behaviour {
 public:
     // While any bit is set the turn handlers do not run.

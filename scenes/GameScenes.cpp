@@ -23,6 +23,7 @@
 #include "app/audio/MainAudioListener.h"
 #include "app/sdk/AdContainer.h"
 #include "app/sdk/AttributionService.h"
+#include "app/sdk/FacebookManager.h"
 #include "app/sdk/GameAnalyticsManager.h"
 #include "app/sdk/SdkSupportManager.h"
 #include "board/GamePlaySceneLoader.h"
@@ -43,6 +44,8 @@
 #include "scenes/ShellBackground.h"
 #include "scenes/ShellButton.h"
 #include "scenes/play/PlayScene.h"
+#include "scenes/popups/CoinBarAndSlider.h"
+#include "scenes/popups/PopupFrame.h"
 
 namespace KelvoGame::Bubble {
 
@@ -50,6 +53,8 @@ namespace {
 
 // Above everything the content scenes draw.
 constexpr int kCoverSortingOrder = 1000;
+// The level select's coin bar and side panel: over its pictures, under the popups.
+constexpr int kLevelCanvasSortingOrder = 10;
 // The native advert's box on the loading overlay, as parts of the screen: the middle band, above the
 // spinner.
 constexpr engine::Vector2 kNativeAdAnchorMin{0.05f, 0.4f};
@@ -131,6 +136,7 @@ void BuildKernelScene(engine::Scene&) {
     engine::GameObject::Create("AudioManager")->AddComponent<Audio::AudioManager>();
     engine::GameObject::Create("TextureManager")->AddComponent<TextureManager>();
     engine::GameObject::Create("GameAnalyticsManager")->AddComponent<Analytics::GameAnalyticsManager>();
+    engine::GameObject::Create("FacebookManager")->AddComponent<Social::FacebookManager>();
 
     engine::GameObject* services = engine::GameObject::Create("Services");
     services->AddComponent<GameServiceManager>();
@@ -166,6 +172,10 @@ void BuildLevelSceneGrid(engine::Scene&) {
     ShellBackground::Create("LevelScene", "Bg.jpg", root->transform());
     root->AddComponent<UIViewDecorService>();
     engine::GameObject::Create("LevelList", root->transform())->AddComponent<LevelListShell>();
+    engine::GameObject* canvas =
+        Popups::BuildPopupCanvas("LevelCanvas", root->transform(), kLevelCanvasSortingOrder);
+    Popups::BuildTopBar(canvas->transform());
+    Popups::BuildSideSlider(canvas->transform());
     ShellButton::Create(
         "Menu", {0.0f, -4.0f, 0.0f},
         [] {

@@ -3,6 +3,8 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "scenes/popups/PopupFrame.h"
+#include "scenes/popups/SmallPopups.h"
 #include "ui/UIManager.h"
 
 namespace KelvoGame::Bubble {
@@ -32,6 +34,7 @@ void BuildKernelUI() {
         engine::GameObject::Create<engine::RectTransform>("UIContainer", root->transform());
     container->SetLayer(kUiLayer);
     manager->_UIContainerTr = container->transform();
+    Popups::BuildSmallPopups(Popups::BuildPopupCanvas("PopupCanvas", container->transform())->transform());
 }
 
 }  // namespace KelvoGame::Bubble

@@ -6,6 +6,7 @@
 #include "app/LevelManager.h"
 #include "app/SceneManager.h"
 #include "core/CachedComponent.h"
+#include "engine/runtime/Log.h"
 
 namespace KelvoGame::Bubble {
 
@@ -20,10 +21,14 @@ void LevelLauncher::Frame() {
     if (!scenes || !levels || !scenes->CurrentScene() || scenes->IsInSceneTransition()) return;
     auto settings = std::make_shared<GamPlaySettings>();
     settings->m_levelName = m_levelName;
-    // A level that does not exist goes on without a definition: the play scene says so and goes back.
-    settings->m_levelDefinition = levels->LoadLevel(m_levelName);
-    scenes->LoadScene(SceneInfo::Type::GamePlay, std::move(settings), kFadeIn);
     m_launched = true;
+    // A level that does not exist or is refused has said why once; the game stays where it is.
+    settings->m_levelDefinition = levels->LoadLevel(m_levelName);
+    if (!settings->m_levelDefinition) {
+        engine::Log::Error("level ", m_levelName, " cannot be played");
+        return;
+    }
+    scenes->LoadScene(SceneInfo::Type::GamePlay, std::move(settings), kFadeIn);
 }
 
 }  // namespace KelvoGame::Bubble

@@ -123,4 +123,9 @@ void UIPopup::OnOverlayerClick() {
     Hide(false);
 }
 
+InOut::UIInOutAnimation* MainAnimationOf(const engine::Component& content) {
+    const UIPopup* popup = content.GetComponent<UIPopup>();
+    return popup ? popup->m_mainAnimation.get() : nullptr;
+}
+
 }  // namespace KelvoGame::UI

@@ -50,4 +50,7 @@ private:
     void OnOverlayerClick();
 };
 
+// The main animation of the popup that `content` sits beside; null without one.
+InOut::UIInOutAnimation* MainAnimationOf(const engine::Component& content);
+
 }  // namespace KelvoGame::UI

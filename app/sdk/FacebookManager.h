@@ -12,6 +12,9 @@ class FacebookManager : public Singleton<FacebookManager> {
 public:
     engine::Ref<FacebookSettings> m_settings;
     engine::Event<bool> m_onFaceBookLoginEvent;  // logged in or not
+
+    // Hands the request to the Android layer (on the desktop, its stand-in logs it); no answer comes.
+    void Login();
 };
 
 }  // namespace KelvoGame::Social

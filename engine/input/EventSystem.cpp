@@ -48,7 +48,9 @@ void EventSystem::RaycastAll(const PointerEventData& eventData,
         if (raycasters[i]->isActiveAndEnabled()) raycasters[i]->Raycast(eventData, raycastResults);
     for (std::size_t i = 0; i < raycastResults.size(); ++i)
         raycastResults[i].index = static_cast<float>(i);
-    std::stable_sort(raycastResults.begin(), raycastResults.end(), IsAbove);
+    // The index breaks every tie, so a plain sort orders as a stable one would, without the heap
+    // buffer a stable sort takes on every pointer move.
+    std::sort(raycastResults.begin(), raycastResults.end(), IsAbove);
 }
 
 bool EventSystem::IsPointerOverGameObject(int pointerId) const {

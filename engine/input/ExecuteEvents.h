@@ -1,4 +1,6 @@
 #pragma once
+#include <algorithm>
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -21,15 +23,31 @@ public:
     static bool Execute(GameObject* target, const PointerEventData& eventData, Method<Handler> method) {
         if (!target) return false;
         // Gathered first and checked again before each call: a handler may disable or destroy another.
-        std::vector<std::pair<Ref<Component>, Handler*>> handlers;
+        // An object rarely has more than a few handlers of one kind: they are kept on the stack, so
+        // the events of a drag allocate nothing; more go to the heap.
+        using Found = std::pair<Ref<Component>, Handler*>;
+        constexpr std::size_t kOnStack = 8;
+        std::array<Found, kOnStack> first;
+        std::vector<Found> rest;
+        std::size_t count = 0;
         for (std::size_t i = 0; i < target->componentCount(); ++i) {
             Component* component = target->GetComponentAt(i);
-            if (auto* handler = dynamic_cast<Handler*>(component); handler && Receives(*component))
-                handlers.emplace_back(component, handler);
+            auto* handler = ComponentType::Cast<Handler>(component);
+            if (!handler || !Receives(*component)) continue;
+            if (count < kOnStack)
+                first[count] = {Ref<Component>(component), handler};
+            else
+                rest.emplace_back(component, handler);
+            ++count;
         }
-        for (auto& [component, handler] : handlers)
-            if (component && Receives(*component)) (handler->*method)(eventData);
-        return !handlers.empty();
+        const auto call = [&](Found& found) {
+            if (found.first && Receives(*found.first)) (found.second->*method)(eventData);
+        };
+        for (std::size_t i = 0; i < std::min(count, kOnStack); ++i)
+            call(first[i]);
+        for (Found& found : rest)
+            call(found);
+        return count > 0;
     }
 
     // The first object from `root` up through its parents with a receiving handler, or null.
@@ -54,7 +72,7 @@ public:
         if (!go) return false;
         for (std::size_t i = 0; i < go->componentCount(); ++i) {
             Component* component = go->GetComponentAt(i);
-            if (dynamic_cast<Handler*>(component) && Receives(*component)) return true;
+            if (ComponentType::Cast<Handler>(component) && Receives(*component)) return true;
         }
         return false;
     }

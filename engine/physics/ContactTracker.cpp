@@ -209,7 +209,7 @@ std::vector<Ref<Behaviour>> ContactTracker::Recipients(const Collider2D& own) {
     auto take = [&](GameObject* object) {
         if (!Receives(*object)) return;
         for (std::size_t i = 0; i < object->componentCount(); ++i)
-            if (auto* behaviour = dynamic_cast<Behaviour*>(object->GetComponentAt(i)))
+            if (auto* behaviour = ComponentType::Cast<Behaviour>(object->GetComponentAt(i)))
                 recipients.emplace_back(behaviour);
     };
     take(own.gameObject());

@@ -37,9 +37,14 @@ Camera* Camera::main() {
 
 std::vector<Camera*> Camera::allCameras() {
     std::vector<Camera*> enabled;
-    for (Camera* camera : Registry())
-        if (camera->isActiveAndEnabled()) enabled.push_back(camera);
+    GetAllCameras(enabled);
     return enabled;
+}
+
+void Camera::GetAllCameras(std::vector<Camera*>& cameras) {
+    cameras.clear();
+    for (Camera* camera : Registry())
+        if (camera->isActiveAndEnabled()) cameras.push_back(camera);
 }
 
 int Camera::allCamerasCount() {

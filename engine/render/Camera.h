@@ -28,6 +28,8 @@ public:
     static Camera* main();
     // The enabled cameras on active objects, in creation order.
     static std::vector<Camera*> allCameras();
+    // The same into `cameras` (emptied first), which keeps its room from frame to frame.
+    static void GetAllCameras(std::vector<Camera*>& cameras);
     static int allCamerasCount();
 
     // Half the view's height in world units.

@@ -15,7 +15,9 @@ namespace engine {
 namespace {
 
 void CameraViews(std::vector<RenderView>& views) {
-    for (const Camera* camera : Camera::allCameras())
+    static std::vector<Camera*> cameras;  // kept, so a frame allocates nothing
+    Camera::GetAllCameras(cameras);
+    for (const Camera* camera : cameras)
         views.push_back(RenderSystem::ViewOf(*camera));
 }
 
@@ -99,8 +101,11 @@ RenderView RenderSystem::ScreenOverlayView() {
 void RenderSystem::OnRender() {
     m_views.clear();
     m_viewSource(m_views);
-    std::stable_sort(m_views.begin(), m_views.end(),
-                     [](const RenderView& a, const RenderView& b) { return a.depth < b.depth; });
+    // Stable, in place: std::stable_sort takes a scratch buffer from the heap on every frame, and
+    // there are only a few cameras.
+    for (std::size_t i = 1; i < m_views.size(); ++i)
+        for (std::size_t j = i; j > 0 && m_views[j].depth < m_views[j - 1].depth; --j)
+            std::swap(m_views[j], m_views[j - 1]);
 
     m_drawList.Clear();
     bool anyOverlay = false;

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/scene/ComponentType.h"
 #include "engine/scene/MessageArg.h"
 #include "engine/scene/Object.h"
 
@@ -45,9 +46,36 @@ protected:
     Component() = default;
 
 private:
+    friend class ComponentType;
     friend class GameObject;
     GameObject* m_gameObject = nullptr;
+    int m_typeId = -1;  // the ComponentType of the class it was made as; -1 when made by hand
 };
+
+template <typename T>
+T* ComponentType::Cast(Component* component) {
+    using Asked = std::remove_cv_t<T>;
+    if constexpr (std::is_base_of_v<Asked, Component>) {
+        return component;
+    } else {
+        if (component->m_typeId < 0) return dynamic_cast<T*>(component);
+        const auto asked = static_cast<std::size_t>(Of<Asked>());
+        const auto own = static_cast<std::size_t>(component->m_typeId);
+        Offset offset =
+            asked < s_offsets.size() && own < s_offsets[asked].size() ? s_offsets[asked][own] : kUnknown;
+        if (offset == kUnknown) offset = Learn<T>(component, asked, own);
+        return offset == kNotA ? nullptr : reinterpret_cast<T*>(reinterpret_cast<char*>(component) + offset);
+    }
+}
+
+template <typename T>
+ComponentType::Offset ComponentType::Learn(Component* component, std::size_t asked, std::size_t own) {
+    T* part = dynamic_cast<T*>(component);
+    const Offset offset =
+        part ? reinterpret_cast<const char*>(part) - reinterpret_cast<const char*>(component) : kNotA;
+    Row(asked, own)[own] = offset;
+    return offset;
+}
 
 }  // namespace engine
 

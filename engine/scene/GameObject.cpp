@@ -117,7 +117,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* attached = component.get();
     attached->m_gameObject = this;
     m_components.push_back(std::move(component));
-    if (auto* b = dynamic_cast<Behaviour*>(attached)) {
+    if (auto* b = ComponentType::Cast<Behaviour>(attached)) {
         World::Current().behaviours().Add(*b);
         if (m_activeInHierarchy && !m_building) b->Activate();
     }
@@ -161,7 +161,7 @@ std::vector<Ref<Behaviour>> GameObject::Behaviours() const {
 
 void GameObject::CollectBehaviours(std::vector<Ref<Behaviour>>& out) const {
     for (const auto& component : m_components)
-        if (auto* b = dynamic_cast<Behaviour*>(component.get())) out.emplace_back(b);
+        if (auto* b = ComponentType::Cast<Behaviour>(component.get())) out.emplace_back(b);
 }
 
 void GameObject::ActivateComponents() {

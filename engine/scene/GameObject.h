@@ -26,7 +26,9 @@ public:
     template <typename TTransform = Transform>
     static GameObject* Create(std::string name = "New Game Object", Transform* parent = nullptr) {
         static_assert(std::is_base_of_v<Transform, TTransform>);
-        return Make(std::move(name), parent, std::make_unique<TTransform>());
+        auto transform = std::make_unique<TTransform>();
+        transform->m_typeId = ComponentType::Of<TTransform>();
+        return Make(std::move(name), parent, std::move(transform));
     }
 
     Transform* transform() const { return m_transform; }
@@ -51,6 +53,7 @@ public:
         static_assert(std::is_base_of_v<Component, T> && !std::is_base_of_v<Transform, T>,
                       "a game object has exactly one transform, made with it");
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        component->m_typeId = ComponentType::Of<T>();
         T* added = component.get();
         Attach(std::move(component));
         return added;
@@ -61,13 +64,13 @@ public:
     template <typename T>
     T* GetComponent() const {
         for (const auto& c : m_components)
-            if (T* t = dynamic_cast<T*>(c.get())) return t;
+            if (T* t = ComponentType::Cast<T>(c.get())) return t;
         return nullptr;
     }
     template <typename T>
     void GetComponents(std::vector<T*>& out) const {
         for (const auto& c : m_components)
-            if (T* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (T* t = ComponentType::Cast<T>(c.get())) out.push_back(t);
     }
     template <typename T>
     std::vector<T*> GetComponents() const {

@@ -66,7 +66,7 @@ GameObject* Object::Instantiate(const GameObject* original, Transform* parent) {
     return World::Current().templates().Instantiate(*original, parent);
 }
 
-void Object::VisitComponents(bool includeInactive, const std::function<bool(Object*)>& visit) {
+void Object::VisitComponents(bool includeInactive, const std::function<bool(Component*)>& visit) {
     World::Current().scenes().VisitObjects(includeInactive, [&](GameObject& go) {
         for (std::size_t i = 0; i < go.componentCount(); ++i)
             if (!visit(go.GetComponentAt(i))) return false;

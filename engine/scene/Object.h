@@ -5,6 +5,7 @@
 
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
+#include "engine/scene/ComponentType.h"
 
 namespace engine {
 
@@ -54,8 +55,8 @@ public:
     template <typename T>
     static T* FindObjectOfType(bool includeInactive = false) {
         T* found = nullptr;
-        VisitComponents(includeInactive, [&](Object* c) {
-            found = dynamic_cast<T*>(c);
+        VisitComponents(includeInactive, [&](Component* c) {
+            found = ComponentType::Cast<T>(c);
             return found == nullptr;
         });
         return found;
@@ -63,8 +64,8 @@ public:
     template <typename T>
     static std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
         std::vector<T*> found;
-        VisitComponents(includeInactive, [&](Object* c) {
-            if (T* t = dynamic_cast<T*>(c)) found.push_back(t);
+        VisitComponents(includeInactive, [&](Component* c) {
+            if (T* t = ComponentType::Cast<T>(c)) found.push_back(t);
             return true;
         });
         return found;
@@ -78,7 +79,7 @@ protected:
 private:
     friend class ObjectRegistry;
     // Calls `visit` for every component in find order until it returns false.
-    static void VisitComponents(bool includeInactive, const std::function<bool(Object*)>& visit);
+    static void VisitComponents(bool includeInactive, const std::function<bool(Component*)>& visit);
     // Turns every Ref to this object null; the world calls it once OnDestroy has run.
     void Expire();
 

@@ -117,7 +117,7 @@ void ObjectRegistry::DestroyComponent(Component& component) {
     }
     component.m_destroying = true;
     Ref<Component> alive(&component);
-    if (auto* b = dynamic_cast<Behaviour*>(&component)) {
+    if (auto* b = ComponentType::Cast<Behaviour>(&component)) {
         b->Deactivate();
         if (alive && b->m_awoken) b->OnDestroy();
         if (!alive) return;
@@ -132,7 +132,7 @@ void ObjectRegistry::DestroyComponent(Component& component) {
 
 void ObjectRegistry::Remove(GameObject& object) {
     for (auto& component : object.m_components) {
-        if (auto* b = dynamic_cast<Behaviour*>(component.get())) m_behaviours.Remove(*b);
+        if (auto* b = ComponentType::Cast<Behaviour>(component.get())) m_behaviours.Remove(*b);
         component->Expire();
     }
     object.Expire();

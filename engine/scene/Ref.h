@@ -1,15 +1,21 @@
 #pragma once
 #include <cstddef>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 
 #include "engine/scene/Object.h"
 
 namespace engine {
 
+// Writes which Ref was dereferenced while it held nothing (`destroyed`: its target was destroyed) to
+// stderr, then aborts. Debug builds call it instead of running into undefined behaviour.
+[[noreturn]] void StopAtDeadRef(const std::type_info& type, bool destroyed);
+
 // A weak handle to a game object, a component or an interface one implements. It reads as null
 // once the target is destroyed, so a field that keeps another object across frames is a Ref.
-// Copying bumps a plain counter; Refs belong to the main thread.
+// Copying bumps a plain counter; Refs belong to the main thread. Dereferencing one that reads as null
+// is a fault: debug builds stop at it with the type's name; test with `if (ref)` or get() first.
 template <typename T>
 class Ref {
 public:
@@ -34,8 +40,8 @@ public:
     ~Ref() { Release(); }
 
     T* get() const { return m_link && m_link->alive ? m_target : nullptr; }
-    T* operator->() const { return get(); }
-    T& operator*() const { return *get(); }
+    T* operator->() const { return Checked(); }
+    T& operator*() const { return *Checked(); }
     explicit operator bool() const { return get() != nullptr; }
 
     template <typename U>
@@ -55,6 +61,13 @@ private:
         } else {
             return dynamic_cast<Object*>(target);
         }
+    }
+    T* Checked() const {
+        T* target = get();
+#ifndef NDEBUG
+        if (!target) StopAtDeadRef(typeid(T), m_link != nullptr);
+#endif
+        return target;
     }
     void Acquire(Object::Link* link) {
         m_link = link;

@@ -1,26 +1,15 @@
 #pragma once
 #include <type_traits>
-#include <typeinfo>
-#include <utility>
-#include <vector>
 
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
 
-// Whether `component` is a T. A dynamic_cast that fails walks the whole class graph comparing type
-// names, and the UI's walks over every component each frame try many that fail; the answer is the
-// same for all objects of one class, so it is kept per class.
+// Whether `component` is a T.
 template <typename T>
 bool IsA(const Component& component) {
-    static std::vector<std::pair<const std::type_info*, bool>> known;
-    const std::type_info* type = &typeid(component);
-    for (const auto& [seen, is] : known)
-        if (seen == type) return is;
-    bool is = dynamic_cast<const T*>(&component) != nullptr;
-    known.emplace_back(type, is);
-    return is;
+    return ComponentType::Cast<T>(&component) != nullptr;
 }
 
 // Whether the component takes part: a behaviour only while enabled on an active object.
@@ -36,7 +25,7 @@ void VisitComponents(const GameObject& object, Visit visit) {
     for (std::size_t i = 1; i < object.componentCount(); ++i) {
         Component* candidate = object.GetComponentAt(i);
         if (!IsA<T>(*candidate) || (kTakingPartOnly && !TakesPart(*candidate))) continue;
-        auto* component = dynamic_cast<T*>(candidate);
+        auto* component = ComponentType::Cast<T>(candidate);
         if constexpr (std::is_void_v<decltype(visit(*component))>) {
             visit(*component);
         } else if (!visit(*component)) {

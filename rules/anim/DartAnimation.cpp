@@ -30,8 +30,8 @@ void DartAnimation::DoDarkAnimation(BubbleEntity* dartBubble, List<BubbleEntity*
     StartRoutine(DoDartAnimationCoroutine(dartBubble, targetList));
 }
 
-engine::Routine DartAnimation::DoDartAnimationCoroutine(BubbleEntity* dartBubble,
-                                                        List<BubbleEntity*>* targetList) {
+engine::Routine DartAnimation::DoDartAnimationCoroutine(BubbleHandle dart, List<BubbleEntity*>* targetList) {
+    BubbleEntity* dartBubble = dart.get();
     dartBubble->m_isPendingDestroy = true;
     if (dartBubble->m_isAttachedToGrid) {
         if (GridSpaceContainer* cell = dartBubble->m_gridSpaceUI()) cell->SetVisible(false, false);
@@ -48,11 +48,12 @@ engine::Routine DartAnimation::DoDartAnimationCoroutine(BubbleEntity* dartBubble
                 darts->push_back(graphic->GetRef());
     }
     co_yield engine::Wait::Seconds(kAimTime);
-    for (const RecyclableObjectRef& dart : *darts)
-        OnDarkReach(dart);
+    for (const RecyclableObjectRef& target : *darts)
+        OnDarkReach(target);
     ListPool<RecyclableObjectRef>::Release(darts);
     if (targetList) ListPool<BubbleEntity*>::Release(targetList);
-    if (!dartBubble->m_isDestroyed) BubbleEntityExtension::DestroyBubble(*dartBubble);
+    dartBubble = dart.get();
+    if (dartBubble && !dartBubble->m_isDestroyed) BubbleEntityExtension::DestroyBubble(*dartBubble);
 }
 
 void DartAnimation::OnDarkReach(const RecyclableObjectRef& target) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "board/BubbleHandle.h"
 #include "core/List.h"
 #include "core/RecyclableObjectRef.h"
 #include "engine/runtime/Routine.h"
@@ -31,7 +32,7 @@ private:
     void OnEnable() override;
     void OnDestroy() override;
     // Owns the target list from the start; gives it back to the pool.
-    engine::Routine DoDartAnimationCoroutine(BubbleEntity* dartBubble, List<BubbleEntity*>* targetList);
+    engine::Routine DoDartAnimationCoroutine(BubbleHandle dart, List<BubbleEntity*>* targetList);
 
     engine::Ref<GameLevel> m_gameLevel;
     engine::Ref<BubbleAnimationManager> m_bubbleAnimationManager;

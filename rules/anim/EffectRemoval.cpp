@@ -6,10 +6,10 @@
 #include "engine/runtime/Log.h"
 #include "rules/BubbleAnimationManager.h"
 
-namespace KelvoGame::Bubble::Play::Anim {
+namespace KelvoGame::Bubble::Play::Anim::EffectRemoval {
 
-List<BubbleEntity*>* EffectRemoval::CopyPending(const List<BubbleEntity*>& bubbles) {
-    List<BubbleEntity*>* copy = ListPool<BubbleEntity*>::Get();
+List<BubbleHandle>* CopyPending(const List<BubbleEntity*>& bubbles) {
+    List<BubbleHandle>* copy = ListPool<BubbleHandle>::Get();
     for (BubbleEntity* bubble : bubbles) {
         if (bubble->m_isPendingDestroy)
             copy->push_back(bubble);
@@ -19,8 +19,8 @@ List<BubbleEntity*>* EffectRemoval::CopyPending(const List<BubbleEntity*>& bubbl
     return copy;
 }
 
-void EffectRemoval::Remove(BubbleAnimationManager* animations, BubbleEntity& bubble,
-                           BubbleType::Type otherType, float delay) {
+void Remove(BubbleAnimationManager* animations, BubbleEntity& bubble, BubbleType::Type otherType,
+            float delay) {
     if (BubbleEntityExtension::TriggerRemovedByOther(bubble, otherType)) return;
     if (animations)
         animations->ShowMatchAnimation(bubble, delay);
@@ -28,4 +28,4 @@ void EffectRemoval::Remove(BubbleAnimationManager* animations, BubbleEntity& bub
         BubbleEntityExtension::DestroyBubble(bubble);
 }
 
-}  // namespace KelvoGame::Bubble::Play::Anim
+}  // namespace KelvoGame::Bubble::Play::Anim::EffectRemoval

@@ -31,19 +31,19 @@ void ExplosionAnimation::OnExplosionBubblesEvent(BubbleEntity* bombBubble,
     StartRoutine(ExplosionCoroutine(bombBubble, EffectRemoval::CopyPending(bubblesList)));
 }
 
-engine::Routine ExplosionAnimation::ExplosionCoroutine(BubbleEntity* bombBubble,
-                                                       List<BubbleEntity*>* blasted) {
+engine::Routine ExplosionAnimation::ExplosionCoroutine(BubbleHandle bomb, List<BubbleHandle>* blasted) {
+    const BubbleType::Type bombType = bomb ? bomb.get()->m_bubbleType() : BubbleType::None;
     co_yield engine::Wait::NextFrame;
-    const BubbleType::Type bombType = bombBubble->m_bubbleType();
-    if (!bombBubble->m_isDestroyed) {
+    if (BubbleEntity* bombBubble = bomb.get(); bombBubble && !bombBubble->m_isDestroyed) {
         if (const engine::Transform* root = BubbleEntityExtension::GetRootTransform(*bombBubble);
             root && m_bubbleAnimationManager)
             m_bubbleAnimationManager->ShowExplosionAnimationAtPoint(root->position());
         BubbleEntityExtension::DestroyBubble(*bombBubble);
     }
-    for (BubbleEntity* bubble : *blasted)
-        EffectRemoval::Remove(m_bubbleAnimationManager.get(), *bubble, bombType, kPopDelay);
-    ListPool<BubbleEntity*>::Release(blasted);
+    for (const BubbleHandle& blastedBubble : *blasted)
+        if (BubbleEntity* bubble = blastedBubble.get())
+            EffectRemoval::Remove(m_bubbleAnimationManager.get(), *bubble, bombType, kPopDelay);
+    ListPool<BubbleHandle>::Release(blasted);
     if (m_gameLeve) m_gameLeve->m_gameContext().BlockHang(kHangHold);
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "board/BubbleHandle.h"
 #include "core/List.h"
 #include "engine/runtime/Routine.h"
 #include "engine/scene/Behaviour.h"
@@ -29,7 +30,7 @@ private:
     void OnEnable() override;
     void OnDestroy() override;
     // Takes a copy made during the event: the handler's list goes back to the pool when it returns.
-    engine::Routine ExplosionCoroutine(BubbleEntity* bombBubble, List<BubbleEntity*>* blasted);
+    engine::Routine ExplosionCoroutine(BubbleHandle bomb, List<BubbleHandle>* blasted);
 
     engine::Ref<GameLevel> m_gameLeve;
     engine::Ref<BubbleAnimationManager> m_bubbleAnimationManager;

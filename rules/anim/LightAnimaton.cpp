@@ -28,10 +28,12 @@ void LightAnimaton::OnLightBubbles(BubbleEntity* lightBubble, const List<BubbleE
     StartRoutine(LightCoroutine(lightBubble, EffectRemoval::CopyPending(effectedBubbleList)));
 }
 
-engine::Routine LightAnimaton::LightCoroutine(BubbleEntity* lightBubble, List<BubbleEntity*>* struck) {
+engine::Routine LightAnimaton::LightCoroutine(BubbleHandle lightBubble, List<BubbleHandle>* struck) {
     co_yield engine::Wait::NextFrame;
     StartRoutine(ShowLightAnimation(lightBubble, 0.0f));
-    for (BubbleEntity* bubble : *struck) {
+    for (const BubbleHandle& handle : *struck) {
+        BubbleEntity* bubble = handle.get();
+        if (!bubble) continue;
         if (bubble->m_bubbleType() != BubbleType::WindMillBubble) {
             ShowDestroyAnimation(*bubble, kPopDelay);
             continue;
@@ -43,13 +45,14 @@ engine::Routine LightAnimaton::LightCoroutine(BubbleEntity* lightBubble, List<Bu
         if (bubble->m_isAttachedToGrid && !bubble->m_hangIsProcessed)
             BubbleEntityExtension::OnBubbleHang(*bubble);
     }
-    ListPool<BubbleEntity*>::Release(struck);
+    ListPool<BubbleHandle>::Release(struck);
     if (m_gameLeve) m_gameLeve->m_gameContext().BlockHang(kHangHold);
 }
 
-engine::Routine LightAnimaton::ShowLightAnimation(BubbleEntity* lightBubble, float delay) {
+engine::Routine LightAnimaton::ShowLightAnimation(BubbleHandle lightBubble, float delay) {
     co_yield engine::Wait::Seconds(delay);
-    if (!lightBubble->m_isDestroyed) BubbleEntityExtension::DestroyBubble(*lightBubble);
+    BubbleEntity* bubble = lightBubble.get();
+    if (bubble && !bubble->m_isDestroyed) BubbleEntityExtension::DestroyBubble(*bubble);
 }
 
 void LightAnimaton::ShowDestroyAnimation(BubbleEntity& bubble, float delay) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "board/BubbleHandle.h"
 #include "core/List.h"
 #include "engine/runtime/Routine.h"
 #include "engine/scene/Behaviour.h"
@@ -25,14 +26,14 @@ public:
 
     void OnLightBubbles(BubbleEntity* lightBubble, const List<BubbleEntity*>& effectedBubbleList);
     // The light's own end, after at least one frame.
-    engine::Routine ShowLightAnimation(BubbleEntity* lightBubble, float delay);
+    engine::Routine ShowLightAnimation(BubbleHandle lightBubble, float delay);
     // The removal of one struck bubble.
     void ShowDestroyAnimation(BubbleEntity& bubble, float delay);
 
 private:
     void OnEnable() override;
     void OnDestroy() override;
-    engine::Routine LightCoroutine(BubbleEntity* lightBubble, List<BubbleEntity*>* struck);
+    engine::Routine LightCoroutine(BubbleHandle lightBubble, List<BubbleHandle>* struck);
 
     engine::Ref<GameLevel> m_gameLeve;
     engine::Ref<BubbleAnimationManager> m_bubbleAnimationManager;

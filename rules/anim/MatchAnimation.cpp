@@ -28,15 +28,17 @@ void MatchAnimation::OnMatchBubble(BubbleEntity*, const List<BubbleEntity*>& eff
 }
 
 engine::Routine MatchAnimation::MatchCoroutine(const List<BubbleEntity*>& effectedBubbleList) {
-    List<BubbleEntity*>* group = ListPool<BubbleEntity*>::Get();
+    List<BubbleHandle>* group = ListPool<BubbleHandle>::Get();
     for (BubbleEntity* bubble : effectedBubbleList) {
         bubble->m_isPendingDestroy = true;
         group->push_back(bubble);
     }
     co_yield engine::Wait::NextFrame;
-    for (BubbleEntity* bubble : *group)
-        ProcessWithDelay(*bubble, kPopDelay + kPopDelayPerStep * static_cast<float>(bubble->m_matchDepth));
-    ListPool<BubbleEntity*>::Release(group);
+    for (const BubbleHandle& handle : *group)
+        if (BubbleEntity* bubble = handle.get())
+            ProcessWithDelay(*bubble,
+                             kPopDelay + kPopDelayPerStep * static_cast<float>(bubble->m_matchDepth));
+    ListPool<BubbleHandle>::Release(group);
     if (m_gamelevel) {
         GameContext& context = m_gamelevel->m_gameContext();
         context.BlockHang(kHangHold);
@@ -48,8 +50,10 @@ void MatchAnimation::ProcessWithDelay(BubbleEntity& bubble, float delay) {
     StartRoutine(ProcessWithDelayCoroutine(&bubble, delay));
 }
 
-engine::Routine MatchAnimation::ProcessWithDelayCoroutine(BubbleEntity* bubble, float delay) {
+engine::Routine MatchAnimation::ProcessWithDelayCoroutine(BubbleHandle handle, float delay) {
     if (delay > 0.0f) co_yield engine::Wait::Seconds(delay);
+    BubbleEntity* bubble = handle.get();
+    if (!bubble) co_return;
     if (m_gamelevel) m_gamelevel->NotifyBubbleNeighborAddOrRemove(*bubble, true);
     if (BubbleEntityExtension::TriggerRemovedByOther(*bubble, BubbleType::RegularBubble)) co_return;
     if (m_bubbleAnimationManager) m_bubbleAnimationManager->ShowMatchAnimation(*bubble, 0.0f);

@@ -1,4 +1,5 @@
 #pragma once
+#include "board/BubbleHandle.h"
 #include "core/List.h"
 #include "engine/runtime/Routine.h"
 #include "engine/scene/Behaviour.h"
@@ -36,7 +37,7 @@ private:
     // Copies the group before its first wait: the list is its start bubble's and goes with it.
     engine::Routine MatchCoroutine(const List<BubbleEntity*>& effectedBubbleList);
     // Only a colour match tells the popped bubble's neighbours: wood wears down, tints recolour.
-    engine::Routine ProcessWithDelayCoroutine(BubbleEntity* bubble, float delay);
+    engine::Routine ProcessWithDelayCoroutine(BubbleHandle bubble, float delay);
 
     engine::Ref<GameLevel> m_gamelevel;
     engine::Ref<BubbleAnimationManager> m_bubbleAnimationManager;

@@ -45,11 +45,12 @@ void WindmillMoveAnimation::OnWindmillMove(BubbleEntity* windmill) {
     StartRoutine(RotateWindmillNeigborCoroutine(windmill));
 }
 
-engine::Routine WindmillMoveAnimation::RotateWindmillCoroutine(BubbleEntity* windmill) {
+engine::Routine WindmillMoveAnimation::RotateWindmillCoroutine(BubbleHandle handle) {
     float elapsed = 0.0f;
     float angle = 0.0f;
     for (;;) {
-        if (IsGone(*windmill)) co_return;
+        BubbleEntity* windmill = handle.get();
+        if (!windmill || IsGone(*windmill)) co_return;
         const GridSpaceDef* head = windmill->m_gridSpace;
         const float dt = engine::Time::deltaTime();
         elapsed += dt;
@@ -65,14 +66,14 @@ engine::Routine WindmillMoveAnimation::RotateWindmillCoroutine(BubbleEntity* win
     }
 }
 
-engine::Routine WindmillMoveAnimation::RotateWindmillNeigborCoroutine(BubbleEntity* windmill) {
-    const List<HexPoint> chain = windmill->m_chainPoint;
-    while (windmill->m_windmillMoveCount >= 1) {
+engine::Routine WindmillMoveAnimation::RotateWindmillNeigborCoroutine(BubbleHandle handle) {
+    const List<HexPoint> chain = handle.get()->m_chainPoint;
+    while (handle && handle.get()->m_windmillMoveCount >= 1) {
         float elapsed = 0.0f;
         for (;;) {
             // A ring that went on turning after its windmill left would carry whatever now stands on
             // those cells round; the ring settles back into its own cells instead.
-            if (IsGone(*windmill)) {
+            if (!handle || IsGone(*handle.get())) {
                 SlideRing(chain, 0.0f);
                 co_return;
             }
@@ -84,10 +85,10 @@ engine::Routine WindmillMoveAnimation::RotateWindmillNeigborCoroutine(BubbleEnti
         }
         SwapRing(chain);
         co_yield engine::Wait::NextFrame;
-        --windmill->m_windmillMoveCount;
+        if (BubbleEntity* windmill = handle.get()) --windmill->m_windmillMoveCount;
         if (m_gameLevel) m_gameLevel->m_gameContext().SetLevelIsDirty(true);
     }
-    windmill->m_isWindmillMoving = false;
+    if (BubbleEntity* windmill = handle.get()) windmill->m_isWindmillMoving = false;
 }
 
 bool WindmillMoveAnimation::IsGone(const BubbleEntity& windmill) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "board/BubbleHandle.h"
 #include "board/HexPoint.h"
 #include "core/List.h"
 #include "engine/math/Vector3.h"
@@ -36,8 +37,8 @@ public:
 private:
     void OnEnable() override;
     void OnDestroy() override;
-    engine::Routine RotateWindmillCoroutine(BubbleEntity* windmill);
-    engine::Routine RotateWindmillNeigborCoroutine(BubbleEntity* windmill);
+    engine::Routine RotateWindmillCoroutine(BubbleHandle windmill);
+    engine::Routine RotateWindmillNeigborCoroutine(BubbleHandle windmill);
     // Off the board, falling or chosen for removal.
     static bool IsGone(const BubbleEntity& windmill);
     void SlideRing(const List<HexPoint>& chain, float t) const;

@@ -46,10 +46,11 @@ void BubbleCtrlBehaviour::DestroyNextFrame(BubbleEntity& bubble) {
     StartRoutine(DestroyNextFrameCoroutine(&bubble));
 }
 
-engine::Routine BubbleCtrlBehaviour::DestroyNextFrameCoroutine(BubbleEntity* bubble) {
+engine::Routine BubbleCtrlBehaviour::DestroyNextFrameCoroutine(BubbleHandle handle) {
     co_yield engine::Wait::NextFrame;
-    // A fall or an effect may have taken it in the meantime.
-    if (!bubble->m_isDestroyed) BubbleEntityExtension::DestroyBubble(*bubble);
+    // A fall or an effect may have taken it in the meantime, and its record may be another bubble by now.
+    BubbleEntity* bubble = handle.get();
+    if (bubble && !bubble->m_isDestroyed) BubbleEntityExtension::DestroyBubble(*bubble);
 }
 
 void BubbleCtrlBehaviour::PaintColorSprite(BubbleEntity& bubble, BubbleColor::Color color) {

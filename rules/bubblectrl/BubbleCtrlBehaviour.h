@@ -1,5 +1,6 @@
 #pragma once
 #include "board/BubbleColor.h"
+#include "board/BubbleHandle.h"
 #include "engine/runtime/Routine.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
@@ -35,7 +36,7 @@ protected:
 private:
     void OnEnable() final;
     void OnDestroy() final;
-    engine::Routine DestroyNextFrameCoroutine(BubbleEntity* bubble);
+    engine::Routine DestroyNextFrameCoroutine(BubbleHandle bubble);
 
     bool _enabledOnce = false;
 };

@@ -48,10 +48,31 @@ T* Add(const char* name, engine::Transform* parent) {
     return GameObject::Create(name, parent)->AddComponent<T>();
 }
 
+}  // namespace
+
+void AddTurnAnimations(engine::Transform* parent) {
+    engine::Transform* tr = GameObject::Create("Animations", parent)->transform();
+    Add<Play::Anim::MatchAnimation>("MatchAnimation", tr);
+    Add<Play::Anim::ExplosionAnimation>("ExplosionAnimation", tr);
+    Add<Play::Anim::LightAnimaton>("LightAnimaton", tr);
+    Add<Play::Anim::LavaBubbleAnimation>("LavaBubbleAnimation", tr);
+    Add<Play::Anim::DartAnimation>("DartAnimation", tr);
+    Add<Play::Anim::AwardBubbleAnimation>("AwardBubbleAnimation", tr);
+    Add<Play::Anim::WindmillMoveAnimation>("WindmillMoveAnimation", tr);
+
+    auto* ghost = Add<Play::GhostAnimation>("GhostAnimation", tr);
+    GameObject* flight = GameObject::Create("GhostFlight", ghost->transform());
+    auto* look = flight->AddComponent<engine::SpriteRenderer>();
+    look->SetSprite(engine::ImageResources::LoadSprite(kGhostSprite));
+    look->sortingOrder = kGhostSortingOrder;
+    flight->SetActive(false);  // shown only while a freed ghost flies
+    ghost->m_effectRootTr = flight->transform();
+}
+
 // The game mode runs the handlers in the order it finds them, which is this one: the shot is placed
 // and its effects set off before the matches, the effects before the per-move rules, and what no
 // longer hangs falls before the board scrolls and the last check of the turn.
-void AddHandlers(engine::Transform* parent) {
+GameObject* AddTurnHandlers(engine::Transform* parent) {
     GameObject* handlers = GameObject::Create(kHandlersTag, parent);
     handlers->SetTag(kHandlersTag);
     engine::Transform* tr = handlers->transform();
@@ -73,33 +94,13 @@ void AddHandlers(engine::Transform* parent) {
     Add<Play::HangHandler>("HangHandler", tr);
     Add<Play::BoardScrollHandler>("BoardScrollHandler", tr);
     Add<Play::LastGameHandler>("LastGameHandler", tr);
+    return handlers;
 }
-
-void AddAnimations(engine::Transform* parent) {
-    engine::Transform* tr = GameObject::Create("Animations", parent)->transform();
-    Add<Play::Anim::MatchAnimation>("MatchAnimation", tr);
-    Add<Play::Anim::ExplosionAnimation>("ExplosionAnimation", tr);
-    Add<Play::Anim::LightAnimaton>("LightAnimaton", tr);
-    Add<Play::Anim::LavaBubbleAnimation>("LavaBubbleAnimation", tr);
-    Add<Play::Anim::DartAnimation>("DartAnimation", tr);
-    Add<Play::Anim::AwardBubbleAnimation>("AwardBubbleAnimation", tr);
-    Add<Play::Anim::WindmillMoveAnimation>("WindmillMoveAnimation", tr);
-
-    auto* ghost = Add<Play::GhostAnimation>("GhostAnimation", tr);
-    GameObject* flight = GameObject::Create("GhostFlight", ghost->transform());
-    auto* look = flight->AddComponent<engine::SpriteRenderer>();
-    look->SetSprite(engine::ImageResources::LoadSprite(kGhostSprite));
-    look->sortingOrder = kGhostSortingOrder;
-    flight->SetActive(false);  // shown only while a freed ghost flies
-    ghost->m_effectRootTr = flight->transform();
-}
-
-}  // namespace
 
 void BuildPlayTurn(engine::Transform* root, GamePlayScene& scene) {
     engine::Transform* turn = GameObject::Create("Turn", root)->transform();
-    AddHandlers(turn);
-    AddAnimations(turn);
+    AddTurnHandlers(turn);
+    AddTurnAnimations(turn);
     scene._scoreManager = Add<Play::BubbleScoreManager>("BubbleScoreManager", turn);
     Add<Play::ComboTracker>("ComboTracker", turn);
 }

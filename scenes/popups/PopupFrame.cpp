@@ -54,25 +54,8 @@ GameObject* Child(engine::Transform* parent, const std::string& name, Vector2 ce
     return object;
 }
 
-GameObject* FullScreen(engine::Transform* parent, const std::string& name) {
-    GameObject* object = GameObject::Create<RectTransform>(name, parent);
-    RectTransform* rect = Rect(object);
-    rect->SetAnchorMin({0.0f, 0.0f});
-    rect->SetAnchorMax({1.0f, 1.0f});
-    rect->SetSizeDelta({0.0f, 0.0f});
-    return object;
-}
-
-std::shared_ptr<engine::Sprite> SlicedPanel() {
-    std::shared_ptr<engine::Sprite> loaded = engine::ImageResources::LoadSprite("Sprites/UI/panel");
-    if (!loaded) return nullptr;
-    auto sliced = std::make_shared<engine::Sprite>(*loaded);
-    sliced->SetBorder({kPanelCorner, kPanelCorner, kPanelCorner, kPanelCorner});
-    return sliced;
-}
-
 void BuildBackdrop(PopupFrame& frame, bool closes) {
-    GameObject* backdrop = FullScreen(frame.root->transform(), "Overlay");
+    GameObject* backdrop = AddFullScreen(frame.root->transform(), "Overlay");
     auto* image = backdrop->AddComponent<engine::Image>();
     image->SetSprite(engine::ImageResources::LoadSprite("Sprites/UI/white"));
     image->SetColor(kBackdrop);
@@ -92,7 +75,7 @@ void BuildBackdrop(PopupFrame& frame, bool closes) {
 void BuildPanel(PopupFrame& frame, Vector2 size) {
     GameObject* panel = Child(frame.root->transform(), "Panel", {0.0f, 0.0f}, size);
     auto* image = panel->AddComponent<engine::Image>();
-    image->SetSprite(SlicedPanel());
+    image->SetSprite(SlicedSprite("Sprites/UI/panel", kPanelCorner));
     image->SetType(engine::Image::Type::Sliced);
     panel->AddComponent<engine::CanvasGroup>();
     auto* rise = panel->AddComponent<UI::InOut::UIInOutAnimation>();
@@ -108,12 +91,9 @@ void BuildPanel(PopupFrame& frame, Vector2 size) {
     frame.panelAnimation = rise;
 }
 
-// A face, the engine button and the game's button with its press punch.
-UI::InOut::UIButton* Clickable(GameObject* object, const std::string& spritePath, bool closes) {
-    auto* face = object->AddComponent<engine::Image>();
-    face->SetSprite(engine::ImageResources::LoadSprite(spritePath));
-    object->AddComponent<engine::Button>()->SetTargetGraphic(face);
-    auto* button = object->AddComponent<UI::InOut::UIButton>();
+// The game's button beside an engine button, with its press punch.
+UI::InOut::UIButton* WithPunch(engine::Button& plain, bool closes) {
+    auto* button = plain.gameObject()->AddComponent<UI::InOut::UIButton>();
     auto& punch = button->Entry(UI::InOut::UIButtonAnimType::Click, UIBaseAnimationType::Scale);
     punch.enabled = true;
     punch.targetValue = kPunchScale;
@@ -123,6 +103,23 @@ UI::InOut::UIButton* Clickable(GameObject* object, const std::string& spritePath
 }
 
 }  // namespace
+
+GameObject* AddFullScreen(engine::Transform* parent, const std::string& name) {
+    GameObject* object = GameObject::Create<RectTransform>(name, parent);
+    RectTransform* rect = Rect(object);
+    rect->SetAnchorMin({0.0f, 0.0f});
+    rect->SetAnchorMax({1.0f, 1.0f});
+    rect->SetSizeDelta({0.0f, 0.0f});
+    return object;
+}
+
+std::shared_ptr<engine::Sprite> SlicedSprite(const std::string& path, float corner) {
+    std::shared_ptr<engine::Sprite> loaded = engine::ImageResources::LoadSprite(path);
+    if (!loaded) return nullptr;
+    auto sliced = std::make_shared<engine::Sprite>(*loaded);
+    sliced->SetBorder({corner, corner, corner, corner});
+    return sliced;
+}
 
 GameObject* BuildPopupCanvas(const std::string& name, engine::Transform* parent, int sortingOrder) {
     GameObject* object = GameObject::Create<RectTransform>(name, parent);
@@ -139,7 +136,7 @@ GameObject* BuildPopupCanvas(const std::string& name, engine::Transform* parent,
 PopupFrame BuildPopupFrame(engine::Transform* canvas, UI::UIPopupNameType name, Vector2 panelSize,
                            const std::string& title, bool backdropCloses) {
     PopupFrame frame;
-    frame.root = FullScreen(canvas, UI::ToName(name) + "Popup");
+    frame.root = AddFullScreen(canvas, UI::ToName(name) + "Popup");
     BuildBackdrop(frame, backdropCloses);
     BuildPanel(frame, panelSize);
     if (!title.empty()) {
@@ -176,10 +173,14 @@ engine::Image* AddPicture(engine::Transform* parent, const std::string& name, co
     return image;
 }
 
-UI::InOut::UIButton* AddButton(engine::Transform* parent, const std::string& name, const std::string& color,
-                               const std::string& label, Vector2 centre, Vector2 size, bool closes) {
+engine::Button* AddPlainButton(engine::Transform* parent, const std::string& name,
+                               const std::string& spritePath, const std::string& label, Vector2 centre,
+                               Vector2 size) {
     GameObject* object = Child(parent, name, centre, size);
-    UI::InOut::UIButton* button = Clickable(object, "Sprites/UI/button_" + color, closes);
+    auto* face = object->AddComponent<engine::Image>();
+    face->SetSprite(engine::ImageResources::LoadSprite(spritePath));
+    auto* button = object->AddComponent<engine::Button>();
+    button->SetTargetGraphic(face);
     if (!label.empty())
         AddLabel(object->transform(), "Label", label, kButtonLabelSize, {0.0f, 4.0f}, size,
                  engine::Color::white())
@@ -187,13 +188,19 @@ UI::InOut::UIButton* AddButton(engine::Transform* parent, const std::string& nam
     return button;
 }
 
+UI::InOut::UIButton* AddButton(engine::Transform* parent, const std::string& name, const std::string& color,
+                               const std::string& label, Vector2 centre, Vector2 size, bool closes) {
+    return WithPunch(*AddPlainButton(parent, name, "Sprites/UI/button_" + color, label, centre, size),
+                     closes);
+}
+
 UI::InOut::UIButton* AddCloseButton(RectTransform* panel) {
     const Vector2 corner{panel->sizeDelta().x / 2.0f - kCloseInset,
                          panel->sizeDelta().y / 2.0f - kCloseInset};
-    GameObject* object = Child(panel, "Close", corner, kCloseSize);
-    UI::InOut::UIButton* button = Clickable(object, "Sprites/UI/button_round_red", true);
-    AddPicture(object->transform(), "Icon", "Sprites/UI/Icons/close", {0.0f, 0.0f}, kCloseSize * 0.6f);
-    return button;
+    engine::Button* plain =
+        AddPlainButton(panel, "Close", "Sprites/UI/button_round_red", "", corner, kCloseSize);
+    AddPicture(plain->transform(), "Icon", "Sprites/UI/Icons/close", {0.0f, 0.0f}, kCloseSize * 0.6f);
+    return WithPunch(*plain, true);
 }
 
 }  // namespace KelvoGame::Bubble::Popups

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 
 #include "engine/math/Color.h"
@@ -6,9 +7,11 @@
 #include "ui/UIPopupNameType.h"
 
 namespace engine {
+class Button;
 class GameObject;
 class Image;
 class RectTransform;
+class Sprite;
 class Text;
 class Transform;
 }  // namespace engine
@@ -40,6 +43,11 @@ struct PopupFrame {
     engine::Text* title = nullptr;                            // on the ribbon; null without a title
 };
 
+// An object stretched over its parent.
+engine::GameObject* AddFullScreen(engine::Transform* parent, const std::string& name);
+// A copy of the picture that 9-slices, keeping `corner` pixels whole on every side.
+std::shared_ptr<engine::Sprite> SlicedSprite(const std::string& path, float corner);
+
 // A screen overlay canvas scaled from the design screen, matching width and height halfway, with a
 // raycaster, under `parent`.
 engine::GameObject* BuildPopupCanvas(const std::string& name, engine::Transform* parent,
@@ -56,6 +64,11 @@ engine::Text* AddLabel(engine::Transform* parent, const std::string& name, const
                        engine::Color color = engine::Color{0.36f, 0.2f, 0.1f, 1.0f});
 engine::Image* AddPicture(engine::Transform* parent, const std::string& name, const std::string& spritePath,
                           engine::Vector2 centre, engine::Vector2 size);
+// A face picture with an engine button and a label, without the game's button behaviour: for buttons
+// whose popup plays the click sound itself.
+engine::Button* AddPlainButton(engine::Transform* parent, const std::string& name,
+                               const std::string& spritePath, const std::string& label,
+                               engine::Vector2 centre, engine::Vector2 size);
 // A button face of the generated colour ("green", "blue", "orange", "red", "purple", "grey") with a
 // label and the click punch; `closes` makes it close its popup instead of raising its click.
 UI::InOut::UIButton* AddButton(engine::Transform* parent, const std::string& name, const std::string& color,

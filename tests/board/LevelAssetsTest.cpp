@@ -47,6 +47,21 @@ TEST_F(LevelAssetsTest, RefusesABrokenLevelLoggingEveryProblem) {
     EXPECT_NE(LevelAssets::ReadLevel(5), std::nullopt) << "reading alone does not judge";
 }
 
+// A file damaged in every record must not flood the log: the first problems and a count.
+TEST_F(LevelAssetsTest, ManyProblemsAreLoggedAsTheFirstFewAndACount) {
+    std::string bubbles;
+    for (int i = 0; i < 400; ++i)
+        bubbles += (i ? ", " : "") + Bubble(9, 1, i % 10, 1);
+    Put("Level_5.json", LevelFile(kGoodLevel)
+                            .replace(LevelFile(kGoodLevel).find("\"bubbleList\""), 13,
+                                     "\"bubbleList\": [" + bubbles + "], \"unused\":"));
+    EXPECT_EQ(LevelAssets::LoadLevel(5), nullptr);
+    EXPECT_LE(Lines().size(), 12u);
+    EXPECT_TRUE(Logged(LogLevel::Error, {"level 5: bubbleList[0].color"}));
+    EXPECT_TRUE(Logged(LogLevel::Error, {"more problems"}));
+    EXPECT_TRUE(Logged(LogLevel::Error, {"level 5 is refused"}));
+}
+
 TEST_F(LevelAssetsTest, MissingOrShapelessLevelGivesNothing) {
     EXPECT_EQ(LevelAssets::LoadLevel(404), nullptr);
     EXPECT_TRUE(Logged(LogLevel::Error, {"LevelData/Level_404"}));

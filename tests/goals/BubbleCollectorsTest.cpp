@@ -36,9 +36,10 @@ class Probe : public engine::Behaviour, public Play::ICollectable {
 public:
     bool OnCollected() override {
         ++collected;
-        return true;
+        return accepts;
     }
     int collected = 0;
+    bool accepts = true;  // false: already on its way out, it refuses the catch
 };
 
 // The board with the play scene's collectors under it, the sound service heard at a listener, and a
@@ -141,23 +142,28 @@ TEST_F(Collectors, OnlyAFallingThingWithACollectablePartIsTaken) {
         const char* name;
         int layer;
         bool collectable;
+        bool accepts;
         int collected;
+        int scores;
         const char* error;
     } cases[] = {
-        {"a body on another layer", 0, true, 0, nullptr},
-        {"a falling body with nothing to collect", BubbleLayer::HangLayerIndex, false, 0,
+        {"a body on another layer", 0, true, true, 0, 0, nullptr},
+        {"a falling body with nothing to collect", BubbleLayer::HangLayerIndex, false, true, 0, 0,
          "Collision with hang layer, but it has no EntityBase"},
-        {"a falling body with a collectable part", BubbleLayer::HangLayerIndex, true, 1, nullptr},
+        {"a falling body with a collectable part", BubbleLayer::HangLayerIndex, true, true, 1, 1, nullptr},
+        {"one that refuses the catch scores nothing", BubbleLayer::HangLayerIndex, true, false, 1, 0,
+         nullptr},
     };
     int scored = 0;
     for (const Case& c : cases) {
         logs().Clear();
         GameObject* body = Body(c.layer, c.collectable, {0.0f, kCatchTop + 0.5f});
+        if (Probe* probe = body->GetComponent<Probe>()) probe->accepts = c.accepts;
         StepFrames(30);
         if (const Probe* probe = body->GetComponent<Probe>()) {
             EXPECT_EQ(probe->collected, c.collected) << c.name;
         }
-        scored += c.collected * kCatch;
+        scored += c.scores * kCatch;
         EXPECT_EQ(score->m_score(), scored) << c.name;
         EXPECT_EQ(logs().ErrorCount(), c.error ? 1 : 0) << c.name << testing::PrintToString(logs().Lines());
         if (c.error) {

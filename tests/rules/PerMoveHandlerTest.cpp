@@ -9,6 +9,7 @@
 #include "board/BubbleAnchor.h"
 #include "core/CachedComponent.h"
 #include "core/CurrentEventManager.h"
+#include "core/GameEvent.h"
 #include "core/event/play/OnGameStartEvent.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSystem.h"
@@ -18,6 +19,7 @@
 #include "rules/bubblectrl/BubbleCtrl_EffectOnHit.h"
 #include "rules/bubblectrl/BubbleCtrl_GeneratorBubble.h"
 #include "rules/bubblectrl/BubbleCtrl_SaveGhost.h"
+#include "rules/handler/ComboHandler.h"
 #include "rules/logic/LogicManager.h"
 
 namespace KelvoGame::Bubble {
@@ -449,10 +451,8 @@ TEST_F(Windmill, AFallingWindmillLeavesItsRingInPlace) {
 TEST_F(PerMove, AGhostFreedByThePopLocksTheTurretUntilItsFlightLands) {
     Behaviour<Play::BubbleCtrl::BubbleCtrl_SaveGhost>(BubbleType::GhostBubble);
     auto* logic = engine::GameObject::Create("Logic")->AddComponent<Play::LogicManager>();
-    auto* flight = engine::GameObject::Create("GhostAnimation")->AddComponent<Play::GhostAnimation>();
-    engine::GameObject* effect = engine::GameObject::Create("GhostEffect");
-    effect->SetActive(false);
-    flight->m_effectRootTr = effect->transform();
+    const engine::GameObject* effect =
+        CachedComponent<Play::GhostAnimation>::Instance()->m_effectRootTr->gameObject();
     Roof({Color::None, Color::Red, Color::Red});
     BubbleEntity* ghost = SpawnShown(Cell(1, -1), BubbleType::GhostBubble, Color::None);
     StepFrames(1);
@@ -478,8 +478,7 @@ TEST_F(PerMove, AGhostFreedByThePopLocksTheTurretUntilItsFlightLands) {
 // ever; the first one's landing still ends the lock.
 TEST_F(PerMove, ASecondGhostFreedDuringAFlightIsTakenAtOnce) {
     auto* logic = engine::GameObject::Create("Logic")->AddComponent<Play::LogicManager>();
-    auto* flight = engine::GameObject::Create("GhostAnimation")->AddComponent<Play::GhostAnimation>();
-    flight->m_effectRootTr = engine::GameObject::Create("GhostEffect")->transform();
+    Play::GhostAnimation* flight = CachedComponent<Play::GhostAnimation>::Instance();
     BubbleEntity* first = SpawnShown(Cell(1, 0), BubbleType::GhostBubble, Color::None);
     BubbleEntity* second = SpawnShown(Cell(5, 0), BubbleType::GhostBubble, Color::None);
     StepFrames(1);

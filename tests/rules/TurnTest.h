@@ -5,61 +5,20 @@
 #include "app/audio/AudioManager.h"
 #include "board/BubbleFinder.h"
 #include "board/BubbleGridSpaceExtension.h"
+#include "board/GameState.h"
 #include "board/LevelScroll.h"
-#include "core/GameEvent.h"
 #include "core/GameUtil.h"
 #include "rules/BubbleScoreManager.h"
 #include "rules/ComboTracker.h"
-#include "rules/anim/AwardBubbleAnimation.h"
-#include "rules/anim/DartAnimation.h"
-#include "rules/anim/ExplosionAnimation.h"
-#include "rules/anim/LavaBubbleAnimation.h"
-#include "rules/anim/LightAnimaton.h"
-#include "rules/anim/MatchAnimation.h"
-#include "rules/anim/WindmillMoveAnimation.h"
-#include "rules/handler/AwardHandler.h"
-#include "rules/handler/BoardScrollHandler.h"
-#include "rules/handler/ChameleonHandler.h"
-#include "rules/handler/ColorRemoverHandler.h"
-#include "rules/handler/ComboHandler.h"
-#include "rules/handler/DispatchHandler.h"
-#include "rules/handler/ExplosionHandler.h"
-#include "rules/handler/GeneratorHandler.h"
-#include "rules/handler/HangHandler.h"
-#include "rules/handler/IceHandler.h"
-#include "rules/handler/LastGameHandler.h"
-#include "rules/handler/LavaHandler.h"
-#include "rules/handler/LightHandler.h"
+#include "rules/GameMode.h"
 #include "rules/handler/MatcherHandler.h"
-#include "rules/handler/PlayerBubbleAttachedHandler.h"
-#include "rules/handler/PunishmentHandler.h"
-#include "rules/handler/WindMillHandler.h"
+#include "scenes/play/PlayTurn.h"
 
 namespace KelvoGame::Bubble {
 
-// What the running game mode does for the turn every frame: queues each attached shot on the
-// blackboard, updates the row visibility, then runs every turn handler once, in the scene's order.
-class TurnDriver : public engine::Behaviour {
-public:
-    engine::Ref<GameLevel> level;
-    engine::Ref<GridSpaceVisibilityManager> visibility;
-    std::vector<Play::GameHandler*> handlers;
-
-private:
-    void Start() override { GameEvent::m_onPlayerBubbleAttachedEvent.Subscribe(this, &TurnDriver::Queue); }
-    void OnDestroy() override {
-        GameEvent::m_onPlayerBubbleAttachedEvent.Unsubscribe(this, &TurnDriver::Queue);
-    }
-    void Queue(BubbleEntity* bubble) { level->m_gameContext().m_playerBubbleQueue.push(bubble); }
-    void Update() override {
-        visibility->UpdateVisibility();
-        for (Play::GameHandler* handler : handlers)
-            handler->Handle();
-    }
-};
-
-// The board of BoardTest with the turn's handlers under "Handlers", the board searches, the scroll, the
-// level score, the match and effect animations and the sound service, driven by TurnDriver.
+// The board of BoardTest with the play scene's turn: its handlers and board animations as the scene
+// builds them, the board searches, the scroll, the level score, the combo run and the sound service,
+// run by a game mode in the running state, as in play.
 class TurnTest : public BoardTest {
 public:
     void SetUp() override {
@@ -69,38 +28,15 @@ public:
         finder = GameObject::Create("Finder")->AddComponent<BubbleFinder>();
         scroll = GameObject::Create("Scroll")->AddComponent<LevelScroll>();
         score = GameObject::Create("Score")->AddComponent<Play::BubbleScoreManager>();
-        GameObject::Create("MatchAnimation")->AddComponent<Play::Anim::MatchAnimation>();
-        GameObject::Create("ExplosionAnimation")->AddComponent<Play::Anim::ExplosionAnimation>();
-        GameObject::Create("LightAnimaton")->AddComponent<Play::Anim::LightAnimaton>();
-        GameObject::Create("LavaBubbleAnimation")->AddComponent<Play::Anim::LavaBubbleAnimation>();
-        GameObject::Create("DartAnimation")->AddComponent<Play::Anim::DartAnimation>();
-        GameObject::Create("AwardBubbleAnimation")->AddComponent<Play::Anim::AwardBubbleAnimation>();
-        GameObject::Create("WindmillMoveAnimation")->AddComponent<Play::Anim::WindmillMoveAnimation>();
         combo = GameObject::Create("ComboTracker")->AddComponent<Play::ComboTracker>();
-        GameObject* handlers = GameObject::Create("Handlers");
-        handlers->SetTag("Handlers");
-        driver = GameObject::Create("Driver")->AddComponent<TurnDriver>();
-        driver->level = rig->level;
-        driver->visibility = rig->visibility;
-        driver->handlers = {
-            Handler<Play::PlayerBubbleAttachedHandler>(handlers),
-            Handler<Play::DispatchHandler>(handlers),
-            matcher = Handler<Play::MatcherHandler>(handlers),
-            Handler<Play::ExplosionHandler>(handlers),
-            Handler<Play::LightHandler>(handlers),
-            Handler<Play::LavaHandler>(handlers),
-            Handler<Play::AwardHandler>(handlers),
-            Handler<Play::ColorRemoverHandler>(handlers),
-            Handler<Play::ComboHandler>(handlers),
-            Handler<Play::PunishmentHandler>(handlers),
-            Handler<Play::IceHandler>(handlers),
-            Handler<Play::GeneratorHandler>(handlers),
-            Handler<Play::ChameleonHandler>(handlers),
-            Handler<Play::WindMillHandler>(handlers),
-            Handler<Play::HangHandler>(handlers),
-            Handler<Play::BoardScrollHandler>(handlers),
-            Handler<Play::LastGameHandler>(handlers),
-        };
+        engine::Transform* turn = GameObject::Create("Turn")->transform();
+        matcher = AddTurnHandlers(turn)->GetComponentInChildren<Play::MatcherHandler>();
+        AddTurnAnimations(turn);
+        // The board's own mode gives way to one that collects these handlers when it is first enabled.
+        engine::Object::DestroyImmediate(rig->mode);
+        rig->mode = GameObject::Create("GameMode")->AddComponent<Play::GameMode>();
+        rig->mode->UnBlockHandler(Play::GameMode::GameIsStarting);
+        rig->state->ChangeState(GameState::State::Running);
         StepFrames(1);
         logs().Clear();
     }
@@ -158,14 +94,7 @@ public:
     Play::BubbleScoreManager* score = nullptr;
     Play::MatcherHandler* matcher = nullptr;
     Play::ComboTracker* combo = nullptr;
-    TurnDriver* driver = nullptr;
     std::map<BubbleType::Type, BubbleController*> extraControllers;
-
-private:
-    template <typename T>
-    static T* Handler(engine::GameObject* parent) {
-        return engine::GameObject::Create("Handler", parent->transform())->AddComponent<T>();
-    }
 };
 
 }  // namespace KelvoGame::Bubble

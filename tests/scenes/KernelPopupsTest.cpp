@@ -61,15 +61,16 @@ TEST_F(KernelPopupsTest, ThePopupManagerOutlivesTheContentScenesWithItsCameraAnd
     ASSERT_NE(manager, nullptr);
     ASSERT_NE(manager->m_UICamera(), nullptr);
     ASSERT_NE(manager->m_UIContainerTr(), nullptr);
-    UIPopup* menuPopup = ScenePopup(UIPopupNameType::HaveFun);
-    EXPECT_EQ(manager->GetPopupByName(UIPopupNameType::HaveFun), menuPopup);
+    UIPopup* menuPopup = ScenePopup(UIPopupNameType::Lose);
+    EXPECT_EQ(manager->GetPopupByName(UIPopupNameType::Lose), menuPopup);
 
     Scenes()->LoadScene(Type::Level, nullptr, 0.0f);
     ASSERT_TRUE(Reach(Type::Level));
     EXPECT_EQ(CachedComponent<UIManager>::Instance(), manager);
-    EXPECT_EQ(manager->GetPopupByName(UIPopupNameType::HaveFun), nullptr) << "gone with the menu";
-    UIPopup* levelPopup = ScenePopup(UIPopupNameType::HaveFun);
-    EXPECT_EQ(manager->GetPopupByName(UIPopupNameType::HaveFun), levelPopup);
+    EXPECT_EQ(manager->GetPopupByName(UIPopupNameType::Lose), nullptr) << "gone with the menu";
+    UIPopup* levelPopup = ScenePopup(UIPopupNameType::Lose);
+    EXPECT_EQ(manager->GetPopupByName(UIPopupNameType::Lose), levelPopup);
+    EXPECT_NE(manager->GetPopupByName(UIPopupNameType::BuyBooster), nullptr) << "the kernel's own popups stay";
     EXPECT_EQ(logs().ErrorCount(), 0) << ::testing::PrintToString(logs().Lines());
 }
 
@@ -92,7 +93,7 @@ TEST_F(KernelPopupsTest, InPlayTheBackKeyLeavesAPopupShownByNameAndPopsAPushedOn
     EXPECT_TRUE(win->gameObject()->activeSelf()) << "shown off the stack: the back key is not its";
     manager->HidePopup(UIPopupNameType::Win, true);
 
-    UIPopup* buy = ScenePopup(UIPopupNameType::BuyBooster);
+    UIPopup* buy = ScenePopup(UIPopupNameType::QuitPlay);
     manager->PushPopup(buy, true, true);
     input().PressBack();
     EXPECT_TRUE(manager->BackKeyTaken());

@@ -155,9 +155,11 @@ TEST_F(PlaySceneDragon, WhenItsShieldLeavesTheBoardOtherwiseTheDragonGoesOnToThe
     ASSERT_TRUE(OpenTwoShields());
     ASSERT_TRUE(SettlesOn(kLowShield));
     Dragon* dragon = Controller()->m_dragonEntity();
+    const BubbleGraphic_DragonShield* picture = ShieldGraphic(kLowShield);
     // As a bomb beside it would take it: the dragon must not go with the shield's graphic into its pool.
     BubbleEntityExtension::DestroyBubble(*At(kLowShield));
     StepFrames(1);
+    EXPECT_EQ(picture->m_dragon(), nullptr) << "the picture back in its pool guards nothing";
     EXPECT_TRUE(dragon->IsSpawned());
     EXPECT_EQ(dragon->transform()->parent(), GamePlayScene::m_gameEnv()->m_objectRootTr());
     ASSERT_TRUE(SettlesOn(kRoofShield));

@@ -192,6 +192,21 @@ TEST_F(PlaySceneKinds, AFlyingAnimalCrossesToTheGoalIconAndCountsOnce) {
     ExpectNoErrors();
 }
 
+TEST_F(PlaySceneKinds, AnAnimalFreedBeforeARestartIsNotCountedInTheNewGame) {
+    ASSERT_TRUE(OpenLevel(Board(TargetType::SaveAnimal, kCarrierUnderPair)));
+    RegularRescue()->m_dropAnimalOnRescured = false;
+    ASSERT_TRUE(FireWhere([&](HexPoint cell) { return Pops(cell, CellAt(4, kRoofRow)); }));
+    ASSERT_TRUE(StepUntil([] { return AnimalsUnderWay().size() == 1; }, 120));
+    Play::AttachedAnimalEntity* animal = AnimalsUnderWay().front();
+    GamePlayScene::m_gameMode()->RestartGame();
+    ASSERT_TRUE(StepUntil([&] { return !animal->IsSpawned(); }, 300)) << "it still lands";
+    ASSERT_TRUE(TurnEnds());
+    EXPECT_EQ(Goal()->m_curCollectionCount(), 0) << "the new game's animals are all still on the board";
+    EXPECT_EQ(Goal()->m_targetIsOnGoingNum(), 0);
+    EXPECT_FALSE(Goal()->m_isTargetAcquired());
+    ExpectNoErrors();
+}
+
 TEST_F(PlaySceneKinds, AnAnimalThatGetsPastTheCollectorIsCountedAtTheEscapeZone) {
     ASSERT_TRUE(OpenLevel(Board(TargetType::SaveAnimal, kCarrierUnderPair)));
     const Play::BaseGameTarget* goal = Goal();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -9,22 +10,31 @@
 #include "app/LoadingUIManager.h"
 #include "app/MainLogoUI.h"
 #include "app/SceneManager.h"
+#include "board/BubbleEntityExtension.h"
 #include "board/BubbleGraphic.h"
+#include "board/BubbleGridSpaceExtension.h"
 #include "board/EnvColliderManager.h"
 #include "board/GameEnv.h"
 #include "board/GameLevel.h"
 #include "board/GamePlayBackground.h"
 #include "board/GamePlayScene.h"
 #include "board/GameState.h"
+#include "board/GridSpaceVisibilityManager.h"
 #include "board/LevelScroll.h"
 #include "board/PlaySceneSettings.h"
 #include "core/CachedComponent.h"
 #include "core/CurrentEventManager.h"
+#include "core/GameUtil.h"
 #include "core/event/play/OnSceneLayoutFinishEvent.h"
 #include "core/event/play/OnSetupGamePlayBackgroundEvent.h"
 #include "engine/backend/OffscreenFixture.h"
 #include "engine/physics/EdgeCollider2D.h"
+#include "goals/BubbleCollector.h"
+#include "goals/BucketCollectorManager.h"
+#include "goals/CollectionEntity.h"
+#include "goals/CollectionGameTarget.h"
 #include "presentation/GamePlayUIManager.h"
+#include "rules/GameMode.h"
 #include "scenes/GameScenes.h"
 
 namespace KelvoGame::Bubble {
@@ -151,6 +161,44 @@ TEST_F(PlaySceneScreenshot, TheBoardHoldsTheLevelBetweenTheWalls) {
     GamePlayBackground* background = GamePlayScene::Instance()->background();
     EXPECT_NEAR(background->_leftTransRender->bounds().max().x, left, 1e-3f);
     EXPECT_NEAR(background->_rightTransRender->bounds().min().x, right, 1e-3f);
+    EXPECT_EQ(logs().ErrorCount(), 0) << ::testing::PrintToString(logs().Lines());
+}
+
+// A diamond level shows the diamond of every roof cell it uncovers and stands on its bucket row.
+TEST_F(PlaySceneScreenshot, ADiamondLevelShowsItsUncoveredDiamondsAndItsBucketRow) {
+    auto* goal = dynamic_cast<Play::CollectionGameTarget*>(GamePlayScene::m_gameMode()->m_gameTarget());
+    ASSERT_NE(goal, nullptr);
+    const HexPoint roof = GameUtil::OffsetPointToHexPoint(3, level->m_roofPoint.y);
+    BubbleEntity* cover = BubbleGridSpaceExtension::GetBubbleEntity(level->m_levelData().GetItem(roof));
+    ASSERT_NE(cover, nullptr);
+    BubbleEntityExtension::DestroyBubble(*cover);
+    StepFrames(120);  // the flying copy lands
+    const engine::Vector3 at = goal->RoofDiamond(3)->transform()->position();
+    const engine::Color32 shown = PixelAt(*backend->ReadPixels(), *camera, at);
+    EXPECT_GT(shown.g, 150) << int{shown.r} << "," << int{shown.g} << "," << int{shown.b};
+    EXPECT_GT(shown.b, 200);
+    EXPECT_LT(shown.r, shown.g);
+    // Out of view with its row, the diamond is gone from the picture.
+    CachedComponent<GridSpaceVisibilityManager>::Instance()->m_onVisibleRangeChangedEvent.Raise(
+        level->m_roofPoint.y - 1, level->m_roofPoint.y - 20);
+    StepFrames(1);
+    const engine::Color32 hidden = PixelAt(*backend->ReadPixels(), *camera, at);
+    EXPECT_GT(std::abs(int{shown.r} - int{hidden.r}) + std::abs(int{shown.g} - int{hidden.g}) +
+                  std::abs(int{shown.b} - int{hidden.b}),
+              60)
+        << int{hidden.r} << "," << int{hidden.g} << "," << int{hidden.b};
+
+    const auto* buckets = CachedComponent<Play::BucketCollectorManager>::Instance();
+    ASSERT_NE(buckets, nullptr);
+    const engine::Bounds row = buckets->GetCachedBoundsInWorld();
+    const engine::Rect view = CachedComponent<Play::GamePlayUIManager>::Instance()->m_gameCameraRect();
+    EXPECT_NEAR(row.min().y, view.yMin(), 0.05f) << "the row stands on the bottom of the view";
+    for (const engine::Ref<Play::BubbleCollector>& zone : buckets->m_collectors()) {
+        const engine::Vector3 bucket = zone->transform()->Find("bucket")->position();
+        const engine::Color32 c = PixelAt(*backend->ReadPixels(), *camera, bucket);
+        EXPECT_GT(c.b, c.r + 60) << int{c.r} << "," << int{c.g} << "," << int{c.b};
+        EXPECT_GT(c.b, c.g) << "a blue bucket, not the grass";
+    }
     EXPECT_EQ(logs().ErrorCount(), 0) << ::testing::PrintToString(logs().Lines());
 }
 

@@ -13,6 +13,8 @@ namespace {
 constexpr TargetType kGoals[] = {TargetType::SaveGhost, TargetType::DestroyDevil, TargetType::SaveAnimal,
                                  TargetType::Collection};
 constexpr const char* kAttributeNames[] = {"Ice", "Cloud", "Tint", "Shield", "Punishment", "AttachedAnimal"};
+// In the order of the kinds' values.
+constexpr const char* kCollectorNames[] = {"bucket row", "plain collector", "black hole"};
 
 // The special kinds: everything a level can place but the plain coloured bubbles, and the windmill.
 std::vector<BubbleType::Type> SpecialKinds() {
@@ -31,6 +33,7 @@ std::vector<BubbleType::Type> SpecialKinds() {
 
 void LevelSetCoverage::Add(int levelName, const LevelItemFullDefinition& level) {
     ++m_goals[level.m_targetType];
+    m_collectors.insert(Play::ChooseBubbleCollector(level));
     for (const BubbleDefinition& bubble : level.bubbleList) {
         m_firstLevelOfKind.try_emplace(bubble.type, levelName);
         for (int bit = 1; bit <= static_cast<int>(BubbleAttrFlagType::AttachedAnimal); bit <<= 1) {
@@ -66,6 +69,10 @@ std::vector<std::string> LevelSetCoverage::Problems(int levelCount, int episodeC
     for (int k = 0; k < static_cast<int>(std::size(kAttributeNames)); ++k) {
         if (!m_firstLevelOfAttribute.contains(1 << k))
             add("the attribute ", kAttributeNames[k], " appears in no level");
+    }
+    for (int k = 0; k < static_cast<int>(std::size(kCollectorNames)); ++k) {
+        if (!m_collectors.contains(static_cast<Play::BubbleCollectorKind>(k)))
+            add("no level stands on the ", kCollectorNames[k]);
     }
     return problems;
 }

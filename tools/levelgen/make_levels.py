@@ -64,9 +64,10 @@ DIRECTIONS = [(1, 0), (0, 1), (-1, 1), (-1, 0), (0, -1), (1, -1)]
 T3 = [(0, -1), (1, -1)]
 T7 = [(-1, 0), (0, -1), (1, -1), (1, 0), (0, 1), (-1, 1)]
 
-# Star thresholds come from an estimate of a good clear: a popped bubble scores 100, a bubble that
-# falls into the collectors about 300, and the win drops every bubble left; half the board is popped
-# and a quarter of the shots are left over for the closing fountain (300 each).
+# Star thresholds come from the autoplayer's scores (stars.txt, written by set_stars.py). A level not
+# in it yet gets an estimate of a good clear: a popped bubble scores 100, a bubble that falls into the
+# collectors about 300, and the win drops every bubble left; half the board is popped and a quarter of
+# the shots are left over for the closing fountain (300 each).
 POP_SCORE, FALL_SCORE, POPPED_SHARE, SPARE_SHOTS = 100, 300, 0.5, 0.25
 STAR_SHARES = (0.4, 0.7, 1.0)
 
@@ -117,11 +118,30 @@ def parse_designs(text):
     return episodes, levels
 
 
+def read_stars(path):
+    stars = {}
+    if not os.path.exists(path):
+        return stars
+    with open(path) as f:
+        for k, line in enumerate(f, start=1):
+            words = line.split('#')[0].split()
+            if not words:
+                continue
+            if len(words) != 4 or not all(w.isdigit() for w in words):
+                raise DesignError(f'stars.txt line {k}: want "level one two three"')
+            level, *marks = map(int, words)
+            if not marks[0] < marks[1] < marks[2]:
+                raise DesignError(f'stars.txt line {k}: thresholds must rise')
+            stars[level] = marks
+    return stars
+
+
 class LevelBuilder:
-    def __init__(self, number, episode, design):
+    def __init__(self, number, episode, design, stars=None):
         self.number = number
         self.episode = episode
         self.design = design
+        self.stars = stars
         self.where = f'level {number} ("{design["title"]}", line {design["line"]})'
         rows = design['board']
         if not rows:
@@ -211,7 +231,7 @@ class LevelBuilder:
             'plotDialogId': 0,
             'tutorialDialogId': 0,
             'm_targetType': goal,
-            'starLevel': star_levels(count, shots),
+            'starLevel': self.stars or star_levels(count, shots),
             'usedColors': sorted(used),
             'pivotPoint': ghosts[0] if ghosts else {'x': 0, 'y': 0},
             'roofPositionY': self.roof,
@@ -311,12 +331,13 @@ def main():
     root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
     with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), 'levels.txt')) as f:
         episodes, designs = parse_designs(f.read())
+    stars = read_stars(os.path.join(os.path.dirname(os.path.abspath(__file__)), 'stars.txt'))
     files = {'LevelHeader.json': {'m_levels': [], 'm_episodes': []}}
     number = 0
     for e, episode in enumerate(episodes, start=1):
         for design in episode['levels']:
             number += 1
-            files[f'Level_{number}.json'] = {'m_level': LevelBuilder(number, e, design).build()}
+            files[f'Level_{number}.json'] = {'m_level': LevelBuilder(number, e, design, stars.get(number)).build()}
     files['LevelHeader.json'] = header(episodes)
     folder = os.path.join(root, 'assets', 'Resources', 'LevelData')
     check = '--check' in sys.argv[1:]

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/math/Mathf.h"
+#include "engine/runtime/Log.h"
 #include "engine/runtime/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasUpdateRegistry.h"
@@ -74,8 +75,22 @@ void CustomScrollRect::Rebuild(engine::CanvasUpdate executing) {
         UpdateBounds();
         UpdateScrollbars(Vector2::zero());
         UpdatePrevData();
+        if (!m_HasRebuiltLayout) ReportContent();
         m_HasRebuiltLayout = true;
     }
+}
+
+void CustomScrollRect::ReportContent() {
+    if (!m_Content) {
+        engine::Log::Warning("CustomScrollRect: '", name(), "' has no content; it does not scroll");
+        return;
+    }
+    const Vector3 contentSize = GetBounds().size();
+    const Vector3 viewSize = m_ViewBounds.size();
+    if ((m_Horizontal && contentSize.x < viewSize.x) || (m_Vertical && contentSize.y < viewSize.y))
+        engine::Log::Info("CustomScrollRect: the content of '", name(), "' is smaller than its view (",
+                          contentSize.x, " x ", contentSize.y, " in ", viewSize.x, " x ", viewSize.y,
+                          "); it stays in place");
 }
 
 void CustomScrollRect::EnsureLayoutHasRebuilt() {

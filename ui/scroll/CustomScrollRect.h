@@ -184,6 +184,8 @@ protected:
 
 private:
     static engine::Bounds BoxOf(const engine::Rect& rect);
+    // Tells once per enabling what keeps the view from scrolling: no content, or one smaller than the view.
+    void ReportContent();
     void UpdateCachedData();
     void UpdateScrollbarLayout();
     // The view and content boxes measured again after the layout moved the view.

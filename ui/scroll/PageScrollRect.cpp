@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/math/Mathf.h"
+#include "engine/runtime/Log.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
@@ -35,6 +36,8 @@ void PageScrollRect::UpdatePageList() {
         page->SetPageIndex(i);
         m_pageViewItemList.emplace_back(page);
     }
+    if (m_pageViewItemList.empty())
+        engine::Log::Info("PageScrollRect: '", name(), "' has no pages; it stays still");
     const bool kept =
         std::any_of(m_pageViewItemList.begin(), m_pageViewItemList.end(),
                     [previous](const engine::Ref<PageViewItem>& page) { return page == previous; });

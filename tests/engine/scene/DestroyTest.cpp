@@ -49,6 +49,23 @@ TEST_F(Destroy, RefsGoNullAtTheEndOfTheFrameNotBefore) {
     EXPECT_EQ(world().objects().Count(), 0u);
 }
 
+TEST_F(Destroy, DereferencingADeadRefStopsADebugBuildWithTheTypesName) {
+#ifdef NDEBUG
+    GTEST_SKIP() << "release builds do not check";
+#else
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    Ref<Scorer> scorer = GameObject::Create("A")->AddComponent<Scorer>();
+    Ref<IPoints> byInterface = scorer.get();
+    Object::DestroyImmediate(scorer->gameObject());
+    EXPECT_DEATH(
+        static_cast<void>(scorer->Points()),
+        "Ref<scenetest::\\(anonymous namespace\\)::Scorer>: dereferenced after its target was destroyed");
+    EXPECT_DEATH(static_cast<void>((*byInterface).Points()), "IPoints>: dereferenced after");
+    Ref<GameObject> never;
+    EXPECT_DEATH(static_cast<void>(never->name()), "Ref<engine::GameObject>: dereferenced while null");
+#endif
+}
+
 TEST_F(Destroy, ImmediateIsDoneInsideTheCall) {
     GameObject* go = GameObject::Create("A");
     Ref<HookRecorder> recorder = go->AddComponent<HookRecorder>(&hooks, "a");

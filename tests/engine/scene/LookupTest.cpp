@@ -54,6 +54,29 @@ TEST_F(Lookup, ComponentsByClassAndByInterface) {
     EXPECT_EQ(b->GetComponent<Other>()->GetComponent<Target>(), b->GetComponent<Target>());
 }
 
+// The same interface at another place in the object, and a second one beside it: each class's parts
+// are where that class has them, on the first lookup and on every one after it.
+struct IScored {
+    virtual ~IScored() = default;
+    int score = 0;
+};
+class Padded : public engine::Behaviour, public IScored, public IHittable {
+    double padding[3] = {};
+};
+
+TEST_F(Lookup, InterfacesAreFoundWhereEachClassHasThem) {
+    GameObject* c = GameObject::Create("C");
+    auto* padded = c->AddComponent<Padded>();
+    auto* target = c->AddComponent<Target>();
+    for (int ask = 0; ask < 2; ++ask) {
+        EXPECT_EQ(c->GetComponents<IHittable>(), (std::vector<IHittable*>{static_cast<IHittable*>(padded),
+                                                                          static_cast<IHittable*>(target)}));
+        EXPECT_EQ(c->GetComponent<IScored>(), static_cast<IScored*>(padded));
+        EXPECT_EQ(a->GetComponent<IScored>(), nullptr);
+        EXPECT_EQ(c->GetComponent<Target>(), target);
+    }
+}
+
 TEST_F(Lookup, ChildrenDepthFirstSkippingInactiveUnlessAsked) {
     EXPECT_EQ(Names(root->GetComponentsInChildren<IHittable>()), (std::vector<std::string>{"A", "B"}));
     EXPECT_EQ(Names(root->GetComponentsInChildren<IHittable>(true)),

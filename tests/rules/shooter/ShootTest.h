@@ -10,6 +10,7 @@
 #include "board/WallEntity.h"
 #include "core/CachedComponent.h"
 #include "core/CurrentEventManager.h"
+#include "core/GameEvent.h"
 #include "core/event/play/OnGameStartEvent.h"
 #include "core/event/play/OnSceneLayoutFinishEvent.h"
 #include "engine/input/EventSystem.h"

@@ -168,6 +168,7 @@ TEST_F(ScrollView, AContentSmallerThanTheViewIsCentredAndSpringsBack) {
     content->SetAnchorMax({0.5f, 0.5f});
     content->SetAnchoredPosition({0, 0});
     StepFrames(1);
+    EXPECT_TRUE(logs().Contains("smaller than its view"));
     const Vector2 position = scroll->normalizedPosition();
     EXPECT_TRUE(position.x == 0.0f || position.x == 1.0f);
     EXPECT_TRUE(position.y == 0.0f || position.y == 1.0f);
@@ -233,6 +234,7 @@ TEST_F(ScrollView, OnlyThePrimaryButtonDragsAndAViewWithoutContentDoesNothing) {
     input().Scroll(Screen({0, 0}), {0, 3});
     StepFrames(2);
     EXPECT_EQ(empty->velocity(), Vector2::zero());
+    EXPECT_TRUE(logs().Contains(engine::LogLevel::Warning, "'Bare View' has no content"));
     EXPECT_EQ(logs().ErrorCount(), 0);
 }
 

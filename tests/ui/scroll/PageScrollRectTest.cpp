@@ -201,6 +201,7 @@ TEST_F(Pager, WithoutPagesItStaysStill) {
     Swipe(-300, 3);
     StepFrames(10);
     EXPECT_EQ(Current(), -1);
+    EXPECT_TRUE(logs().Contains("has no pages"));
     EXPECT_EQ(logs().ErrorCount(), 0);
 }
 

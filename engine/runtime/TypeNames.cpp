@@ -1,10 +1,10 @@
-#include "core/TypeNames.h"
+#include "engine/runtime/TypeNames.h"
 
 #include <cxxabi.h>
 
 #include <cstdlib>
 
-namespace KelvoGame {
+namespace engine {
 
 std::string FullTypeName(const std::type_info& type) {
     int status = 0;
@@ -19,4 +19,4 @@ std::string ShortTypeName(const std::string& fullName) {
     return colon == std::string::npos ? fullName : fullName.substr(colon + 2);
 }
 
-}  // namespace KelvoGame
+}  // namespace engine

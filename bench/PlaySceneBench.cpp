@@ -1,0 +1,126 @@
+#include <benchmark/benchmark.h>
+#include <memory>
+#include <string>
+
+#include "engine/testing/AllocationCounter.h"
+#include "engine/testing/HeadlessWorld.h"
+#include "tests/scenes/PlaySceneRig.h"
+
+namespace {
+
+using KelvoGame::Bubble::LevelItemFullDefinition;
+using KelvoGame::Bubble::PlaySceneRig;
+
+constexpr int kLargestShippedLevel = 39;  // the most bubbles of the shipped levels
+constexpr int kRows = 500;                // the row store's whole ring: 5,250 bubbles
+constexpr int kWarmUpFrames = 120;
+constexpr int kFallFrames = 45;  // of one island's fall timed, before it is caught and hung again
+
+enum class Board { Largest, Rows500 };
+
+std::shared_ptr<LevelItemFullDefinition> Definition(Board board) {
+    return board == Board::Largest ? PlaySceneRig::Shipped(kLargestShippedLevel)
+                                   : PlaySceneRig::FullRows(kRows);
+}
+
+void Report(benchmark::State& state, long allocationsBefore, long frames) {
+    state.counters["allocs_per_frame"] =
+        benchmark::Counter(static_cast<double>(engine::testing::AllocationCount() - allocationsBefore) /
+                           static_cast<double>(frames));
+    state.counters["bubbles"] = static_cast<double>(PlaySceneRig::OnBoard());
+}
+
+// A steady frame of the play scene, the turret waiting for the player, with or without a shot in flight.
+void PlaySceneFrame(benchmark::State& state, Board board, bool withShot) {
+    engine::testing::HeadlessWorld host;
+    PlaySceneRig rig(host);
+    if (!rig.Open(Definition(board)) || (withShot && !rig.FlyAShot())) {
+        state.SkipWithError("the level did not open");
+        return;
+    }
+    host.StepFrames(kWarmUpFrames);
+    const long before = engine::testing::AllocationCount();
+    for (auto _ : state)
+        host.StepFrames(1);
+    if (withShot && !PlaySceneRig::ShotInFlight()) state.SkipWithError("the shot landed");
+    Report(state, before, state.iterations());
+}
+
+void BM_PlaySceneFrame(benchmark::State& state, Board board) {
+    PlaySceneFrame(state, board, false);
+}
+BENCHMARK_CAPTURE(BM_PlaySceneFrame, largest, Board::Largest)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_PlaySceneFrame, 500rows, Board::Rows500)->Unit(benchmark::kMicrosecond);
+
+void BM_PlaySceneFrameShot(benchmark::State& state, Board board) {
+    PlaySceneFrame(state, board, true);
+}
+BENCHMARK_CAPTURE(BM_PlaySceneFrameShot, largest, Board::Largest)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_PlaySceneFrameShot, 500rows, Board::Rows500)->Unit(benchmark::kMicrosecond);
+
+// The frame in which the board search finds the island cut loose and sets its bubbles falling, bodies
+// and all, and the first physics step takes them.
+void BM_PlaySceneDrop300(benchmark::State& state) {
+    engine::testing::HeadlessWorld host;
+    PlaySceneRig rig(host);
+    if (!rig.Open(PlaySceneRig::IslandLevel())) {
+        state.SkipWithError("the level did not open");
+        return;
+    }
+    long allocations = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (!rig.HangIsland()) {
+            state.SkipWithError("the island did not settle");
+            break;
+        }
+        rig.CutNeck();
+        const int hanging = PlaySceneRig::OnBoard();
+        const long before = engine::testing::AllocationCount();
+        state.ResumeTiming();
+        host.StepFrames(1);
+        state.PauseTiming();
+        allocations += engine::testing::AllocationCount() - before;
+        if (hanging - PlaySceneRig::OnBoard() != PlaySceneRig::kIsland)
+            state.SkipWithError("the island did not fall");
+        if (!rig.FallEnds()) state.SkipWithError("the island is still falling");
+        state.ResumeTiming();
+    }
+    state.counters["allocs_per_frame"] =
+        benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_PlaySceneDrop300)->Iterations(10)->Unit(benchmark::kMicrosecond);
+
+// A frame of the island's fall: 300 bubbles under physics on their way to the collector.
+void BM_PlaySceneFall300(benchmark::State& state) {
+    engine::testing::HeadlessWorld host;
+    PlaySceneRig rig(host);
+    if (!rig.Open(PlaySceneRig::IslandLevel())) {
+        state.SkipWithError("the level did not open");
+        return;
+    }
+    long allocations = 0;
+    int frame = kFallFrames;
+    for (auto _ : state) {
+        if (frame == kFallFrames) {
+            state.PauseTiming();
+            if (!rig.FallEnds() || !rig.HangIsland()) {
+                state.SkipWithError("the island did not settle");
+                break;
+            }
+            rig.CutNeck();
+            host.StepFrames(2);  // the drop and the first frame of the fall
+            frame = 0;
+            state.ResumeTiming();
+        }
+        const long before = engine::testing::AllocationCount();
+        host.StepFrames(1);
+        allocations += engine::testing::AllocationCount() - before;
+        ++frame;
+    }
+    state.counters["allocs_per_frame"] =
+        benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_PlaySceneFall300)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

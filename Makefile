@@ -1,7 +1,7 @@
 # The two entry points: `make play` and `make test`. Both install what a fresh Debian machine lacks.
 DEBIAN_PACKAGES := cmake g++ make libbox2d-dev nlohmann-json3-dev \
 	libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libimgui-dev \
-	libcairo2-dev libjpeg-dev fonts-dejavu-core libgtest-dev libgmock-dev libbenchmark-dev
+	libcairo2-dev libjpeg-dev fonts-dejavu-core libgtest-dev libgmock-dev libbenchmark-dev python3
 PRESET ?= release
 JOBS ?= $(shell nproc)
 BUILD := build/$(PRESET)

@@ -86,7 +86,7 @@ engine::Routine SceneManager::LoadSceneCoroutine(SceneInfo::Type n, std::shared_
     }
     engine::Log::Info("LoadLevel with Single ", name);
     co_yield engine::World::Current().scenes().LoadSceneAsync(name, engine::LoadSceneMode::Single);
-    EventDispatcher()->Dump();
+    EventDispatcher()->DumpAboveBuilt(name);
 }
 
 engine::Routine SceneManager::OnSceneLoadedCoroutine(engine::Ref<BaseScene> scene) {

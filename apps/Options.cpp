@@ -63,6 +63,24 @@ bool ReadScreenshot(std::string_view value, Options& options, std::string& error
     return true;
 }
 
+// There are no debug lines of their own yet: debug shows what info shows.
+bool ReadLogLevel(std::string_view value, Options& options, std::string& error) {
+    const struct {
+        std::string_view name;
+        engine::LogLevel level;
+    } levels[] = {{"debug", engine::LogLevel::Info},
+                  {"info", engine::LogLevel::Info},
+                  {"warning", engine::LogLevel::Warning},
+                  {"error", engine::LogLevel::Error}};
+    for (const auto& known : levels) {
+        if (value != known.name) continue;
+        options.logLevel = known.level;
+        return true;
+    }
+    error = "--log-level " + Quoted(value) + " is not one of debug, info, warning, error";
+    return false;
+}
+
 // One option with its value; false with the error when the value is not one it takes.
 bool ReadValue(std::string_view option, std::string_view value, Options& options, std::string& error) {
     if (option == "--frames") return ReadInt(option, value, 1, kLargestInt, options.frames, error);
@@ -78,6 +96,7 @@ bool ReadValue(std::string_view option, std::string_view value, Options& options
     if (option == "--font") return ReadText(option, value, options.font, error);
     if (option == "--scene") return ReadText(option, value, options.scene, error);
     if (option == "--screenshot") return ReadScreenshot(value, options, error);
+    if (option == "--log-level") return ReadLogLevel(value, options, error);
     options.autoplay = Bubble::AutoPlay::LevelRange::Parse(value);
     if (!options.autoplay)
         error = "--autoplay " + Quoted(value) + " is not FIRST or FIRST-LAST, 1 <= FIRST <= LAST";
@@ -86,7 +105,7 @@ bool ReadValue(std::string_view option, std::string_view value, Options& options
 
 bool TakesValue(std::string_view option) {
     for (std::string_view known : {"--frames", "--seed", "--data-dir", "--font", "--screenshot", "--lives",
-                                   "--scene", "--level", "--autoplay"}) {
+                                   "--scene", "--level", "--autoplay", "--log-level"}) {
         if (option == known) return true;
     }
     return false;
@@ -126,7 +145,7 @@ void PrintUsage(std::FILE* to) {
     std::fputs(
         "usage: kelvo-bubble [--headless] [--frames N] [--seed N] [--data-dir DIR] [--font FILE]\n"
         "                    [--screenshot FRAME:PATH]... [--lives N] [--scene NAME] [--level N]\n"
-        "                    [--autoplay FIRST[-LAST]]\n"
+        "                    [--autoplay FIRST[-LAST]] [--log-level debug|info|warning|error]\n"
         "  --headless               run without a window (also when there is no display)\n"
         "  --frames N               stop after N frames (1 or more)\n"
         "  --seed N                 seed the random source with N, 0 to 4294967295 (default: the clock)\n"
@@ -139,7 +158,9 @@ void PrintUsage(std::FILE* to) {
         "                           engine alone); headless, the game taps its way through its scenes\n"
         "  --level N                open level N in the play scene once the game is up\n"
         "  --autoplay FIRST[-LAST]  play those levels by itself and print one line per level; without\n"
-        "                           --data-dir it plays on a fresh, temporary data folder\n",
+        "                           --data-dir it plays on a fresh, temporary data folder\n"
+        "  --log-level LEVEL        what the console shows of the log (default warning: warnings and\n"
+        "                           errors); the whole log is in kelvo-bubble.log in the data folder\n",
         to);
 }
 

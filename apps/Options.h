@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/runtime/Log.h"
 #include "scenes/autoplay/LevelRange.h"
 
 namespace KelvoGame::Desktop {
@@ -26,6 +27,8 @@ struct Options {
     std::string scene = "KernelScene";                     // the first scene the game opens
     int level = 0;                                         // a level to open in the play scene; 0 for none
     std::optional<Bubble::AutoPlay::LevelRange> autoplay;  // the levels to play by themselves
+    // What the console shows of the log; the log file in the data folder holds every line.
+    engine::LogLevel logLevel = engine::LogLevel::Warning;
 };
 
 enum class ParseResult { Run, Help, Error };

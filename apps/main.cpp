@@ -26,6 +26,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Random.h"
+#include "engine/runtime/XorShift.h"
 #include "engine/scene/World.h"
 #include "engine/skeleton/SkeletonSystem.h"
 #include "engine/storage/AssetFolder.h"
@@ -49,6 +50,8 @@ constexpr const char* kDataFolderName = "kelvo-bubble";
 constexpr const char* kAssetFolderName = "assets";
 constexpr const char* kAssetFolderVariable = "KELVO_ASSETS";
 constexpr const char* kFontVariable = "KELVO_FONT";
+// The whole log of a run, in the data folder; the run before's is kept beside it as ".old".
+constexpr const char* kLogFileName = "kelvo-bubble.log";
 
 constexpr float kHeadlessFrameTime = 1.0f / 60.0f;
 constexpr int kHeadlessFrames = 600;
@@ -258,10 +261,14 @@ int main(int argc, char** argv) {
     if (!options.dataDir.empty()) engine::DataFolder::Set(options.dataDir);
     std::optional<ScratchDataFolder> scratch;
     if (options.autoplay && options.dataDir.empty()) scratch.emplace();
+    engine::Log::SetConsoleLevel(options.logLevel);
+    engine::Log::OpenFile(engine::DataFolder::Path() / kLogFileName);
     const auto clockSeed =
         static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count());
-    // The generator takes the seed's 32 bits as they are, whatever their sign as an int.
-    engine::Random::InitState(static_cast<int>(options.seed.value_or(clockSeed)));
+    // The generators take the seed's 32 bits as they are, whatever their sign as an int.
+    const std::uint32_t seed = options.seed.value_or(clockSeed);
+    engine::Random::InitState(static_cast<int>(seed));
+    engine::XorShift::Shared().SetSeed(seed);
     engine::SdlBackend::Settings settings;
     settings.title = kWindowTitle;
     settings.fontFile = options.font;

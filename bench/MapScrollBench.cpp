@@ -1,29 +1,20 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "core/RangeTriggerClient.h"
-#include "engine/input/EventSystem.h"
-#include "engine/input/Physics2DRaycaster.h"
 #include "engine/physics/CircleCollider2D.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/storage/AssetFolder.h"
 #include "engine/testing/AllocationCounter.h"
 #include "engine/testing/HeadlessWorld.h"
-#include "ui/levelselect/DynamicMapBackground.h"
-#include "ui/levelselect/MapTriggerManager.h"
-#include "ui/map/MapContent.h"
-#include "ui/map/MapManager.h"
-#include "ui/map/MapRenderer.h"
-#include "ui/map/MapScroller.h"
+#include "tests/ui/map/MapRig.h"
 
 namespace {
 
@@ -31,47 +22,19 @@ constexpr int kTiles = 8;
 constexpr int kIcons = 40;
 constexpr float kTile = 5.12f;  // world units: 512 pixels
 
-// The header of a 512 x 512 PNG: the headless decoder sizes its placeholder from it.
-void WriteTileHeader(const std::filesystem::path& file) {
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream out(file, std::ios::binary);
-    const unsigned char header[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0,
-                                    13,   'I', 'H', 'D', 'R',  0,    0,    2,    0, 0, 0,
-                                    2,    0,   8,   6,   0,    0,    0,    0,    0, 0};
-    out.write(reinterpret_cast<const char*>(header), sizeof header);
-}
-
 // The world map of the level select: eight streamed tiles of 5.12 x 5.12, forty level icons with
 // colliders along a winding road, the scroller under a camera fitted to the map's width, and the
 // range triggers switched on.
-struct WorldMap {
+struct WorldMap : maptest::MapRig {
     explicit WorldMap(engine::testing::HeadlessWorld& host) {
         const std::filesystem::path assets = host.dataFolder() / "assets";
-        for (int i = 0; i < kTiles; ++i)
-            WriteTileHeader(assets / "Resources/Map" / ("tile_" + std::to_string(i) + ".png"));
         engine::AssetFolder::SetRoot(assets);
-
-        engine::GameObject* eye = engine::GameObject::Create("Map Camera");
-        eye->transform()->SetPosition({0.0f, 0.0f, -10.0f});
-        camera = eye->AddComponent<engine::Camera>();
-        eye->AddComponent<engine::Physics2DRaycaster>();
-        engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
-
-        engine::GameObject* scrollerObject = engine::GameObject::Create("Map Scroller");
-        engine::GameObject* mapObject = engine::GameObject::Create("Map", scrollerObject->transform());
-        map = mapObject->AddComponent<KelvoGame::MapContent>();
-        map->m_mapHeight = kTile * kTiles;
-        map->m_bottomOffset = 1.0f;
-        map->m_topOffset = 1.0f;
-        scroller = scrollerObject->AddComponent<KelvoGame::MapScroller>();
-        scroller->m_mapContent = map;
-        auto* manager = engine::GameObject::Create("Map Manager")->AddComponent<KelvoGame::MapManager>();
-        manager->m_mapContent = map;
-        manager->m_worldCamera = camera;
-        manager->m_mapScroller = scroller;
-
-        for (int i = 0; i < kTiles; ++i)
-            MakeTile(i);
+        Build(512, kTile * kTiles, 1.0f, 1.0f);
+        for (int i = 0; i < kTiles; ++i) {
+            const std::string path = "Map/tile_" + std::to_string(i);
+            maptest::WritePngHeader(assets / "Resources" / (path + ".png"), 512);
+            AddTile(i, kTile, 1.0f, path);
+        }
         auto icon = engine::Sprite::Create(std::make_shared<engine::Texture>(96, 96));
         for (int i = 0; i < kIcons; ++i) {
             engine::GameObject* level =
@@ -81,9 +44,7 @@ struct WorldMap {
             level->AddComponent<engine::SpriteRenderer>()->SetSprite(icon);
             level->AddComponent<engine::CircleCollider2D>()->SetRadius(0.45f);
         }
-        triggers = engine::GameObject::Create("Map Triggers")
-                       ->AddComponent<KelvoGame::Bubble::LevelSelect::MapTriggerManager>();
-        triggers->m_mapScroller = scroller;
+        AddTriggers();
         host.StepFrames(1);
         scroller->SetVerticalNormalizedPosition(0.0f);
         triggers->m_enableTrigger = true;
@@ -91,25 +52,7 @@ struct WorldMap {
     }
     ~WorldMap() { engine::AssetFolder::SetRoot({}); }
 
-    void MakeTile(int i) {
-        engine::GameObject* tile = engine::GameObject::Create("Tile " + std::to_string(i), map->transform());
-        tile->transform()->SetLocalPosition({0.0f, kTile * (static_cast<float>(i) + 0.5f), 0.0f});
-        auto* renderer = tile->AddComponent<KelvoGame::MapRenderer>();
-        renderer->m_filePath = "Map/tile_" + std::to_string(i);
-        renderer->m_spriteRenderer = tile->AddComponent<engine::SpriteRenderer>();
-        auto* trigger = tile->AddComponent<KelvoGame::RangeTrigger::RangeTriggerClient>();
-        const engine::Vector3 centre{kTile / 2.0f, kTile * (static_cast<float>(i) + 0.5f), 0.0f};
-        trigger->m_visibleRangeBounds = engine::Bounds(centre, {kTile, kTile, 0.0f});
-        trigger->m_invisibleRangeBounds = engine::Bounds(centre, {kTile + 2.0f, kTile + 2.0f, 0.0f});
-        tile->AddComponent<KelvoGame::Bubble::LevelSelect::DynamicMapBackground>();
-    }
-
     engine::Vector2 ScreenOf(float worldY) const { return camera->WorldToScreenPoint({0.0f, worldY, 0.0f}); }
-
-    engine::Camera* camera = nullptr;
-    KelvoGame::MapContent* map = nullptr;
-    KelvoGame::MapScroller* scroller = nullptr;
-    KelvoGame::Bubble::LevelSelect::MapTriggerManager* triggers = nullptr;
 };
 
 // A finger holds the map and drags it up and down by a unit, a frame a move: scrolling that stays

@@ -3,7 +3,7 @@
 
 namespace KelvoGame::Bubble {
 
-// An early store of bubble records; the level loading took its place. It does nothing.
+// A store of bubble records with no behaviour: the level loading holds the records.
 class BubbleDatabaseManager : public engine::Behaviour {};
 
 }  // namespace KelvoGame::Bubble

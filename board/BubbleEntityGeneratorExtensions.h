@@ -5,11 +5,8 @@ namespace KelvoGame::Bubble {
 class BubbleEntity;
 
 // The generator bubble's step, through its controller.
-class BubbleEntityGeneratorExtensions {
-public:
-    BubbleEntityGeneratorExtensions() = delete;
-
-    static void GeneratorGoToNextState(BubbleEntity& bubble);
-};
+namespace BubbleEntityGeneratorExtensions {
+void GeneratorGoToNextState(BubbleEntity& bubble);
+}  // namespace BubbleEntityGeneratorExtensions
 
 }  // namespace KelvoGame::Bubble

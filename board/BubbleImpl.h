@@ -2,7 +2,7 @@
 
 namespace KelvoGame::Bubble {
 
-// An early bubble interface; both of its operations do nothing.
+// A bubble interface whose two operations do nothing.
 class BubbleImpl {
 public:
     void Init() {}

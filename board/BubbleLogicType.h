@@ -3,7 +3,7 @@
 
 namespace KelvoGame::Bubble {
 
-// An early tag for bubble logic objects; the controllers took its place. It does nothing.
+// A tag for bubble logic objects, with no behaviour (the controllers carry the logic).
 class BubbleLogicType : public engine::Behaviour {};
 
 }  // namespace KelvoGame::Bubble

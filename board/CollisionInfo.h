@@ -6,7 +6,7 @@
 
 namespace KelvoGame::Bubble {
 
-// An early shot test: throws its object's body and keeps what the throw was.
+// A shot test component: throws its object's body and keeps what the throw was.
 class CollisionInfo : public engine::Behaviour {
 public:
     engine::Ref<engine::GameObject> hitTarget;

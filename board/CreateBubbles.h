@@ -6,7 +6,7 @@
 
 namespace KelvoGame::Bubble {
 
-// An early board test: lays copies of a bubble in a square block from the camera's left edge.
+// A board test component: lays copies of a bubble in a square block from the camera's left edge.
 class CreateBubbles : public engine::Behaviour {
 public:
     bool mBubbleSpawned = false;

@@ -3,7 +3,7 @@
 
 namespace KelvoGame::Bubble {
 
-// An early level action with a delay; the level-modify actions took its place. It does nothing.
+// The marker of a level action with a delay; it has no behaviour (the level-modify actions carry it).
 class DelayableLevelAction : public engine::Behaviour {};
 
 }  // namespace KelvoGame::Bubble

@@ -1,11 +1,14 @@
 #include "board/GameFactory.h"
 
+#include <algorithm>
+
 #include "board/BubbleController.h"
 #include "board/BubbleControllerManager.h"
 #include "board/BubbleEntityExtension.h"
 #include "board/BubbleGraphic.h"
 #include "board/BubbleTracker.h"
 #include "board/GamePlayResource.h"
+#include "board/LevelBubbleRules.h"
 #include "board/PlaySceneSettings.h"
 #include "board/PoolableTemplateDB.h"
 #include "core/CachedComponent.h"
@@ -13,9 +16,17 @@
 #include "engine/runtime/Log.h"
 #include "goals/AttachedAnimalEntity.h"
 #include "presentation/ParticleEntity.h"
+#include "presentation/PointForceEntity.h"
 #include "presentation/TailParticle.h"
 
 namespace KelvoGame::Bubble {
+
+namespace {
+
+// Bursts of wood are short: this many at once cover a board full of wood.
+constexpr int kMostPreloadedBursts = 10;
+
+}  // namespace
 
 void GameFactory::Awake() {
     if (!m_resource) m_resource = FindObjectOfType<GamePlayResource>();
@@ -108,15 +119,23 @@ void GameFactory::CreateDefaultPoolFromLevel() {
     // The ghost wheel is the one goal the wheel mode plays.
     if (target == TargetType::SaveGhost) CreateControllerGraphicPool(BubbleType::GhostBubble, 1, 0);
     if (target == TargetType::SaveAnimal) CreatePool(m_attachedAnimalEntityTemplate.get(), 5, 5);
+    // A diamond under every cell of the long roof row.
+    if (target == TargetType::Collection)
+        CreatePool(PoolableTemplateDB::GetTemplateByName(TemplateName::CollectionDiamond),
+                   LevelBubbleRules::kLongRowCells, 0);
     if (target == TargetType::DestroyDevil)
         CreatePool(PoolableTemplateDB::GetTemplateByName(TemplateName::DragonActor), 1, 0);
     CreatePool(m_particleWoodBreakTemplate.get(), 10, 10);
-    if (const int n = count(BubbleType::GoldenStoneBubble); n > 0)
-        CreatePool(m_particleWoodBrustTemplate.get(), n, 0);
+    CreatePool(m_particleExplosionTemplate.get(), 1, 0);
+    // Golden stones burst as they break, and so do wood bubbles losing their last hit point.
+    if (const int n = count(BubbleType::GoldenStoneBubble) + count(BubbleType::WoodBubble); n > 0)
+        CreatePool(m_particleWoodBrustTemplate.get(), std::min(n, kMostPreloadedBursts), 0);
     if (const int n = count(BubbleType::LightBubble); n > 0) {
         CreatePool(m_particleLighteningEnergyTemplate.get(), n, 0);
         CreatePool(m_particleLighteningExplodeTemplate.get(), n, 0);
         CreatePool(m_particleThunderTemplate.get(), n, 0);
+        CreatePool(PoolableTemplateDB::GetTemplateByName(TemplateName::VisualEffect_Lightning), n, 0);
+        CreatePool(PoolableTemplateDB::GetTemplateByName(TemplateName::SfxSound), n, 0);
     }
     if (m_particleTintTemplate) CreatePool(m_particleTintTemplate.get(), 5, 5);
     if (m_particleCloudOffTemplate) CreatePool(m_particleCloudOffTemplate.get(), 5, 5);

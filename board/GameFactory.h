@@ -13,7 +13,9 @@
 
 namespace KelvoGame::Bubble::Play {
 class AttachedAnimalEntity;
+class ColorMatchEffect;
 class ParticleEntity;
+class PointForceEntity;
 class TailParticle;
 }  // namespace KelvoGame::Bubble::Play
 
@@ -31,11 +33,10 @@ public:
     // Every kind's records come from this one pool; the controllers give them back a frame after
     // destruction.
     ObjectPool<BubbleEntity> m_regularBubblePool;
-    // Effect templates, scene settings; the board animations spawn from them. The push force and colour
-    // match entities are plain pooled entities until their classes exist.
+    // Effect templates, scene settings; the board animations spawn from them.
     engine::Ref<Play::AttachedAnimalEntity> m_attachedAnimalEntityTemplate;
     engine::Ref<Play::ParticleEntity> m_particleLighteningEnergyTemplate;
-    engine::Ref<EntityBase> m_pointForceTemplate;
+    engine::Ref<Play::PointForceEntity> m_pointForceTemplate;
     engine::Ref<Play::ParticleEntity> m_particleLighteningExplodeTemplate;
     engine::Ref<Play::ParticleEntity> m_particleThunderTemplate;
     engine::Ref<Play::ParticleEntity> m_particleCloudOffTemplate;
@@ -44,7 +45,7 @@ public:
     engine::Ref<Play::TailParticle> m_particleFireTemplate;
     engine::Ref<Play::ParticleEntity> m_particleWoodBrustTemplate;
     engine::Ref<Play::ParticleEntity> m_particleWoodBreakTemplate;
-    engine::Ref<EntityBase> m_colorMatchEffect;
+    engine::Ref<Play::ColorMatchEffect> m_colorMatchEffect;
 
     BubbleController* GetBubbleControllerByBubbleType(BubbleType::Type type) const;
     // None, with an error, for a kind without a controller.

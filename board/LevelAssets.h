@@ -11,26 +11,23 @@ namespace KelvoGame::Bubble {
 
 // Reads the level header and the levels from the game's resources. Load checks what it reads with
 // LevelValidator and refuses what fails; Read gives the records as written, for the level checker.
-class LevelAssets {
-public:
-    static constexpr std::string_view HeaderPath = "LevelData/LevelHeader";
+namespace LevelAssets {
+inline constexpr std::string_view HeaderPath = "LevelData/LevelHeader";
 
-    LevelAssets() = delete;
+// "LevelData/Level_" and the number without padding: level 12 is "LevelData/Level_12".
+std::string LevelPath(int levelName);
 
-    // "LevelData/Level_" and the number without padding: level 12 is "LevelData/Level_12".
-    static std::string LevelPath(int levelName);
+// None when the file is missing or holds no record (logged).
+std::optional<LevelHeaderAsset> ReadHeader();
+std::optional<LevelItemFullDefinition> ReadLevel(int levelName);
 
-    // None when the file is missing or holds no record (logged).
-    static std::optional<LevelHeaderAsset> ReadHeader();
-    static std::optional<LevelItemFullDefinition> ReadLevel(int levelName);
-
-    // None, after logging "Cannot load level header" or "No level in level header", when the header
-    // is missing, empty or fails its layout checks (each problem is logged too). The shipping rules are
-    // the level checker's: the game plays priced levels and to-be-continued episodes by its rules.
-    static std::optional<LevelHeaderAsset> LoadHeader();
-    // The level shared by everyone who plays it; none when it is missing or fails its checks (each
-    // problem is logged).
-    static std::shared_ptr<LevelItemFullDefinition> LoadLevel(int levelName);
-};
+// None, after logging "Cannot load level header" or "No level in level header", when the header
+// is missing, empty or fails its layout checks (each problem is logged too). The shipping rules are
+// the level checker's: the game plays priced levels and to-be-continued episodes by its rules.
+std::optional<LevelHeaderAsset> LoadHeader();
+// The level shared by everyone who plays it; none when it is missing or fails its checks (each
+// problem is logged).
+std::shared_ptr<LevelItemFullDefinition> LoadLevel(int levelName);
+}  // namespace LevelAssets
 
 }  // namespace KelvoGame::Bubble

@@ -1,5 +1,6 @@
 #include "core/EventDispatcher.h"
 
+#include <algorithm>
 #include <exception>
 #include <string>
 #include <string_view>
@@ -73,15 +74,33 @@ void EventDispatcher::Reset() {
 
 void EventDispatcher::Dump() const {
     for (const auto& set : m_eventsSubject) {
-        if (!set || set->MainCount() < 3) continue;
-        const std::string name = engine::FullTypeName(set->RecordType());
-        if (!IsDumped(name)) continue;
-        engine::Log::Warning("checking = ", engine::ShortTypeName(name));
-        // A report, not a fault: a wired play scene has more than two listeners of the game start, so an
-        // error here would mark every level load as failed.
-        engine::Log::Warning("event handler count = ", set->MainCount(), " ",
-                             engine::FullTypeName(set->HandlerType()));
+        if (set && set->MainCount() >= 3) Report(*set);
     }
+}
+
+void EventDispatcher::DumpAboveBuilt(const std::string& scene) {
+    const auto [built, first] = m_builtListenerCounts.try_emplace(scene);
+    std::vector<std::size_t>& counts = built->second;
+    counts.resize(std::max(counts.size(), m_eventsSubject.size()), 0);
+    for (std::size_t key = 0; key < m_eventsSubject.size(); ++key) {
+        const EventCallbackBase* set = m_eventsSubject[key].get();
+        if (!set) continue;
+        const std::size_t count = set->MainCount();
+        if (first) {
+            counts[key] = count;
+        } else if (count >= 3 && count > counts[key]) {
+            Report(*set);
+        }
+    }
+}
+
+void EventDispatcher::Report(const EventCallbackBase& set) {
+    const std::string name = engine::FullTypeName(set.RecordType());
+    if (!IsDumped(name)) return;
+    engine::Log::Warning("checking = ", engine::ShortTypeName(name));
+    // A report, not a fault: a wired play scene has more than two listeners of the game start, so an
+    // error here would mark every level load as failed.
+    engine::Log::Warning("event handler count = ", set.MainCount(), " ", engine::FullTypeName(set.HandlerType()));
 }
 
 std::size_t EventDispatcher::PendingCount() const {

@@ -3,7 +3,9 @@
 #include <array>
 #include <cstddef>
 #include <deque>
+#include <map>
 #include <memory>
+#include <string>
 #include <typeinfo>
 #include <vector>
 
@@ -97,6 +99,10 @@ public:
     void Reset();
     // Logs the record types of the game's event namespaces whose main list holds 3 or more handlers.
     void Dump() const;
+    // The same after a load of `scene`, only for lists that hold more than when that scene was first
+    // loaded: the listeners a scene is built with are there by design, more at a later load of it are
+    // left over from before. The first load of a scene sets its counts and reports nothing.
+    void DumpAboveBuilt(const std::string& scene);
 
     template <typename TEvent>
     bool HasEvent() const {
@@ -146,6 +152,8 @@ private:
     }
     // Called from inside a catch block: logs the failure being handled.
     static void LogHandlerFailure(const std::type_info& record);
+    // Dump's warnings for one crowded list of the game's event namespaces.
+    static void Report(const EventCallbackBase& set);
 
     template <typename T>
     EventData* TakeEventData(const WrapAction& callback, const T& arg) {
@@ -171,7 +179,8 @@ private:
     static constexpr int m_maxQueue = 2;
     int m_actionNest = 0;          // deliveries running right now
     bool m_actionStarted = false;  // a drain is handed over and has not finished
-    std::vector<std::unique_ptr<EventCallbackBase>> m_eventsSubject;  // indexed by EventKey
+    std::vector<std::unique_ptr<EventCallbackBase>> m_eventsSubject;        // indexed by EventKey
+    std::map<std::string, std::vector<std::size_t>> m_builtListenerCounts;  // main-list counts by EventKey
 };
 
 // The handler set of one record type on one bus.

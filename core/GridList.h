@@ -1,6 +1,6 @@
 #pragma once
-#include <array>
 #include <limits>
+#include <vector>
 
 #include "core/GridListRow.h"
 #include "core/IntrusiveList.h"
@@ -10,25 +10,40 @@
 namespace KelvoGame {
 
 // The board's row store: contiguous rows of cells addressed by (offset column, row). A row is found by
-// height in a ring of BUFFER_HEIGHT slots and walked in height order through a list whose first row is
-// the highest. Rows come from a pool, so once it is warm a level load or a scroll makes no rows.
+// height in a ring of slots (BUFFER_HEIGHT unless configured) and walked in height order through a list
+// whose first row is the highest. Rows come from a pool, so once it is warm a level load or a scroll
+// makes no rows.
 template <typename TCell>
 class GridList {
 public:
     using Row = GridListRow<TCell>;
 
     static constexpr int INVALID_HEIGHT = std::numeric_limits<int>::min();
-    // The ring's size, hence the most consecutive rows the store can span.
+    // The ring's size the store starts with, hence the most consecutive rows it can span.
     static constexpr int BUFFER_HEIGHT = 500;
 
-    GridList() = default;
+    GridList() { ConfigBuffer(20, BUFFER_HEIGHT); }
     GridList(const GridList&) = delete;
     GridList& operator=(const GridList&) = delete;
 
-    // The ring slot of a height; negative heights wrap too (-1 is slot 499).
-    static int WrayHeight(int y) {
-        int slot = y % BUFFER_HEIGHT;
-        return slot < 0 ? slot + BUFFER_HEIGHT : slot;
+    // A new ring of `height` empty slots; the width is not used, as every row holds its own columns.
+    // Rows held so far go back to the pool first: the new ring would not know where they are.
+    void ConfigBuffer(int width, int height) {
+        static_cast<void>(width);
+        if (height <= 0) {
+            engine::Log::Error("ConfigBuffer wrong height");
+            return;
+        }
+        Reset();
+        m_bufferHeight = height;
+        m_buffer.assign(static_cast<std::size_t>(height), nullptr);
+    }
+    int BufferHeight() const { return m_bufferHeight; }
+
+    // The ring slot of a height; negative heights wrap too (-1 is the last slot).
+    int WrayHeight(int y) const {
+        int slot = y % m_bufferHeight;
+        return slot < 0 ? slot + m_bufferHeight : slot;
     }
 
     Row* FirstRow() const { return m_cellRowsList.First() ? m_cellRowsList.First()->Value() : nullptr; }
@@ -37,7 +52,7 @@ public:
     int LastRowHeight() const { return HeightOf(LastRow()); }
     int RowCount() const { return m_cellRowsList.Count(); }
 
-    // A height BUFFER_HEIGHT or more rows away from the span shares its slot with a row of another
+    // A height a ring's size or more rows away from the span shares its slot with a row of another
     // height; comparing Y keeps the lookup from answering with that row.
     Row* GetRowAt(int y) const {
         Row* row = m_buffer[WrayHeight(y)];
@@ -125,13 +140,15 @@ private:
         return true;
     }
 
-    // Drops empty rows from the ends inwards; empty rows between occupied ones stay, keeping the span whole.
+    // Drops empty rows from the ends inwards, up to a root row; empty rows between occupied ones stay,
+    // keeping the span whole.
     void EnsureUnusedRowDelete() {
-        for (Row* row = FirstRow(); _removeUnusedHeadRow && row && row->isEmpty(); row = FirstRow())
+        for (Row* row = FirstRow(); _removeUnusedHeadRow && row && Droppable(*row); row = FirstRow())
             DropRow(*row);
-        for (Row* row = LastRow(); _removeUnusedTailRow && row && row->isEmpty(); row = LastRow())
+        for (Row* row = LastRow(); _removeUnusedTailRow && row && Droppable(*row); row = LastRow())
             DropRow(*row);
     }
+    static bool Droppable(const Row& row) { return row.isEmpty() && !row.IsRootRow; }
 
     static int HeightOf(const Row* row) { return row ? row->Y() : INVALID_HEIGHT; }
 
@@ -143,7 +160,8 @@ private:
     }
 
     ObjectPool<Row> m_rowPool;
-    std::array<Row*, BUFFER_HEIGHT> m_buffer{};  // slot WrayHeight(y) holds row y or null
+    int m_bufferHeight = 0;
+    std::vector<Row*> m_buffer;                  // slot WrayHeight(y) holds row y or null
     IntrusiveList<Row> m_cellRowsList;           // highest row first, heights consecutive
     bool _removeUnusedHeadRow = true;
     bool _removeUnusedTailRow = true;

@@ -25,6 +25,8 @@ public:
 
     bool IsVisible = false;  // both kept by the row visibility pass
     bool IsRenderSpawned = false;
+    bool IsRootRow = false;  // kept while empty, like an occupied row; Reset clears it
+    bool IsDestroy = false;  // for the row's owner; the store itself never reads it
     Node rowNode{this};  // made once and reused for every list the row joins
 
     GridListRow() { SetMaxRange(-10, 20); }
@@ -113,6 +115,7 @@ public:
         m_count = 0;
         IsVisible = false;
         IsRenderSpawned = false;
+        IsRootRow = false;
     }
 
 private:

@@ -4,15 +4,12 @@
 
 namespace KelvoGame {
 
-class ObjectExtension {
-public:
-    ObjectExtension() = delete;
-
-    // The cached lookup of T, callable from any scene object; the object itself plays no part.
-    template <typename T>
-    static T* FindObjectOfTypeInCache(const engine::Object*) {
-        return CachedComponent<T>::Instance();
-    }
-};
+namespace ObjectExtension {
+// The cached lookup of T, callable from any scene object; the object itself plays no part.
+template <typename T>
+inline T* FindObjectOfTypeInCache(const engine::Object*) {
+    return CachedComponent<T>::Instance();
+}
+}  // namespace ObjectExtension
 
 }  // namespace KelvoGame

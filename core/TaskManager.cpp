@@ -47,6 +47,10 @@ void TaskManager::TaskState::Stop() {
     m_running = false;
 }
 
+std::unique_ptr<TaskManager::TaskState> TaskManager::CreateTask(engine::Routine sequence) {
+    return std::make_unique<TaskState>(std::move(sequence));
+}
+
 TaskManager* TaskManager::Instance() {
     if (singleton && singleton->gameObject()->activeInHierarchy()) return singleton.get();
     TaskManager* host = FindObjectOfType<TaskManager>();

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <vector>
 
 #include "engine/runtime/Event.h"
@@ -54,6 +55,8 @@ public:
     // The remembered host while it is alive and active, else the first one in the loaded scenes, else a
     // new one on an object of its own in the active scene. A host that goes is replaced on the next read.
     static TaskManager* Instance();
+    // A new idle task for the sequence, owned by the caller, as the TaskState constructor makes it.
+    static std::unique_ptr<TaskState> CreateTask(engine::Routine sequence = {});
 
 private:
     void Awake() override;

@@ -11,18 +11,15 @@ namespace KelvoGame::Bubble::Play {
 class ICollectable;
 
 // What every catch zone under the board does with a collider that meets it.
-class CollectorContact {
-public:
-    CollectorContact() = delete;
-
-    // The collectable part of a falling thing (falling layer) on the collider's object or its parents.
-    // Anything on another layer is none, silently; a falling thing without one is none, with an error.
-    static ICollectable* FindFallingCollectable(const engine::Collider2D* other);
-    // Plays the sound unless `lastFrame` says it played in this frame already; several things caught
-    // in one frame make one sound.
-    static void PlayOncePerFrame(Audio::SfxSoundType sound, int& lastFrame);
-    // Where a caught thing is in the world; the origin for one that is no scene component.
-    static engine::Vector3 PositionOf(ICollectable& collectable);
-};
+namespace CollectorContact {
+// The collectable part of a falling thing (falling layer) on the collider's object or its parents.
+// Anything on another layer is none, silently; a falling thing without one is none, with an error.
+ICollectable* FindFallingCollectable(const engine::Collider2D* other);
+// Plays the sound unless `lastFrame` says it played in this frame already; several things caught
+// in one frame make one sound.
+void PlayOncePerFrame(Audio::SfxSoundType sound, int& lastFrame);
+// Where a caught thing is in the world; the origin for one that is no scene component.
+engine::Vector3 PositionOf(ICollectable& collectable);
+}  // namespace CollectorContact
 
 }  // namespace KelvoGame::Bubble::Play

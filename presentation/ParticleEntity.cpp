@@ -9,6 +9,10 @@ void ParticleEntity::Awake() {
     EntityBase::Awake();
 }
 
+void ParticleEntity::Play() {
+    if (engine::ParticleSystem* particles = _particleRoot.get()) particles->Play(true);
+}
+
 void ParticleEntity::Update() {
     // One without particles has no end of its own: whoever spawned it gives it back.
     const engine::ParticleSystem* particles = _particleRoot.get();

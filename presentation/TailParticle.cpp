@@ -21,6 +21,7 @@ engine::Routine TailParticle::DespawnWhenEnded() {
         engine::ParticleSystem* particles = m_particleSystem.get();
         if (!particles || !particles->IsAlive()) break;
         particles->main.loop = false;
+        particles->emission.enabled = false;
         co_yield engine::Wait::NextFrame;
     }
     PoolExtensions::Despawn(this);

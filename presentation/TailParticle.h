@@ -6,14 +6,14 @@
 
 namespace KelvoGame::Bubble::Play {
 
-// The pooled trail drawn behind a shot.
+// The pooled trail drawn behind a shot in flight, and the flame on a fire bubble.
 class TailParticle : public EntityBase {
 public:
     engine::Ref<engine::ParticleSystem> m_particleSystem;  // template setting
 
     // Looping and emitting from now on.
     void Play();
-    // Stops looping and gives the trail back to its pool once its last particle has gone.
+    // Stops emitting at once and gives the trail back to its pool once its last particle has gone.
     void DespawnOnParticleEnd();
 
 private:

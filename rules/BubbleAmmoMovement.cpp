@@ -95,6 +95,8 @@ void BubbleAmmoMovement::StepFlight(float stepTime) {
 HexPoint BubbleAmmoMovement::FreeCellNear(HexPoint cell) const {
     // A shot that grazes a bubble can end with its centre just inside the bubble's cell; it then takes
     // the free cell around it nearest to where it stopped instead of being lost on a taken cell.
+    // When every cell around is taken too (a shot that slipped between an animal's covered cells),
+    // it goes back to the last free cell it passed, which touches the bubbles it came through.
     if (!m_gameLevel || !m_gameLevel->m_levelData().GetItem(cell)) return cell;
     const BubbleFinder* finder = CachedComponent<BubbleFinder>::Instance();
     const engine::Vector3 at = m_targetTransform->position();
@@ -110,6 +112,7 @@ HexPoint BubbleAmmoMovement::FreeCellNear(HexPoint cell) const {
             bestDistance = distance;
         }
     }
+    if (best == cell && !m_gameLevel->m_levelData().GetItem(m_lastFreeHexPoint)) return m_lastFreeHexPoint;
     return best;
 }
 
@@ -128,6 +131,7 @@ void BubbleAmmoMovement::OnStartShoot() {
     if (!m_gameLevel || !m_targetTransform) return;
     m_curHextPoint = m_gameLevel->WorldPositionToCubic(m_targetTransform->position());
     m_lastHexPoint = m_curHextPoint;
+    m_lastFreeHexPoint = m_curHextPoint;
     m_radius = m_gameLevel->m_cellRadius() * m_gameLevel->m_bubbleCellScale;
     m_innerRadius = m_radius * 0.5f - 0.001f;
 }
@@ -159,6 +163,7 @@ void BubbleAmmoMovement::UpdateCurrentHexPoint() {
     if (now == m_curHextPoint) return;
     m_lastHexPoint = m_curHextPoint;
     m_curHextPoint = now;
+    if (!m_gameLevel->m_levelData().GetItem(now)) m_lastFreeHexPoint = now;
 }
 
 void BubbleAmmoMovement::OnStartUpdate() {

@@ -88,6 +88,7 @@ protected:
     engine::Ref<GridSpaceVisibilityManager> m_gridSpaceUIVisibilityManager;
     HexPoint m_curHextPoint;     // the cell under the shot's centre
     HexPoint m_lastHexPoint;     // the cell it was in before
+    HexPoint m_lastFreeHexPoint;  // the last free cell its centre passed through
     float m_radius = 0.0f;       // the drawn bubble radius
     float m_innerRadius = 0.0f;  // the swept circle: a little under half the bubble, so shots slip past
     float m_outerRadius = 0.0f;  // sweep length of the current half-step

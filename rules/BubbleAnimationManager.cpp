@@ -11,11 +11,14 @@
 #include "core/CachedComponent.h"
 #include "core/PoolExtensions.h"
 #include "engine/runtime/Log.h"
+#include "engine/runtime/Random.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "presentation/BubbleScoreEntity.h"
+#include "presentation/ColorMatchEffect.h"
 #include "presentation/ParticleEntity.h"
+#include "presentation/PointForceEntity.h"
 #include "presentation/TailParticle.h"
 #include "rules/BubbleScoreManager.h"
 
@@ -26,6 +29,13 @@ namespace {
 // In front of the bubbles, which sit at z 0; the explosion in front of the other effects.
 constexpr float kEffectZ = -1.0f;
 constexpr float kExplosionZ = -2.0f;
+
+// The black hole's pull on its neighbours, from a point a hair off its centre.
+constexpr float kPushRadius = 1.5f;
+constexpr float kAbsorbPull = -20.0f;
+constexpr float kPushTime = 0.2f;  // seconds
+constexpr float kPullJitterMin = 0.05f;
+constexpr float kPullJitterMax = 0.1f;
 
 void PlaySoundOn(Audio::SfxSoundType sound, engine::GameObject* object) {
     if (Audio::AudioManager* audio = Audio::AudioManager::Instance()) audio->PlaySound(sound, object);
@@ -83,7 +93,8 @@ engine::Routine BubbleAnimationManager::CollectedAnimationCoroutine(BubbleHandle
     const BubbleGraphic* graphic = bubble->m_bubbleGraphic.get();
     if (graphic && factory && bubble->m_bubbleColor != BubbleColor::None) {
         // Under the falling bubbles' root, so that the pop goes along with them.
-        if (EntityBase* pop = PoolExtensions::SpawnEntity(factory->m_colorMatchEffect.get())) {
+        ColorMatchEffect* colors = factory->m_colorMatchEffect.get();
+        if (ParticleEntity* pop = colors ? colors->SpawnParticleWithColor(bubble->m_bubbleColor) : nullptr) {
             const engine::Vector3 local = graphic->transform()->localPosition();
             pop->transform()->SetParent(graphic->transform()->parent(), false);
             pop->transform()->SetLocalPosition({local.x, local.y, local.z + kEffectZ});
@@ -97,10 +108,14 @@ engine::GameObject* BubbleAnimationManager::ShowMatchAnimationAtPoint(engine::Ve
                                                                       const BubbleEntity* bubble) {
     if (!bubble || bubble->m_bubbleColor == BubbleColor::None) return nullptr;
     const GameFactory* factory = CachedComponent<GameFactory>::Instance();
-    engine::GameObject* pop =
-        factory ? SpawnParticle(factory->m_colorMatchEffect.get(), {pos.x, pos.y, kEffectZ}) : nullptr;
-    if (pop) PlaySoundOn(Audio::SfxSoundType::Sfx_Bubble_Hit, pop);
-    return pop;
+    const GameEnv* env = CachedComponent<GameEnv>::Instance();
+    ColorMatchEffect* colors = factory ? factory->m_colorMatchEffect.get() : nullptr;
+    ParticleEntity* pop = colors && env ? colors->SpawnParticleWithColor(bubble->m_bubbleColor) : nullptr;
+    if (!pop) return nullptr;
+    pop->transform()->SetParent(env->m_particleRootTr(), true);
+    pop->transform()->SetPosition({pos.x, pos.y, kEffectZ});
+    PlaySoundOn(Audio::SfxSoundType::Sfx_Bubble_Hit, pop->gameObject());
+    return pop->gameObject();
 }
 
 engine::GameObject* BubbleAnimationManager::ShowWoodBreakAnimationAtPoint(engine::Vector3 pos) {
@@ -164,6 +179,18 @@ engine::Routine BubbleAnimationManager::AbsorbBubbleCoroutine(BubbleEntity* bubb
             if (swallowed && !swallowed->m_isDestroyed) BubbleEntityExtension::DestroyBubble(*swallowed);
         });
     PlaySoundOn(Audio::SfxSoundType::Sfx_BlackHole_Absorb, nullptr);
+    // The bubbles around the hole lean in towards it for a moment.
+    const GameFactory* factory = CachedComponent<GameFactory>::Instance();
+    PointForceEntity* pull = factory && factory->m_pointForceTemplate
+                                 ? PoolExtensions::SpawnEntity(factory->m_pointForceTemplate.get())
+                                 : nullptr;
+    if (pull) {
+        pull->transform()->SetPosition(
+            centreWorld + engine::Vector3{engine::Random::Range(kPullJitterMin, kPullJitterMax),
+                                          engine::Random::Range(kPullJitterMin, kPullJitterMax), 0.0f});
+        pull->SetRadius(kPushRadius);
+        pull->ApplyForce(kAbsorbPull, kPushTime);
+    }
 }
 
 void BubbleAnimationManager::ShowTintAnimation(BubbleEntity& bubble) {

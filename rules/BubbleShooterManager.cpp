@@ -42,6 +42,7 @@ void BubbleShooterManager::Start() {
     bus.Subscribe(this, &BubbleShooterManager::OnGameStart);
     bus.Subscribe(this, &BubbleShooterManager::OnBubbleTypeRunOut);
     if (m_gameLevel) m_gameLevel->m_onAddBubbleEvent.Subscribe(this, &BubbleShooterManager::OnAddBubble);
+    GameEvent::m_onPlayerBubbleAttachedEvent.Subscribe(this, &BubbleShooterManager::OnPlayerBubbleAttached);
 }
 
 void BubbleShooterManager::OnDestroy() {
@@ -49,8 +50,27 @@ void BubbleShooterManager::OnDestroy() {
     bus.Unsubscribe(this, &BubbleShooterManager::OnGameStart);
     bus.Unsubscribe(this, &BubbleShooterManager::OnBubbleTypeRunOut);
     if (m_gameLevel) m_gameLevel->m_onAddBubbleEvent.Unsubscribe(this, &BubbleShooterManager::OnAddBubble);
+    GameEvent::m_onPlayerBubbleAttachedEvent.Unsubscribe(this, &BubbleShooterManager::OnPlayerBubbleAttached);
     if (BaseAmmoSlot* first = GetBubbleAmmoSlot(BubbleSlotName::First))
         first->m_onHasBubbleEvent.Unsubscribe(this, &BubbleShooterManager::OnBubbleSlotHasBubble);
+    if (BaseAmmoSlot* second = GetBubbleAmmoSlot(BubbleSlotName::Second))
+        second->m_onFillCompleteEvent.Unsubscribe(this, &BubbleShooterManager::OnSecondSlotFillComplete);
+}
+
+void BubbleShooterManager::OnPlayerBubbleAttached(BubbleEntity*) {
+    if (!m_autoFillTarget) AutoFillTargetUpdate();
+}
+
+void BubbleShooterManager::ArmSecondSlotFillComplete() {
+    BaseAmmoSlot* second = GetBubbleAmmoSlot(BubbleSlotName::Second);
+    if (!second) return;
+    second->m_onFillCompleteEvent.Unsubscribe(this, &BubbleShooterManager::OnSecondSlotFillComplete);
+    second->m_onFillCompleteEvent.Subscribe(this, &BubbleShooterManager::OnSecondSlotFillComplete);
+}
+
+void BubbleShooterManager::OnSecondSlotFillComplete(BaseAmmoSlot* slot) {
+    slot->m_onFillCompleteEvent.Unsubscribe(this, &BubbleShooterManager::OnSecondSlotFillComplete);
+    AutoFillTargetUpdate();
 }
 
 void BubbleShooterManager::OnBubbleSlotHasBubble(BaseAmmoSlot* slot) {
@@ -75,26 +95,26 @@ void BubbleShooterManager::OnBubbleTypeRunOut(const Event::OnBubbleTypeRunOutEve
     _typeColorRandom.RemoveItem(e.typeColor);
     _typeColorRandom.Update();
     m_ammoVirtualCount += static_cast<int>(std::erase(m_ammoStack, e.typeColor));
+    // Each slot on its own: a front bubble of a colour still dealt must not leave the second one with
+    // the colour that has gone.
     for (BubbleSlotName order : {BubbleSlotName::First, BubbleSlotName::Second, BubbleSlotName::Third}) {
-        const BaseAmmoSlot* slot = GetBubbleAmmoSlot(order);
-        if (!slot) continue;
-        if (!RecolourLoadedAmmo(slot->m_bubble() ? slot->m_bubble() : slot->m_dropingBubble())) break;
+        if (const BaseAmmoSlot* slot = GetBubbleAmmoSlot(order))
+            RecolourLoadedAmmo(slot->m_bubble() ? slot->m_bubble() : slot->m_dropingBubble());
     }
 }
 
-bool BubbleShooterManager::RecolourLoadedAmmo(BubbleEntity* bubble) {
+void BubbleShooterManager::RecolourLoadedAmmo(BubbleEntity* bubble) {
     const GameState* state = CachedComponent<GameState>::Instance();
     if (!bubble || (state && state->m_resultType() != GameResultType::None) ||
         bubble->m_bubbleType() != BubbleType::RegularBubble ||
         _typeColorRandom.HasItem(bubble->m_typeColor()))
-        return false;
+        return;
     const BubbleTypeColor item = _typeColorRandom.NextItem();
     if (item.type != BubbleType::RegularBubble) {
         engine::Log::Error("OnBubbleTypeRunOut, bug, cannot get bubble");
-        return false;
+        return;
     }
     BubbleEntityExtension::ChangeColor(*bubble, item.color, true);
-    return true;
 }
 
 void BubbleShooterManager::OnAddBubble(BubbleEntity* bubble) {
@@ -112,6 +132,7 @@ void BubbleShooterManager::OnDropBubble(BubbleType::Type bubbleType, int count) 
     if (bubbleType == BubbleType::RegularBubble || !first || first->IsBusy() || first->m_bubble()) {
         // The slots refill from the queue every frame.
         m_ammoVirtualCount += count;
+        ArmSecondSlotFillComplete();
     } else if (GameFactory* factory = CachedComponent<GameFactory>::Instance()) {
         if (BubbleEntity* bubble =
                 factory->CreateBubbleAmmo(bubbleType, BubbleColor::None, BubbleAttrFlagType::None)) {
@@ -138,6 +159,10 @@ void BubbleShooterManager::OnGameStart(const Event::OnGameStartEvent&) {
 
 void BubbleShooterManager::ShowShooter() {
     m_autoReload = true;
+    if (!m_autoFillTarget) {
+        ArmSecondSlotFillComplete();
+        if (GetBubbleAmmoInSlot(BubbleSlotName::Second)) AutoFillTargetUpdate();
+    }
     if (BaseAmmoSlot* first = GetBubbleAmmoSlot(BubbleSlotName::First)) {
         first->m_onHasBubbleEvent.Unsubscribe(this, &BubbleShooterManager::OnBubbleSlotHasBubble);
         first->m_onHasBubbleEvent.Subscribe(this, &BubbleShooterManager::OnBubbleSlotHasBubble);

@@ -14,6 +14,10 @@
 #include "rules/BubbleShuffleBag.h"
 #include "rules/BubbleSlotName.h"
 
+namespace engine {
+class BoxCollider2D;
+}  // namespace engine
+
 namespace KelvoGame::Bubble {
 class BubbleEntity;
 class GameLevel;
@@ -41,8 +45,11 @@ public:
 
     float m_delayShootTime = 0.3f;  // seconds between shot requests; set by the scene
     float angleClamp = 80.0f;       // degrees either side of straight up; set by the scene, 0 to 90
-    bool m_autoFillTarget = true;   // move the second bubble forward every frame; set by the scene
+    // Move the second bubble forward every frame; off, only after a shot attaches. Set by the scene.
+    bool m_autoFillTarget = true;
     engine::Ref<BaseBubbleTurret> _bubbleTurret;  // set by the scene
+    // Where rescued animals come down to sit; set by the scene.
+    engine::Ref<engine::BoxCollider2D> _boundsDropAnimalCollider;
     // Set by the scene when a character throws the shots; without one they leave at once.
     ShooterThrow m_shooterThrow;
     engine::Event<BubbleShooterManager*> m_eventDragBubble;  // a drag step with a valid aim
@@ -83,6 +90,7 @@ public:
     // A bubble is out of the front slot and waits for the character's hand to let it go.
     bool m_isThrowPending() const { return m_pendingThrow.bubble != nullptr; }
     BaseBubbleTurret* m_bubbleTurret() const { return _bubbleTurret.get(); }
+    engine::BoxCollider2D* m_boundsDropAnimalCollider() const { return _boundsDropAnimalCollider.get(); }
     const BubbleShuffleBag<BubbleTypeColor>& m_typeColorRandom() const { return _typeColorRandom; }
     bool m_thirdSlotIsLocked() const { return _thirdSlotIsLocked; }
 
@@ -103,10 +111,15 @@ private:
     // A colour new to the board joins the bag.
     void OnAddBubble(BubbleEntity* bubble);
     void OnBubbleSlotHasBubble(BaseAmmoSlot* slot);
+    // Without the auto fill, the front slot is refilled once the shot has attached.
+    void OnPlayerBubbleAttached(BubbleEntity* bubble);
+    // Armed, the next bubble placed in the second slot goes on to a free front slot, once.
+    void ArmSecondSlotFillComplete();
+    void OnSecondSlotFillComplete(BaseAmmoSlot* slot);
     // Tells the screen what a slot now holds (none after a shot).
     void OnBubbleAmmoSwitch(BubbleSlotName order, BubbleEntity* bubble) const;
-    // Gives a loaded bubble whose colour left the bag a colour from it; false when there is nothing to do.
-    bool RecolourLoadedAmmo(BubbleEntity* bubble);
+    // Gives a loaded regular bubble whose colour left the bag a colour from it.
+    void RecolourLoadedAmmo(BubbleEntity* bubble);
 
     // The next shot's kind, or none.
     bool PopAmmo(BubbleTypeColor& shot);

@@ -26,6 +26,8 @@
 #include "core/CurrentEventManager.h"
 #include "core/GameEvent.h"
 #include "core/ListPool.h"
+#include "core/PoolExtensions.h"
+#include "core/RequiredFields.h"
 #include "core/event/dialog/OnMenuBtnAnimEvent.h"
 #include "core/event/play/OnBeforeLoadLevelDataEvent.h"
 #include "core/event/play/OnGameEnterEvent.h"
@@ -35,6 +37,7 @@
 #include "engine/runtime/Time.h"
 #include "goals/BaseGameTarget.h"
 #include "presentation/GamePlayUIManager.h"
+#include "presentation/PointForceEntity.h"
 #include "rules/BubbleAmmoMovement.h"
 #include "rules/BubbleShooterManager.h"
 #include "rules/handler/GameHandler.h"
@@ -66,6 +69,16 @@ void GameMode::OnEnable() {
 void GameMode::OnFirstEnable() {
     m_gameLevel = CachedComponent<GameLevel>::Instance();
     m_gameState = CachedComponent<GameState>::Instance();
+    _gameEnv = CachedComponent<GameEnv>::Instance();
+    // The board's parts; the sequences, the play screen and the scroll are optional (the board's tests
+    // run the turn without them).
+    if (!CheckRequiredFields(*this, "GameMode",
+                             {{"m_gameLevel", m_gameLevel != nullptr},
+                              {"m_gameState", m_gameState != nullptr},
+                              {"_gameEnv", _gameEnv != nullptr},
+                              {"_bubbleFactory", _bubbleFactory != nullptr},
+                              {"_visibilityManager", _visibilityManager != nullptr}}))
+        return;
     _logicManager = CachedComponent<LogicManager>::Instance();
     _guiManager = CachedComponent<GamePlayUIManager>::Instance();
     CurrentEventManager::SubscribePost(this, &GameMode::OnGameStart);
@@ -77,7 +90,6 @@ void GameMode::OnFirstEnable() {
     if (LevelScroll* scroll = _levelScroll.get())
         scroll->m_onScrollStateChangeOnWelcome.Subscribe(this, &GameMode::OnScrollStateChangeOnWelcome);
     ReportModeType();
-    _gameEnv = CachedComponent<GameEnv>::Instance();
     CollectHandlers();
     CreateGameTarget();
     if (BaseGameTarget* target = _gameTarget.get())
@@ -91,8 +103,7 @@ void GameMode::ReportModeType() {
     // the camera's band, and shots would fly through their bubbles, which then have no colliders.
     const GameModeType type = m_modeType();
     if (LevelScroll* scroll = _levelScroll.get()) scroll->m_gameModeType = type;
-    if (GridSpaceVisibilityManager* visibility = m_gridSpaceUIVisibilityManager())
-        visibility->m_gameModeType = type;
+    _visibilityManager->m_gameModeType = type;
     if (BubbleFinder* finder = CachedComponent<BubbleFinder>::Instance()) finder->m_gameModeType = type;
 }
 
@@ -113,8 +124,7 @@ void GameMode::CollectHandlers() {
 }
 
 engine::GameObject* GameMode::GameTargetObject() const {
-    const GameEnv* env = _gameEnv.get();
-    if (env && env->m_targetObjectTr()) return env->m_targetObjectTr()->gameObject();
+    if (engine::Transform* target = _gameEnv->m_targetObjectTr()) return target->gameObject();
     engine::Log::Warning("no goal object in the play environment; the goal goes on the game mode");
     return gameObject();
 }
@@ -130,13 +140,13 @@ engine::Routine GameMode::StartCoroutine() {
     CurrentEventManager::Publish(Event::OnGameEnterEvent{});
     CurrentEventManager::Publish(
         Event::OnBeforeLoadLevelDataEvent{settings ? settings->levelDefinition.get() : nullptr});
-    if (GameLevel* level = m_gameLevel.get()) level->LoadLevel();
+    m_gameLevel->LoadLevel();
     co_yield engine::Wait::While([this] { return m_gameLevel && !m_gameLevel->m_isLevelLoaded(); });
 
     CurrentEventManager::Publish(Event::OnLevelLoadedEvent{false});
-    if (GameFactory* factory = _bubbleFactory.get()) factory->CreateDefaultPoolFromLevel();
+    _bubbleFactory->CreateDefaultPoolFromLevel();
     CurrentEventManager::Publish(Event::OnGameStartEvent{false});
-    if (GameState* state = m_gameState.get()) state->ChangeState(GameState::State::Running);
+    m_gameState->ChangeState(GameState::State::Running);
     co_yield engine::Wait::NextFrame;
 
     if (LogicManager* logic = _logicManager.get()) logic->RunLogic<GameLogicStart>();
@@ -154,22 +164,19 @@ engine::Routine GameMode::StartCoroutine() {
 }
 
 engine::Routine GameMode::RestartCoroutine() {
-    const GameState* state = m_gameState.get();
-    if (!state || !state->m_isPlayingState()) {
+    if (!m_gameState->m_isPlayingState()) {
         engine::Log::Error("Cannot restart game from other state than playing");
         co_return;
     }
     _blockHandlerReasonType |= GameIsRestarting;
     if (LogicManager* logic = _logicManager.get()) logic->m_shootLogic().Block(ShootLogic::GameRestart);
-    if (GameLevel* level = m_gameLevel.get()) {
-        level->DestroyAllBubbles();
-        level->LoadLevel();
-    }
+    m_gameLevel->DestroyAllBubbles();
+    m_gameLevel->LoadLevel();
     co_yield engine::Wait::While([this] { return m_gameLevel && !m_gameLevel->m_isLevelLoaded(); });
 
     CurrentEventManager::Publish(Event::OnLevelLoadedEvent{true});
     CurrentEventManager::Publish(Event::OnGameStartEvent{true});
-    if (GameState* playState = m_gameState.get()) playState->ChangeState(GameState::State::Running);
+    m_gameState->ChangeState(GameState::State::Running);
     if (LogicManager* logic = _logicManager.get()) logic->RunLogic<GameLogicStart>();
     co_yield engine::Wait::NextFrame;
 
@@ -182,12 +189,10 @@ engine::Routine GameMode::RestartCoroutine() {
 
 void GameMode::OnGameStart(const Event::OnGameStartEvent&) {
     _startTime = engine::Time::time();
-    if (GameState* state = m_gameState.get()) state->ChangeResultType(GameResultType::None);
-    if (GameLevel* level = m_gameLevel.get()) {
-        GameContext& context = level->m_gameContext();
-        context.m_shootHistory.clear();
-        context.m_userReplenishmentCount = 0;
-    }
+    m_gameState->ChangeResultType(GameResultType::None);
+    GameContext& context = m_gameLevel->m_gameContext();
+    context.m_shootHistory.clear();
+    context.m_userReplenishmentCount = 0;
     _isAboutToHasGameResult = false;
     _isWinPending = false;
 }
@@ -195,22 +200,19 @@ void GameMode::OnGameStart(const Event::OnGameStartEvent&) {
 // --- Turn loop ------------------------------------------------------------------------------------------
 
 bool GameMode::IsPlaying() const {
-    const GameState* state = m_gameState.get();
-    return state && state->m_state() == GameState::State::Running &&
-           state->m_resultType() == GameResultType::None;
+    return m_gameState->m_state() == GameState::State::Running &&
+           m_gameState->m_resultType() == GameResultType::None;
 }
 
 void GameMode::Update() {
     SettlePendingWin();
     if (!IsPlaying()) return;
-    if (GridSpaceVisibilityManager* visibility = _visibilityManager.get()) visibility->UpdateVisibility();
+    _visibilityManager->UpdateVisibility();
     if (_blockHandlerReasonType == None) HandleGame();
 }
 
 void GameMode::HandleGame() {
-    GameLevel* level = m_gameLevel.get();
-    if (!level) return;
-    GameContext& context = level->m_gameContext();
+    GameContext& context = m_gameLevel->m_gameContext();
     if (context.m_isProcessing) {
         engine::Log::Error("Cannot nest handle game");
         return;
@@ -224,8 +226,7 @@ void GameMode::HandleGame() {
 void GameMode::FixedUpdate() {
     // The springs are the board's look only: they also settle a board shown before the first start, and
     // stop once the level is decided. The welcome scroll moves the whole board; they wait for it.
-    const GameState* state = m_gameState.get();
-    if (state && state->m_resultType() != GameResultType::None) return;
+    if (m_gameState->m_resultType() != GameResultType::None) return;
     const LevelScroll* scroll = _levelScroll.get();
     if (scroll && scroll->m_state() == LevelScroll::State::Welcome) return;
     if (BubbleManager* manager = CachedComponent<BubbleManager>::Instance())
@@ -235,27 +236,23 @@ void GameMode::FixedUpdate() {
 // --- Shots ----------------------------------------------------------------------------------------------
 
 void GameMode::OnShootBubble(BubbleEntity& bubble, engine::Vector2, float) {
-    GameLevel* level = m_gameLevel.get();
-    if (!level) return;
-    GameContext& context = level->m_gameContext();
+    GameContext& context = m_gameLevel->m_gameContext();
     context.m_shootHistory.push_back(bubble.m_typeColor());
     context.m_shootingBubbleList.push_back(&bubble);
 }
 
 void GameMode::OnShootBubbleFinish(BubbleEntity& bubble) {
-    GameLevel* level = m_gameLevel.get();
-    if (!level) return;
-    GameContext::BubbleList& inFlight = level->m_gameContext().m_shootingBubbleList;
+    GameContext::BubbleList& inFlight = m_gameLevel->m_gameContext().m_shootingBubbleList;
     const auto found = std::find(inFlight.begin(), inFlight.end(), &bubble);
     if (found != inFlight.end()) inFlight.erase(found);
 }
 
 void GameMode::FinishAllShootingBubble() {
-    GameLevel* level = m_gameLevel.get();
-    if (!level || level->m_gameContext().m_shootingBubbleList.empty()) return;
+    const GameContext::BubbleList& inFlight = m_gameLevel->m_gameContext().m_shootingBubbleList;
+    if (inFlight.empty()) return;
     // Cancelling takes each shot out of the list it walks, so it walks a copy.
     GameContext::BubbleList* shots = ListPool<BubbleEntity*>::Get();
-    *shots = level->m_gameContext().m_shootingBubbleList;
+    *shots = inFlight;
     for (BubbleEntity* shot : *shots)
         BubbleEntityExtension::CancelShoot(*shot);
     ListPool<BubbleEntity*>::Release(shots);
@@ -282,9 +279,7 @@ void GameMode::OnPlayerBubbleAttached(BubbleEntity* bubble) {
 }
 
 void GameMode::TriggerPlayerBubbleAttached(BubbleEntity& bubble) {
-    GameLevel* level = m_gameLevel.get();
-    if (!level) return;
-    GameContext& context = level->m_gameContext();
+    GameContext& context = m_gameLevel->m_gameContext();
     if (context.m_isProcessing) {
         engine::Log::Error("Cannot add player bubble while processing");
         return;
@@ -292,12 +287,27 @@ void GameMode::TriggerPlayerBubbleAttached(BubbleEntity& bubble) {
     context.m_playerBubbleQueue.push(&bubble);
 }
 
-void GameMode::OnApplyForceToLevel(BubbleEntity&, engine::Vector2) {}
+void GameMode::OnApplyForceToLevel(BubbleEntity& bubble, engine::Vector2 velocity) {
+    // The landing shot shoves the bubbles ahead of it within reach, which then spring back.
+    constexpr float kPushRadius = 1.5f;
+    constexpr float kPushForce = 5.0f;
+    constexpr float kPushTime = 0.2f;  // seconds
+    const GameFactory* factory = m_bubbleFactory();
+    const BubbleGraphic* graphic = bubble.m_bubbleGraphic.get();
+    if (!factory || !factory->m_pointForceTemplate || !graphic) return;
+    PointForceEntity* push = PoolExtensions::SpawnEntity(factory->m_pointForceTemplate.get());
+    if (!push) return;
+    const GameEnv* env = CachedComponent<GameEnv>::Instance();
+    push->transform()->SetParent(env ? env->m_objectRootTr() : nullptr, true);
+    push->transform()->SetPosition(graphic->transform()->position());
+    push->SetAngleClamp(velocity.normalized(), 0.0f, 1.0f);
+    push->SetRadius(kPushRadius);
+    push->ApplyForce(kPushForce, kPushTime);
+}
 
 engine::Vector3 GameMode::RootPosition(const BubbleEntity& bubble) const {
     // The cell's centre, not its object: a merging shot's cell object still follows the shot.
-    const GameLevel* level = m_gameLevel.get();
-    if (level && bubble.m_gridSpace) return level->CubicToWorldPosition(bubble.m_gridSpace->m_hexPoint());
+    if (bubble.m_gridSpace) return m_gameLevel->CubicToWorldPosition(bubble.m_gridSpace->m_hexPoint());
     if (const BubbleGraphic* graphic = bubble.m_bubbleGraphic.get()) return graphic->transform()->position();
     return {};
 }
@@ -317,13 +327,11 @@ void GameMode::OnPlayerBubbleMatchResult(BubbleEntity* bubble, PlayerBubbleMatch
 }
 
 void GameMode::OnScrollStateChangeOnWelcome(bool isStart) {
-    GridSpaceVisibilityManager* visibility = _visibilityManager.get();
-    if (!visibility) return;
     if (isStart) {
         if (const GamePlayUIManager* gui = _guiManager.get())
-            visibility->m_visibleRect = gui->m_gameCameraRect();
-    } else if (const GameLevel* level = m_gameLevel.get()) {
-        visibility->m_visibleRect = level->m_playArea();
+            _visibilityManager->m_visibleRect = gui->m_gameCameraRect();
+    } else {
+        _visibilityManager->m_visibleRect = m_gameLevel->m_playArea();
     }
 }
 
@@ -351,7 +359,7 @@ void GameMode::SettlePendingWin() {
 }
 
 void GameMode::RunWin() {
-    if (GameState* state = m_gameState.get()) state->ChangeResultType(GameResultType::Win);
+    m_gameState->ChangeResultType(GameResultType::Win);
     if (LogicManager* logic = _logicManager.get()) logic->RunLogic<GameLogicWin>();
 }
 
@@ -373,21 +381,16 @@ void GameMode::StartCheckBubbleAmmoCount() {
 }
 
 bool GameMode::IsBoardBusy() const {
-    GameLevel* level = m_gameLevel.get();
-    if (level) {
-        const GameContext& context = level->m_gameContext();
-        if (!context.m_shootingBubbleList.empty() || !context.m_playerBubbleQueue.empty() ||
-            !context.m_bubbleEffectQueue.empty())
-            return true;
-        // A pop runs over a few frames with its bubble still on the board.
-        for (const auto* node = level->m_bubbleLists().First(); node; node = node->Next())
-            if (node->Value()->m_isPendingDestroy) return true;
-    }
-    if (const GameEnv* env = _gameEnv.get()) {
-        if (env->m_effectRootTr() && env->m_effectRootTr()->childCount() > 0) return true;
-        // Falling bubbles may still land in a collector and score, or carry goal units.
-        if (env->m_hangRootTr() && env->m_hangRootTr()->childCount() > 0) return true;
-    }
+    const GameContext& context = m_gameLevel->m_gameContext();
+    if (!context.m_shootingBubbleList.empty() || !context.m_playerBubbleQueue.empty() ||
+        !context.m_bubbleEffectQueue.empty())
+        return true;
+    // A pop runs over a few frames with its bubble still on the board.
+    for (const auto* node = m_gameLevel->m_bubbleLists().First(); node; node = node->Next())
+        if (node->Value()->m_isPendingDestroy) return true;
+    if (_gameEnv->m_effectRootTr() && _gameEnv->m_effectRootTr()->childCount() > 0) return true;
+    // Falling bubbles may still land in a collector and score, or carry goal units.
+    if (_gameEnv->m_hangRootTr() && _gameEnv->m_hangRootTr()->childCount() > 0) return true;
     const BaseGameTarget* target = _gameTarget.get();
     return target && target->m_targetIsOnGoingNum() > 0;
 }
@@ -417,6 +420,7 @@ engine::Routine GameMode::CheckBubbleAmmoEmptyGuard() {
 void GameMode::OnApplicationPause(bool paused) {
     if (!paused || !Player::HasInstance()) return;
     Player* player = Player::Instance();
+    // Pause notices reach a mode that failed its start-up check too.
     const GameState* state = m_gameState.get();
     if (!player || !state || player->m_isPushedFinishLevel()) return;
     const PlaySceneSettings* settings = CachedComponent<PlaySceneSettings>::Instance();

@@ -5,6 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "scenes/popups/PopupFrame.h"
 #include "scenes/popups/SmallPopups.h"
+#include "scenes/popups/StartGamePopup.h"
 #include "ui/UIManager.h"
 
 namespace KelvoGame::Bubble {
@@ -34,7 +35,9 @@ void BuildKernelUI() {
         engine::GameObject::Create<engine::RectTransform>("UIContainer", root->transform());
     container->SetLayer(kUiLayer);
     manager->_UIContainerTr = container->transform();
-    Popups::BuildSmallPopups(Popups::BuildPopupCanvas("PopupCanvas", container->transform())->transform());
+    engine::Transform* canvas = Popups::BuildPopupCanvas("PopupCanvas", container->transform())->transform();
+    Popups::BuildSmallPopups(canvas);
+    Popups::BuildStartGamePopup(canvas);
 }
 
 }  // namespace KelvoGame::Bubble

@@ -1,16 +1,12 @@
 #include "scenes/LevelListShell.h"
 
-#include <memory>
 #include <string>
 
-#include "app/GamPlaySettings.h"
 #include "app/LevelManager.h"
 #include "app/LevelScene.h"
-#include "app/LoadingUIManager.h"
-#include "app/SceneManager.h"
-#include "core/CachedComponent.h"
 #include "engine/runtime/Log.h"
 #include "scenes/ShellButton.h"
+#include "ui/startgame/LevelStartOpener.h"
 
 namespace KelvoGame::Bubble {
 
@@ -32,22 +28,12 @@ void LevelListShell::Update() {
 
 bool LevelListShell::PlayLevel(int levelName) {
     LevelManager* levels = LevelManager::Instance();
-    SceneManager* scenes = CachedComponent<SceneManager>::Instance();
     const LevelItemStatus* status = levels ? levels->GetLevelStatus(levelName) : nullptr;
-    if (!scenes || !status || !status->m_isUnlocked) {
+    if (!status || !status->m_isUnlocked) {
         engine::Log::Warning("LevelListShell: level ", levelName, " cannot be played");
         return false;
     }
-    auto settings = std::make_shared<GamPlaySettings>();
-    settings->m_levelName = levelName;
-    settings->m_levelDefinition = levels->LoadLevel(levelName);
-    if (!settings->m_levelDefinition) {
-        engine::Log::Error("LevelListShell: level ", levelName, " does not read");
-        return false;
-    }
-    if (LoadingUIManager* loading = LoadingUIManager::Instance()) loading->ShowLoading(0.25f, false);
-    scenes->LoadScene(SceneInfo::Type::GamePlay, std::move(settings), 0.0f);
-    return true;
+    return GameUI::OpenStartGamePopup(levelName);
 }
 
 }  // namespace KelvoGame::Bubble

@@ -4,7 +4,7 @@
 namespace KelvoGame::Bubble {
 
 // Until the level-select screens exist: once the level select is ready, one button per unlocked
-// level; a tap reads the level and asks for the play scene.
+// level; a tap opens the level's start popup.
 class LevelListShell : public engine::Behaviour {
 public:
     static constexpr int MaxShownLevels = 10;

@@ -3,7 +3,7 @@
 
 namespace KelvoGame::Bubble::Audio {
 
-// The game's sounds. A member's name is the event name its sound is posted under, spelling kept;
+// The game's sounds. A member's name is the event name its sound is posted under, spelled alike;
 // Start and End mark the ends of the list and are no sounds.
 enum class SfxSoundType : int32_t {
     Start = 0,

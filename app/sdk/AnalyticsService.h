@@ -5,19 +5,16 @@ namespace KelvoGame::Analytics {
 
 // The platform's analytics service: progression events (a status and a key) and design events (a
 // text). This build carries no analytics library: the events are written to the log.
-class AnalyticsService {
-public:
-    enum class ProgressionStatus { Start, Complete, Fail };
+namespace AnalyticsService {
+enum class ProgressionStatus { Start, Complete, Fail };
 
-    AnalyticsService() = delete;
+// When the app object is made, before any event.
+void Initialize();
 
-    // When the app object is made, before any event.
-    static void Initialize();
-
-    // Logged as "Analytics: progression start level-7".
-    static void AddProgressionEvent(ProgressionStatus status, std::string_view key);
-    // Logged as "Analytics: design EnterScene:MainMenuScene".
-    static void AddDesignEvent(std::string_view eventId);
-};
+// Logged as "Analytics: progression start level-7".
+void AddProgressionEvent(ProgressionStatus status, std::string_view key);
+// Logged as "Analytics: design EnterScene:MainMenuScene".
+void AddDesignEvent(std::string_view eventId);
+}  // namespace AnalyticsService
 
 }  // namespace KelvoGame::Analytics

@@ -7,13 +7,10 @@
 namespace KelvoGame::SdkSupportNS {
 
 // A local date and time of day stored as text, "2026-03-16 00:00:00".
-class DateTimeText {
-public:
-    DateTimeText() = delete;
-
-    static std::string Format(std::chrono::local_seconds time);
-    // Only the form Format writes, with a real date and time of day; anything else is none.
-    static std::optional<std::chrono::local_seconds> Parse(std::string_view text);
-};
+namespace DateTimeText {
+std::string Format(std::chrono::local_seconds time);
+// Only the form Format writes, with a real date and time of day; anything else is none.
+std::optional<std::chrono::local_seconds> Parse(std::string_view text);
+}  // namespace DateTimeText
 
 }  // namespace KelvoGame::SdkSupportNS

@@ -15,7 +15,7 @@
 namespace KelvoGame::SdkSupportNS {
 namespace {
 
-using Bubble::PreferenceKeys;
+namespace PreferenceKeys = Bubble::PreferenceKeys;
 using engine::Preferences;
 
 constexpr std::string_view kNoTime = "-1";

@@ -19,7 +19,7 @@ namespace KelvoGame::SdkSupportNS {
 namespace {
 
 using Bubble::AdjustEventInfo;
-using Bubble::PreferenceKeys;
+namespace PreferenceKeys = Bubble::PreferenceKeys;
 using engine::Preferences;
 
 int ToInt(SdkSupportManager::PlcType type) {

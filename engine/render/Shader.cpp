@@ -8,19 +8,20 @@
 
 namespace engine {
 const Shader& Shader::Get(ShaderEffect effect) {
-    static const std::array<Shader, 5> shaders{
+    static const std::array<Shader, 6> shaders{
         Shader("Sprites/Default", ShaderEffect::Default),
         Shader("UI/GreyScale", ShaderEffect::GreyScale),
         Shader("Particles/Additive", ShaderEffect::Additive),
         Shader("Custom/TwoTextureBlend", ShaderEffect::TwoTextureBlend),
         Shader("Custom/Alpha", ShaderEffect::Alpha),
+        Shader("Custom/Fire", ShaderEffect::Fire),
     };
     return shaders[static_cast<std::size_t>(effect)];
 }
 
 const Shader* Shader::Find(std::string_view name) {
     for (ShaderEffect effect : {ShaderEffect::Default, ShaderEffect::GreyScale, ShaderEffect::Additive,
-                                ShaderEffect::TwoTextureBlend, ShaderEffect::Alpha}) {
+                                ShaderEffect::TwoTextureBlend, ShaderEffect::Alpha, ShaderEffect::Fire}) {
         if (Get(effect).name() == name) return &Get(effect);
     }
     Log::Warning("Shader: no shader named '", name, "'");

@@ -12,12 +12,15 @@ enum class ShaderEffect {
     Additive,         // the default look added onto what is behind it
     TwoTextureBlend,  // "_MainTex" cross-faded into "_Tex2" by "_T" (0 the first, 1 the second)
     Alpha,            // the default look with its alpha multiplied by "_Alpha"
+    Fire,             // the default look added onto what is behind it, brightened by "_Value2" (0 dark,
+                      // 1 full), faded by "_Alpha", flickering at the speed "_Value1"
 };
 
 // A named effect; materials point at one. The engine has a fixed set, found by name.
 class Shader {
 public:
-    // "Sprites/Default", "UI/GreyScale", "Particles/Additive", "Custom/TwoTextureBlend", "Custom/Alpha";
+    // "Sprites/Default", "UI/GreyScale", "Particles/Additive", "Custom/TwoTextureBlend", "Custom/Alpha",
+    // "Custom/Fire";
     // another name gives null, with a warning.
     static const Shader* Find(std::string_view name);
     static const Shader& Get(ShaderEffect effect);

@@ -7,17 +7,14 @@ namespace engine {
 // it. Before InitState it runs from a fixed seed, so a run that never seeds still repeats; the app seeds
 // it from the clock, tests and autoplay from a fixed number. Its stream is its own: draws from the
 // geometry package's shared generator never shift it.
-class Random {
-public:
-    Random() = delete;
-
-    static void InitState(int seed);
-    // [min, max); an empty or reversed range gives min.
-    static int Range(int min, int max);
-    // [min, max], both ends reachable; a reversed range gives a value in [max, min].
-    static float Range(float min, float max);
-    static float value();  // [0, 1]
-    static Vector2 insideUnitCircle();
-};
+namespace Random {
+void InitState(int seed);
+// [min, max); an empty or reversed range gives min.
+int Range(int min, int max);
+// [min, max], both ends reachable; a reversed range gives a value in [max, min].
+float Range(float min, float max);
+float value();  // [0, 1]
+Vector2 insideUnitCircle();
+}  // namespace Random
 
 }  // namespace engine

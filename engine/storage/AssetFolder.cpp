@@ -38,7 +38,8 @@ std::optional<std::filesystem::path> SearchUpwards(std::filesystem::path folder)
 std::filesystem::path Resolve() {
     if (!g_setting.empty()) return g_setting;
     if (const char* env = g_variable.empty() ? nullptr : std::getenv(g_variable.c_str()); env && *env) {
-        if (!HoldsResources(env)) Log::Warning("AssetFolder: ", g_variable, "=", env, " has no Resources folder");
+        if (!HoldsResources(env))
+            Log::Warning("AssetFolder: ", g_variable, "=", env, " has no Resources folder");
         return env;
     }
     std::error_code error;

@@ -9,7 +9,9 @@ namespace engine {
 
 FileReadSystem* FileReadSystem::s_current = nullptr;
 
-FileReadSystem::FileReadSystem(bool waitForReads) : m_waitForReads(waitForReads) { s_current = this; }
+FileReadSystem::FileReadSystem(bool waitForReads) : m_waitForReads(waitForReads) {
+    s_current = this;
+}
 
 FileReadSystem::~FileReadSystem() {
     if (s_current == this) s_current = nullptr;

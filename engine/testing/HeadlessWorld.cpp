@@ -14,6 +14,7 @@
 #include "engine/render/Screen.h"
 #include "engine/runtime/Random.h"
 #include "engine/runtime/WallClock.h"
+#include "engine/runtime/XorShift.h"
 #include "engine/skeleton/SkeletonSystem.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/FileReadSystem.h"
@@ -37,6 +38,7 @@ std::filesystem::path MakeTemporaryFolder() {
 HeadlessWorld::HeadlessWorld() : m_dataFolder(MakeTemporaryFolder()) {
     DataFolder::Set(m_dataFolder);
     Random::InitState(kSeed);
+    XorShift::Shared().SetSeed(kSeed);
     WallClock::FixLocal(kLocalStart);
     Screen::Reset();
     m_world = std::make_unique<World>();

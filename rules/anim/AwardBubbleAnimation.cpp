@@ -3,8 +3,12 @@
 #include "app/audio/AudioManager.h"
 #include "board/BubbleEntity.h"
 #include "board/BubbleEntityExtension.h"
+#include "board/BubbleGraphic.h"
+#include "board/GameEnv.h"
+#include "board/GameFactory.h"
 #include "board/GameLevel.h"
 #include "core/CachedComponent.h"
+#include "presentation/AwardBubbleVisualEffect.h"
 #include "rules/BubbleShooterManager.h"
 
 namespace KelvoGame::Bubble::Play::Anim {
@@ -26,7 +30,23 @@ void AwardBubbleAnimation::OnDestroy() {
 
 void AwardBubbleAnimation::OnTriggerAwardBubbleEvent(BubbleEntity* bubble) {
     if (bubble->m_isAttachedToGrid) BubbleEntityExtension::DetachFromBoard(*bubble);
-    if (BubbleShooterManager* shooter = CachedComponent<BubbleShooterManager>::Instance()) {
+    GameFactory* factory = CachedComponent<GameFactory>::Instance();
+    const GameEnv* env = CachedComponent<GameEnv>::Instance();
+    BubbleShooterManager* shooter = CachedComponent<BubbleShooterManager>::Instance();
+    const BubbleGraphic* graphic = bubble->m_bubbleGraphic.get();
+    auto* flight =
+        factory ? factory->CreateEntity<AwardBubbleVisualEffect>(TemplateName::VisualEffect_Award) : nullptr;
+    if (flight) {
+        flight->transform()->SetParent(env ? env->m_effectRootTr() : nullptr, false);
+        flight->transform()->SetLocalPosition(engine::Vector3::zero());
+        flight->m_spawnPosition =
+            graphic ? engine::Vector2(graphic->transform()->position()) : engine::Vector2{};
+        flight->m_destinationPosition =
+            shooter ? engine::Vector2(shooter->GetFirstSlotPosition()) : engine::Vector2{};
+        flight->m_awardCount = kAwardCount;
+        flight->TriggerEffect();
+    } else if (shooter) {
+        // Without the flight's look the shots are still won.
         for (int i = 0; i < kAwardCount; ++i)
             shooter->OnDropAwardBubble();
     }

@@ -9,8 +9,8 @@ class GameLevel;
 
 namespace KelvoGame::Bubble::Play::Anim {
 
-// Cashes in an award bubble: it leaves the board at once with its chime, and the turret gains three
-// regular shots.
+// Cashes in an award bubble: it leaves the board at once with its chime, and three orbs fly from it to
+// the turret, each a regular shot more when it lands.
 class AwardBubbleAnimation : public engine::Behaviour {
 public:
     static constexpr int kAwardCount = 3;

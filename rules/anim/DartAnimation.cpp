@@ -3,10 +3,13 @@
 #include "board/BubbleEntity.h"
 #include "board/BubbleEntityExtension.h"
 #include "board/BubbleGraphic.h"
+#include "board/GameEnv.h"
 #include "board/GameLevel.h"
 #include "board/GridSpaceContainer.h"
 #include "core/CachedComponent.h"
 #include "core/ListPool.h"
+#include "core/PoolExtensions.h"
+#include "presentation/DartEntity.h"
 #include "rules/BubbleAnimationManager.h"
 #include "rules/anim/EffectRemoval.h"
 
@@ -18,6 +21,7 @@ void DartAnimation::OnEnable() {
     m_bubbleAnimationManager = CachedComponent<BubbleAnimationManager>::Instance();
     if (!m_gameLevel) return;
     _subscribed = true;
+    if (m_darkTemplate) PoolExtensions::CreatePool(m_darkTemplate.get(), kDartPreload, kDartPreload);
     m_gameLevel->m_gameContext().m_onColorRemoveEvent.Subscribe(this, &DartAnimation::DoDarkAnimation);
 }
 
@@ -36,31 +40,45 @@ engine::Routine DartAnimation::DoDartAnimationCoroutine(BubbleHandle dart, List<
     if (dartBubble->m_isAttachedToGrid) {
         if (GridSpaceContainer* cell = dartBubble->m_gridSpaceUI()) cell->SetVisible(false, false);
     }
-    if (const engine::Transform* root = BubbleEntityExtension::GetRootTransform(*dartBubble);
-        root && m_bubbleAnimationManager)
+    const engine::Transform* root = BubbleEntityExtension::GetRootTransform(*dartBubble);
+    if (root && m_bubbleAnimationManager)
         m_bubbleAnimationManager->ShowMatchAnimationAtPoint(root->position(), dartBubble);
     // Each dart holds its target for this one spawn of the target's graphic: a graphic given back and
     // spawned again for another bubble meanwhile is not its target any more.
-    List<RecyclableObjectRef>* darts = ListPool<RecyclableObjectRef>::Get();
+    const engine::Vector3 from = root ? root->position() : engine::Vector3::zero();
+    List<DartEntity*>* darts = ListPool<DartEntity*>::Get();
     if (targetList) {
         for (const BubbleEntity* target : *targetList)
-            if (const BubbleGraphic* graphic = target->m_bubbleGraphic.get())
-                darts->push_back(graphic->GetRef());
+            if (DartEntity* thrown = SpawnDart(from, target->m_bubbleGraphic.get())) darts->push_back(thrown);
     }
     co_yield engine::Wait::Seconds(kAimTime);
-    for (const RecyclableObjectRef& target : *darts)
-        OnDarkReach(target);
-    ListPool<RecyclableObjectRef>::Release(darts);
+    for (DartEntity* thrown : *darts)
+        thrown->Fire();
+    ListPool<DartEntity*>::Release(darts);
     if (targetList) ListPool<BubbleEntity*>::Release(targetList);
     dartBubble = dart.get();
     if (dartBubble && !dartBubble->m_isDestroyed) BubbleEntityExtension::DestroyBubble(*dartBubble);
 }
 
-void DartAnimation::OnDarkReach(const RecyclableObjectRef& target) {
-    const auto* graphic = dynamic_cast<const BubbleGraphic*>(target.refObject());
+DartEntity* DartAnimation::SpawnDart(engine::Vector3 from, const BubbleGraphic* target) {
+    const GameEnv* env = CachedComponent<GameEnv>::Instance();
+    DartEntity* dart = m_darkTemplate ? PoolExtensions::SpawnEntity(m_darkTemplate.get()) : nullptr;
+    if (!dart) return nullptr;
+    dart->transform()->SetParent(env ? env->bubblesObjectTr() : nullptr, true);
+    dart->transform()->SetPosition(from);
+    dart->Init();
+    dart->m_onTargetReachEvent.Subscribe(this, &DartAnimation::OnDarkReach);
+    dart->SetTarget(target);
+    dart->AimToTarget();
+    return dart;
+}
+
+void DartAnimation::OnDarkReach(DartEntity* dartEntity) {
+    const auto* graphic = dynamic_cast<const BubbleGraphic*>(dartEntity->m_targeObjectRef().refObject());
     BubbleEntity* bubble = graphic ? graphic->m_bubbleEntity : nullptr;
     if (bubble && bubble->m_isAlive())
         EffectRemoval::Remove(m_bubbleAnimationManager.get(), *bubble, BubbleType::ColorRemoverBubble, 0.0f);
+    PoolExtensions::Despawn(dartEntity);
 }
 
 }  // namespace KelvoGame::Bubble::Play::Anim

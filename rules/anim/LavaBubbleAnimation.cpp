@@ -7,7 +7,7 @@
 #include "core/CachedComponent.h"
 #include "core/ListPool.h"
 #include "core/PoolExtensions.h"
-#include "presentation/ParticleEntity.h"
+#include "presentation/LavaEffectEntity.h"
 
 namespace KelvoGame::Bubble::Play::Anim {
 
@@ -47,10 +47,12 @@ void LavaBubbleAnimation::OnTriggerLavaBubbleEvent(BubbleEntity* lavaBubble,
 void LavaBubbleAnimation::Splash(engine::Vector3 position) const {
     const GameEnv* env = CachedComponent<GameEnv>::Instance();
     if (!m_lavaEffectTemplate || !env) return;
-    ParticleEntity* splash = PoolExtensions::SpawnEntity(m_lavaEffectTemplate.get());
+    LavaEffectEntity* splash = PoolExtensions::SpawnEntity(m_lavaEffectTemplate.get());
     if (!splash) return;
     splash->transform()->SetParent(env->m_translateObjectTr(), true);
     splash->transform()->SetPosition(position);
+    splash->Init();
+    splash->PlayAnim();
 }
 
 }  // namespace KelvoGame::Bubble::Play::Anim

@@ -10,7 +10,7 @@ class GameLevel;
 }  // namespace KelvoGame::Bubble
 
 namespace KelvoGame::Bubble::Play {
-class ParticleEntity;
+class LavaEffectEntity;
 }  // namespace KelvoGame::Bubble::Play
 
 namespace KelvoGame::Bubble::Play::Anim {
@@ -22,7 +22,7 @@ public:
     static constexpr int kSplashPreload = 3;
 
     // The splash, a pooled particle that ends by itself; set by the scene.
-    engine::Ref<ParticleEntity> m_lavaEffectTemplate;
+    engine::Ref<LavaEffectEntity> m_lavaEffectTemplate;
 
     void OnTriggerLavaBubbleEvent(BubbleEntity* lavaBubble, const List<BubbleEntity*>& effectedBubbleList);
 

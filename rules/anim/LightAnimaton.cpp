@@ -2,9 +2,12 @@
 
 #include "board/BubbleEntity.h"
 #include "board/BubbleEntityExtension.h"
+#include "board/GameEnv.h"
+#include "board/GameFactory.h"
 #include "board/GameLevel.h"
 #include "core/CachedComponent.h"
 #include "core/ListPool.h"
+#include "presentation/LightningVisualEffect.h"
 #include "rules/BubbleAnimationManager.h"
 #include "rules/anim/EffectRemoval.h"
 
@@ -52,7 +55,19 @@ engine::Routine LightAnimaton::LightCoroutine(BubbleHandle lightBubble, List<Bub
 engine::Routine LightAnimaton::ShowLightAnimation(BubbleHandle lightBubble, float delay) {
     co_yield engine::Wait::Seconds(delay);
     BubbleEntity* bubble = lightBubble.get();
-    if (bubble && !bubble->m_isDestroyed) BubbleEntityExtension::DestroyBubble(*bubble);
+    if (!bubble) co_return;
+    GameFactory* factory = CachedComponent<GameFactory>::Instance();
+    const GameEnv* env = CachedComponent<GameEnv>::Instance();
+    auto* bolt = factory ? factory->CreateEntity<LightningVisualEffect>(TemplateName::VisualEffect_Lightning)
+                         : nullptr;
+    if (bolt) {
+        bolt->transform()->SetParent(env ? env->m_effectRootTr() : nullptr, false);
+        bolt->transform()->SetLocalPosition(engine::Vector3::zero());
+        const engine::Transform* root = BubbleEntityExtension::GetRootTransform(*bubble);
+        bolt->m_originatorObject = root ? root->gameObject() : nullptr;
+        bolt->TriggerEffect();
+    }
+    if (!bubble->m_isDestroyed) BubbleEntityExtension::DestroyBubble(*bubble);
 }
 
 void LightAnimaton::ShowDestroyAnimation(BubbleEntity& bubble, float delay) {

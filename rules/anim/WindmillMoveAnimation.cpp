@@ -11,6 +11,7 @@
 #include "board/GridSpaceVisibilityManager.h"
 #include "board/LevelData.h"
 #include "core/CachedComponent.h"
+#include "core/ListPool.h"
 #include "engine/math/Mathf.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Time.h"
@@ -113,24 +114,35 @@ void WindmillMoveAnimation::SlideRing(const List<HexPoint>& chain, float t) cons
 void WindmillMoveAnimation::SwapRing(const List<HexPoint>& chain) const {
     if (chain.empty()) return;
     LevelData& store = LevelData::Instance();
-    GridSpaceDef* carried = store.GetItem(chain.back());
-    for (HexPoint point : chain) {
-        GridSpaceDef* current = store.GetItem(point);
-        if ((carried || current) && !store.ReplaceItem(point, carried)) engine::Log::Error("Swap fail");
-        if (carried) {
-            carried->SetHexPoint(point);
-            if (GridSpaceContainer* cell = carried->m_gridSpaceUI.get()) {
-                cell->UpdatePosition();
-                const engine::Vector2 visual = cell->m_visualPosition();
-                if (BubbleAnchor* anchor = cell->m_bubbleAnchor()) anchor->SetTargetPosition(visual);
-                if (m_gridSpaceUIVisibilityManager)
-                    m_gridSpaceUIVisibilityManager->UpdateGridSpaceUIVisibility(*cell);
-                engine::Transform* cellTr = cell->transform();
-                cellTr->SetLocalPosition({visual.x, visual.y, cellTr->localPosition().z});
-            }
+    // What each point held before the swap: a refused replacement puts every point back, since a
+    // record moved on to a point the store refused would be held by no cell at all.
+    List<GridSpaceDef*>* before = ListPool<GridSpaceDef*>::Get();
+    for (HexPoint point : chain)
+        before->push_back(store.GetItem(point));
+    for (std::size_t k = 0; k < chain.size(); ++k) {
+        GridSpaceDef* carried = (*before)[k == 0 ? chain.size() - 1 : k - 1];
+        if ((carried || (*before)[k]) && !store.ReplaceItem(chain[k], carried)) {
+            engine::Log::Error("Swap fail");
+            for (std::size_t j = 0; j < k; ++j)
+                store.ReplaceItem(chain[j], (*before)[j]);
+            ListPool<GridSpaceDef*>::Release(before);
+            return;
         }
-        carried = current;
     }
+    for (std::size_t k = 0; k < chain.size(); ++k) {
+        GridSpaceDef* carried = (*before)[k == 0 ? chain.size() - 1 : k - 1];
+        if (!carried) continue;
+        carried->SetHexPoint(chain[k]);
+        if (GridSpaceContainer* cell = carried->m_gridSpaceUI.get()) {
+            cell->UpdatePosition();
+            const engine::Vector2 visual = cell->m_visualPosition();
+            if (BubbleAnchor* anchor = cell->m_bubbleAnchor()) anchor->SetTargetPosition(visual);
+            if (m_gridSpaceUIVisibilityManager) m_gridSpaceUIVisibilityManager->UpdateGridSpaceUIVisibility(*cell);
+            engine::Transform* cellTr = cell->transform();
+            cellTr->SetLocalPosition({visual.x, visual.y, cellTr->localPosition().z});
+        }
+    }
+    ListPool<GridSpaceDef*>::Release(before);
 }
 
 void WindmillMoveAnimation::RotationWindMill(BubbleEntity& windmill, float angle) {

@@ -43,6 +43,7 @@ private:
     static bool IsGone(const BubbleEntity& windmill);
     void SlideRing(const List<HexPoint>& chain, float t) const;
     // Every record of the ring one point along the chain, the last one's to point 0; empty points too.
+    // A point the store refuses leaves the whole ring as it was.
     void SwapRing(const List<HexPoint>& chain) const;
 
     engine::Ref<GameLevel> m_gameLevel;

@@ -6,7 +6,9 @@
 #include "board/BubbleEntityExtension.h"
 #include "board/BubbleFinder.h"
 #include "board/GameContext.h"
+#include "core/CachedComponent.h"
 #include "core/ListPool.h"
+#include "rules/BubbleShooterManager.h"
 
 namespace KelvoGame::Bubble::Play {
 
@@ -65,18 +67,16 @@ void MatcherHandler::MatchRegular(BubbleEntity& bubble, List<BubbleEntity*>& mat
 }
 
 void MatcherHandler::MatchRainbow(BubbleEntity& rainbow, List<BubbleEntity*>& matchList) {
-    if (m_bubbleFinder) {
+    const BubbleShooterManager* shooter = CachedComponent<BubbleShooterManager>::Instance();
+    if (m_bubbleFinder && shooter) {
+        List<BubbleColor::Color>* colors = ListPool<BubbleColor::Color>::Get();
+        shooter->GetPossibleColor(*colors);
         List<BubbleEntity*>* work = ListPool<BubbleEntity*>::Get();
-        List<BubbleColor::Color> colors;
-        m_bubbleFinder->GetNeighborItem(rainbow, *work, true, true);
-        for (const BubbleEntity* neighbour : *work) {
-            const BubbleColor::Color color = neighbour->m_bubbleColor;
-            if (color != BubbleColor::None && std::ranges::find(colors, color) == colors.end())
-                colors.push_back(color);
-        }
-        for (BubbleColor::Color color : colors) {
+        for (auto color = colors->begin(); color != colors->end(); ++color) {
+            // The bag holds a colour once per entry; a second search would find the same group again.
+            if (std::find(colors->begin(), color, *color) != color) continue;
             work->clear();
-            BubbleEntityExtension::ChangeColor(rainbow, color, false);
+            BubbleEntityExtension::ChangeColor(rainbow, *color, false);
             m_bubbleFinder->FindMatchBubble(rainbow, *work);
             for (BubbleEntity* found : *work) {
                 // Marked as it is taken, so a group reached again under another colour is not taken twice.
@@ -86,6 +86,7 @@ void MatcherHandler::MatchRainbow(BubbleEntity& rainbow, List<BubbleEntity*>& ma
             }
         }
         ListPool<BubbleEntity*>::Release(work);
+        ListPool<BubbleColor::Color>::Release(colors);
         BubbleEntityExtension::ChangeColor(rainbow, BubbleColor::None, false);
     }
     matchList.push_back(&rainbow);

@@ -10,8 +10,8 @@ class BubbleFinder;
 namespace KelvoGame::Bubble::Play {
 
 // Resolves the colour match of the player's bubble: a regular bubble takes its connected group of its
-// colour when the group holds at least three, a rainbow takes every touching group of any colour and
-// always goes itself. The matched bubbles are chosen for removal at once and the match animation pops
+// colour when the group holds at least three, a rainbow takes every touching group of a colour the
+// shooter can still deal and always goes itself. The matched bubbles are chosen for removal at once and the match animation pops
 // them; a miss leaves the board as it is.
 class MatcherHandler : public GameHandler {
 public:
@@ -21,7 +21,8 @@ public:
     static bool CanHandle(const BubbleEntity& bubble);
 
     void Handle() override;
-    // Every group of a colour the rainbow touches, the rainbow last. A bubble joins the list once.
+    // Every touching group of a colour in the shooter's bag, searched in bag order, the rainbow last. A
+    // bubble joins the list once; a neighbour of a colour the bag no longer holds stays.
     void MatchRainbow(BubbleEntity& rainbow, List<BubbleEntity*>& matchList);
 
     // The id the next colour match gets; counts on through restarts.

@@ -5,6 +5,7 @@
 #include "core/CachedComponent.h"
 #include "engine/runtime/Log.h"
 #include "goals/BaseGameTarget.h"
+#include "presentation/MainCharacter.h"
 #include "rules/GameMode.h"
 #include "rules/logic/LevelEnd.h"
 #include "rules/logic/LogicManager.h"
@@ -48,6 +49,7 @@ engine::Routine GameLogicLose::LogicCoroutine() {
     if (GameState* state = CachedComponent<GameState>::Instance())
         state->ChangeResultType(GameResultType::Lost);
     engine::Log::Info("level lost");
+    if (MainCharacter* character = CachedComponent<MainCharacter>::Instance()) character->PlayFailAnim();
     co_yield LevelEnd::ReturnToLevelSelect(GameResultType::Lost, kReturnDelay);
 }
 

@@ -2,13 +2,10 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <memory>
 #include <utility>
 
-#include "app/GamPlaySettings.h"
 #include "app/GameApp.h"
 #include "app/LevelManager.h"
-#include "app/LoadingUIManager.h"
 #include "app/SceneManager.h"
 #include "board/BubbleEntity.h"
 #include "board/BubbleFinder.h"
@@ -17,18 +14,23 @@
 #include "core/CachedComponent.h"
 #include "engine/input/InputSystem.h"
 #include "engine/runtime/Log.h"
+#include "engine/runtime/Random.h"
 #include "engine/runtime/Time.h"
 #include "rules/BubbleScoreManager.h"
 #include "rules/logic/LogicManager.h"
+#include "ui/UIManager.h"
+#include "ui/UIPopup.h"
+#include "ui/startgame/LevelStartOpener.h"
+#include "ui/startgame/UIStartGamePopup.h"
 
 namespace KelvoGame::Bubble::AutoPlay {
 
 namespace {
 
-// What the level select shows while the play scene loads.
-constexpr float kLoadingFadeIn = 0.25f;
 constexpr const char* kNotOpened = "NotOpened";
 constexpr const char* kLeft = "Left";
+constexpr int kBuyOneIn = 3;
+constexpr int kOfferedSlots = 3;
 
 const char* ResultName(GameResultType result) {
     switch (result) {
@@ -54,7 +56,7 @@ AutoPlayer::AutoPlayer(LevelRange range) : m_range(range), m_level(range.first) 
 
 std::string AutoPlayer::FormatLine(const LevelResult& r) {
     return "level " + std::to_string(r.level) + ": " + r.result + " score " + std::to_string(r.score) +
-           " shots " + std::to_string(r.shots) + " frames " + std::to_string(r.frames) + " errors " +
+           " boosters " + std::to_string(r.boosters) + " shots " + std::to_string(r.shots) + " frames " + std::to_string(r.frames) + " errors " +
            std::to_string(r.errors);
 }
 
@@ -83,6 +85,9 @@ void AutoPlayer::Frame(engine::World& world) {
     switch (m_phase) {
         case Phase::WaitForShell:
             OpenLevel();
+            break;
+        case Phase::StartPopup:
+            PassStartPopup();
             break;
         case Phase::Opening:
             WaitForLevel();
@@ -114,22 +119,34 @@ void AutoPlayer::OpenLevel() {
     m_levelStartErrors = m_errors.m_errorCount();
     m_lockedFrames = 0;
     m_wasRunning = false;
-    auto settings = std::make_shared<GamPlaySettings>();
-    settings->m_levelName = m_level;
-    settings->m_levelDefinition = levels->LoadLevel(m_level);
-    if (!settings->m_levelDefinition) {
+    const LevelItemStatus* status = levels->GetLevelStatus(m_level);
+    m_playsBefore = status ? status->m_playCount() : 0;
+    m_leftScene = scenes->CurrentScene();
+    if (!GameUI::OpenStartGamePopup(m_level)) {
         Finish(kNotOpened);
         return;
     }
-    const LevelItemStatus* status = levels->GetLevelStatus(m_level);
-    if (status) settings->m_levelStatus = *status;
-    m_playsBefore = status ? status->m_playCount() : 0;
-    m_leftScene = scenes->CurrentScene();
-    if (LoadingUIManager* loading = LoadingUIManager::HasInstance() ? LoadingUIManager::Instance() : nullptr)
-        loading->ShowLoading(kLoadingFadeIn, false);
-    scenes->LoadScene(SceneInfo::Type::GamePlay, std::move(settings), 0.0f);
-    m_phase = Phase::Opening;
+    // One level in three, one of the offered items is bought when the coins cover it.
+    const bool buys = engine::Random::Range(0, kBuyOneIn) == 0;
+    m_popupHand.Reset(buys ? engine::Random::Range(0, kOfferedSlots) : -1);
+    m_phase = Phase::StartPopup;
     m_phaseFrames = 0;
+}
+
+void AutoPlayer::PassStartPopup() {
+    const UI::UIManager* manager = UI::UIManager::HasInstance() ? UI::UIManager::Instance() : nullptr;
+    const UI::UIPopup* shown = manager ? manager->GetPopupByName(UI::UIPopupNameType::StartGame) : nullptr;
+    auto* popup = shown ? shown->GetComponent<GameUI::UIStartGamePopup>() : nullptr;
+    if (!popup || !popup->gameObject()->activeSelf()) {
+        Finish(kNotOpened);
+        return;
+    }
+    if (m_input && m_popupHand.Step(*m_input, *popup)) {
+        m_phase = Phase::Opening;
+        m_phaseFrames = 0;
+        return;
+    }
+    if (m_phaseFrames >= kLockedFrameLimit) Finish(kStuck);
 }
 
 void AutoPlayer::WaitForLevel() {

@@ -10,13 +10,15 @@
 #include "scenes/autoplay/AimChooser.h"
 #include "scenes/autoplay/ErrorLogCounter.h"
 #include "scenes/autoplay/LevelRange.h"
+#include "scenes/autoplay/StartPopupHand.h"
 #include "scenes/autoplay/TurretHand.h"
 
 namespace KelvoGame::Bubble::AutoPlay {
 
 // Plays a range of levels from outside the game, the way a player would: after each frame it looks at
-// the game and, when it is its turn, acts through the scene manager or the pointer. Each level is
-// opened in the play scene as the level select opens it and played until it has a result: whenever
+// the game and, when it is its turn, acts through the pointer. Each level is opened through its start
+// popup as the level select opens it (now and then buying one of the items it offers) and played
+// until it has a result: whenever
 // the turret would take a shot, the aim chooser picks among the aims the shooting code foresees and
 // the hand plays it on the turret. One line is printed per level and a summary at the end. A level that takes
 // too long, or whose turret stays locked too long without a result, is reported STUCK and left. When the
@@ -35,6 +37,7 @@ public:
         // scene went away without a result).
         std::string result;
         int score = 0;
+        int boosters = 0;  // boosters of the booster bar it shot
         int shots = 0;
         int frames = 0;
         int errors = 0;                                 // error lines logged while it was played
@@ -50,15 +53,16 @@ public:
     bool m_isDone() const { return m_phase == Phase::Done; }
     const std::vector<LevelResult>& m_results() const { return m_levelResults; }
 
-    // "level N: RESULT score S shots K frames F errors E"
+    // "level N: RESULT score S boosters B shots K frames F errors E"
     static std::string FormatLine(const LevelResult& result);
     // "autoplay: N levels, W won, L lost, S stuck, E errors"
     static std::string FormatSummary(const std::vector<LevelResult>& results);
 
 private:
-    enum class Phase { WaitForShell, Opening, Playing, Leaving, Done };
+    enum class Phase { WaitForShell, StartPopup, Opening, Playing, Leaving, Done };
 
     void OpenLevel();
+    void PassStartPopup();
     void WaitForLevel();
     void Play();
     void Aim();
@@ -82,6 +86,7 @@ private:
     std::vector<LevelResult> m_levelResults;
     engine::InputEvents* m_input = nullptr;  // the world's input queue, where the hand's touches go
     TurretHand m_hand;
+    StartPopupHand m_popupHand;
     std::optional<AimChooser> m_chooser;  // on the board of the level being played
     std::vector<AimChooser::Candidate> m_candidates;
     bool m_swappedThisTurn = false;  // one swap a shot, so two bubbles never swap back and forth

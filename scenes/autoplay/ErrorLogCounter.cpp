@@ -1,7 +1,5 @@
 #include "scenes/autoplay/ErrorLogCounter.h"
 
-#include <cstdio>
-
 namespace KelvoGame::Bubble::AutoPlay {
 
 ErrorLogCounter::ErrorLogCounter() {
@@ -20,7 +18,7 @@ void ErrorLogCounter::Forward(engine::LogLevel level, std::string_view line) {
         m_previous(level, line);
         return;
     }
-    std::fprintf(stderr, "[%s] %.*s\n", engine::ToString(level), static_cast<int>(line.size()), line.data());
+    engine::Log::WriteToOutputs(level, line);
 }
 
 }  // namespace KelvoGame::Bubble::AutoPlay

@@ -5,6 +5,7 @@
 #include "scenes/play/PlayCollectors.h"
 #include "scenes/play/PlayEffects.h"
 #include "scenes/play/PlayEnvironment.h"
+#include "scenes/play/PlayGadgets.h"
 #include "scenes/play/PlayLogic.h"
 #include "scenes/play/PlayScores.h"
 #include "scenes/play/PlayScreen.h"
@@ -26,6 +27,7 @@ void BuildGamePlayScene(engine::Scene&) {
     BuildPlayShooter(root->transform(), *scene);
     BuildPlayScores(root->transform());
     BuildPlayCollectors(root->transform());
+    BuildPlayGadgets(root->transform());
     BuildPlayTurn(root->transform(), *scene);
     BuildPlayEffects(root->transform());
     root->SetActive(true);

@@ -90,7 +90,7 @@ void AddMuteSwitch(engine::Transform* parent, const std::string& name, const cha
 }  // namespace
 
 GameUI::UITopBar* BuildTopBar(engine::Transform* canvas) {
-    GameObject* bar = Placed(canvas, "TopBar", {0.5f, 1.0f}, {0.0f, -kBarMargin}, kBarSize);
+    GameObject* bar = Placed(canvas, "TopBar", {1.0f, 1.0f}, {-kBarMargin, -kBarMargin}, kBarSize);
     auto* back = bar->AddComponent<engine::Image>();
     back->SetSprite(SlicedSprite("Sprites/UI/panel_inset", kInsetCorner));
     back->SetType(engine::Image::Type::Sliced);
@@ -105,8 +105,7 @@ GameUI::UITopBar* BuildTopBar(engine::Transform* canvas) {
     for (UIAnimationType type : {UIAnimationType::In, UIAnimationType::Out}) {
         auto& move = drop->Entry(type, UIBaseAnimationType::Move);
         move.enabled = true;
-        move.moveType = UI::InOut::MoveType::LocalPosition;
-        move.targetValue = {0.0f, kBarSize.y + kBarMargin * 2.0f, 0.0f};
+        move.moveType = UI::InOut::MoveType::TopScreenEdge;
         move.easeType = type == UIAnimationType::In ? engine::Ease::OutBack : engine::Ease::InBack;
         move.time = 0.35f;
     }

@@ -11,7 +11,7 @@ class UITopBar;
 
 namespace KelvoGame::Bubble::Popups {
 
-// The coin bar at the top of `canvas`, shown; it drops in from above and leaves upwards.
+// The coin bar at the top right of `canvas`, shown; it drops in from above and leaves upwards.
 GameUI::UITopBar* BuildTopBar(engine::Transform* canvas);
 
 // The side panel at the left edge of `canvas`, closed, with its tabs sticking out: the settings (music

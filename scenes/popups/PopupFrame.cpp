@@ -194,13 +194,21 @@ UI::InOut::UIButton* AddButton(engine::Transform* parent, const std::string& nam
                      closes);
 }
 
-UI::InOut::UIButton* AddCloseButton(RectTransform* panel) {
+engine::Button* AddPlainCloseButton(RectTransform* panel) {
     const Vector2 corner{panel->sizeDelta().x / 2.0f - kCloseInset,
                          panel->sizeDelta().y / 2.0f - kCloseInset};
     engine::Button* plain =
         AddPlainButton(panel, "Close", "Sprites/UI/button_round_red", "", corner, kCloseSize);
     AddPicture(plain->transform(), "Icon", "Sprites/UI/Icons/close", {0.0f, 0.0f}, kCloseSize * 0.6f);
-    return WithPunch(*plain, true);
+    return plain;
+}
+
+UI::InOut::UIButton* AddCloseButton(RectTransform* panel) {
+    return WithPunch(*AddPlainCloseButton(panel), true);
+}
+
+GameObject* AddGroup(engine::Transform* parent, const std::string& name, Vector2 centre, Vector2 size) {
+    return Child(parent, name, centre, size);
 }
 
 }  // namespace KelvoGame::Bubble::Popups

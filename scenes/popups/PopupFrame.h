@@ -76,5 +76,10 @@ UI::InOut::UIButton* AddButton(engine::Transform* parent, const std::string& nam
                                bool closes = false);
 // The round red close button at the panel's top-right corner.
 UI::InOut::UIButton* AddCloseButton(engine::RectTransform* panel);
+// The same close button without the click punch, for a popup that closes itself its own way.
+engine::Button* AddPlainCloseButton(engine::RectTransform* panel);
+// An empty box of `size` at `centre` to hold other pieces.
+engine::GameObject* AddGroup(engine::Transform* parent, const std::string& name, engine::Vector2 centre,
+                             engine::Vector2 size);
 
 }  // namespace KelvoGame::Bubble::Popups

@@ -86,6 +86,7 @@ TEST_F(GameCommand, BadOptionValueNamesItselfAndExitsWithStatus2) {
         {{"--autoplay", "x"}, "--autoplay \"x\" is not FIRST or FIRST-LAST"},
         {{"--frames"}, "--frames needs a value"},
         {{"--bogus"}, "unknown option \"--bogus\""},
+        {{"--log-level", "loud"}, "--log-level \"loud\" is not one of debug, info, warning, error"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.says);
@@ -118,6 +119,25 @@ TEST_F(GameCommand, ScreenshotThatCannotBeWrittenFailsTheRun) {
     }
 }
 
+// The console keeps to what matters; the file in the data folder has it all, and the run before's.
+TEST_F(GameCommand, ConsoleShowsErrorsAndTheLogFileEveryLine) {
+    const fs::path data = m_folder / "data";
+    const std::vector<std::string> args = {"--headless", "--frames",   "300",        "--level",
+                                           "999",        "--data-dir", data.string()};
+    const Ran first = Run(args);
+    EXPECT_EQ(first.status, 0) << first.err;
+    EXPECT_NE(first.err.find("[error] level 999 cannot be played"), std::string::npos) << first.err;
+    EXPECT_EQ(first.err.find("[info]"), std::string::npos) << first.err;
+    const std::string log = Read(data / "kelvo-bubble.log");
+    EXPECT_NE(log.find("[info] kernel is loaded"), std::string::npos) << log;
+    EXPECT_NE(log.find("[error] level 999 cannot be played"), std::string::npos);
+
+    const Ran chatty =
+        Run({"--headless", "--frames", "300", "--log-level", "info", "--data-dir", data.string()});
+    EXPECT_NE(chatty.err.find("[info] kernel is loaded"), std::string::npos);
+    EXPECT_EQ(Read(data / "kelvo-bubble.log.old"), log) << "the run before's log is kept";
+}
+
 // A game without its level header cannot go on: it says so and fails, and the autoplayer reports.
 TEST_F(GameCommand, StartThatCannotGoOnEndsTheRunWithAFailure) {
     const fs::path assets = m_folder / "assets";
@@ -133,7 +153,7 @@ TEST_F(GameCommand, StartThatCannotGoOnEndsTheRunWithAFailure) {
 
     const Ran autoplay = Run({"--headless", "--autoplay", "1-2", "--data-dir", data}, environment);
     EXPECT_EQ(autoplay.status, 1);
-    EXPECT_NE(autoplay.out.find("level 1: NotOpened score 0 shots 0 frames 0 errors"), std::string::npos)
+    EXPECT_NE(autoplay.out.find("level 1: NotOpened score 0 boosters 0 shots 0 frames 0 errors"), std::string::npos)
         << autoplay.out;
     EXPECT_NE(autoplay.out.find("level 2: NotOpened"), std::string::npos);
     EXPECT_NE(autoplay.out.find("autoplay: 2 levels: 2 NotOpened"), std::string::npos);

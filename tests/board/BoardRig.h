@@ -1,6 +1,8 @@
 #pragma once
 #include <map>
+#include <utility>
 
+#include "app/audio/SfxSoundEntity.h"
 #include "board/BubbleController.h"
 #include "board/BubbleControllerManager.h"
 #include "board/BubbleGraphic.h"
@@ -19,7 +21,13 @@
 #include "engine/scene/GameObject.h"
 #include "engine/testing/HeadlessWorld.h"
 #include "goals/AttachedAnimalEntity.h"
+#include "presentation/AlphaPlane.h"
+#include "presentation/AwardBubbleVisualEffect.h"
+#include "presentation/AwardEffectEntity.h"
+#include "presentation/DartEntity.h"
+#include "presentation/LightningVisualEffect.h"
 #include "presentation/ParticleEntity.h"
+#include "presentation/PointForceEntity.h"
 #include "presentation/SpineEntity.h"
 #include "rules/BubbleAnimationManager.h"
 #include "rules/BubbleShooterManager.h"
@@ -54,6 +62,13 @@ public:
                                            [](GameObject& root) { root.AddComponent<Play::SpineEntity>(); });
         world.world().templates().Register(
             "AttachedAnimal", [](GameObject& root) { root.AddComponent<Play::AttachedAnimalEntity>(); });
+        RegisterEffect<Play::PointForceEntity>(world, "PointForce");
+        RegisterEffect<Play::AlphaPlane>(world, "AlphaPlane");
+        RegisterEffect<Play::AwardBubbleVisualEffect>(world, "AwardFlight");
+        RegisterEffect<Play::AwardEffectEntity>(world, "AwardOrb");
+        RegisterEffect<Play::LightningVisualEffect>(world, "Lightning");
+        RegisterEffect<Audio::SfxSoundEntity>(world, "SfxSound");
+        RegisterEffect<Play::DartEntity>(world, "Dart");
 
         // Built inactive and woken at once, so that every lookup made when a part is first enabled finds
         // all the others, as in the play scene.
@@ -106,17 +121,21 @@ public:
         factory->m_particleLighteningEnergyTemplate = Effect<Play::ParticleEntity>("CloudOff", templates);
         factory->m_particleLighteningExplodeTemplate = Effect<Play::ParticleEntity>("CloudOff", templates);
         factory->m_particleThunderTemplate = Effect<Play::ParticleEntity>("CloudOff", templates);
-        factory->m_pointForceTemplate = Effect<Play::ParticleEntity>("CloudOff", templates);
+        factory->m_pointForceTemplate = Effect<Play::PointForceEntity>("PointForce", templates);
         factory->m_attachedAnimalEntityTemplate =
             Effect<Play::AttachedAnimalEntity>("AttachedAnimal", templates);
-        for (TemplateName name :
-             {TemplateName::AlphaPlane, TemplateName::VisualEffect_Award, TemplateName::AwardEffect}) {
-            templateDB->_poolableList[static_cast<int>(name)] =
-                Effect<Play::ParticleEntity>("CloudOff", templates);
-        }
+        const std::pair<TemplateName, const char*> effects[] = {
+            {TemplateName::AlphaPlane, "AlphaPlane"},
+            {TemplateName::VisualEffect_Award, "AwardFlight"},
+            {TemplateName::AwardEffect, "AwardOrb"},
+            {TemplateName::VisualEffect_Lightning, "Lightning"},
+            {TemplateName::SfxSound, "SfxSound"}};
+        for (const auto& [name, effect] : effects)
+            templateDB->_poolableList[static_cast<int>(name)] = Effect<EntityBase>(effect, templates);
         for (TemplateName name :
              {TemplateName::SpineMouse, TemplateName::SpineRabbit, TemplateName::SpineOwl})
             templateDB->_poolableList[static_cast<int>(name)] = Effect<Play::SpineEntity>("Spine", templates);
+        dartTemplate = Effect<Play::DartEntity>("Dart", templates);
         manager = Add<BubbleManager>("BubbleManager", boardTr);
         manager->m_gridSpaceUITemplate = Template(BoardTemplates::kCellObject, templates);
         mode = Add<Play::GameMode>("GameMode", boardTr);
@@ -140,6 +159,7 @@ public:
     GridSpaceVisibilityManager* visibility = nullptr;
     GamePlayResource* resource = nullptr;
     GameFactory* factory = nullptr;
+    Play::DartEntity* dartTemplate = nullptr;
     BubbleManager* manager = nullptr;
     Play::GameMode* mode = nullptr;
     Play::BubbleAnimationManager* animations = nullptr;
@@ -187,6 +207,10 @@ private:
     template <typename T>
     static T* Effect(const char* name, engine::Transform* parent) {
         return Template(name, parent)->GetComponent<T>();
+    }
+    template <typename T>
+    static void RegisterEffect(engine::testing::HeadlessWorld& world, const char* name) {
+        world.world().templates().Register(name, [](engine::GameObject& root) { root.AddComponent<T>(); });
     }
 
     std::map<BubbleType::Type, BubbleController*> m_controllers;

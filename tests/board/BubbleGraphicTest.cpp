@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "BoardTest.h"
+#include "board/BubbleEntityUIExtension.h"
 #include "board/BubbleGraphic_DragonShield.h"
 #include "engine/render/ImageResources.h"
 #include "goals/DragonActorEntity.h"
@@ -54,6 +55,17 @@ TEST_F(BubbleGraphicTest, AGraphicIsMadeOnceAtTheBoardsBubbleSizeAndReused) {
     EXPECT_EQ(next->m_bubbleGraphic.get(), graphic) << "from the pool";
     EXPECT_FALSE(graphic->m_isDestroyed);
     EXPECT_EQ(logs().ErrorCount(), 0) << testing::PrintToString(logs().Lines());
+}
+
+// The graphic answers with its bubble's colour as it is now, and with none once it is unbound.
+TEST_F(BubbleGraphicTest, AGraphicTellsTheColourOfTheBubbleItShows) {
+    BubbleEntity* bubble = SpawnShown({2, 2}, BubbleType::RegularBubble, BubbleColor::Green);
+    BubbleGraphic* graphic = bubble->m_bubbleGraphic.get();
+    EXPECT_EQ(BubbleEntityUIExtension::GetColor(*graphic), BubbleColor::Green);
+    BubbleEntityExtension::ChangeColor(*bubble, BubbleColor::Pink, false);
+    EXPECT_EQ(BubbleEntityUIExtension::GetColor(*graphic), BubbleColor::Pink);
+    BubbleEntityExtension::DestroyBubble(*bubble);
+    EXPECT_EQ(BubbleEntityUIExtension::GetColor(*graphic), BubbleColor::None);
 }
 
 class DragonShieldTest : public BoardTest {

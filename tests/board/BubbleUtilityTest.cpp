@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <span>
 #include <vector>
 
 #include "board/BubbleAttrFlagType.h"
+#include "board/BubbleEntityData.h"
 #include "board/BubbleUtility.h"
 
 namespace KelvoGame::Bubble {
@@ -123,6 +125,22 @@ TEST(BubbleAttrFlagType, IceAndTintMakeTheColourGroupMask) {
     const BubbleAttrFlagType word = BubbleAttrFlagType::Shield | BubbleAttrFlagType::AttachedAnimal;
     EXPECT_EQ(word & BubbleAttrFlagType::AttachedAnimal, BubbleAttrFlagType::AttachedAnimal);
     EXPECT_EQ(word & (BubbleAttrFlagType::Ice | BubbleAttrFlagType::Tint), BubbleAttrFlagType::None);
+}
+
+// A kind's data names its body by cell count; only the one-, three- and seven-cell bodies exist.
+TEST(BubbleEntityDataBody, TheCellCountChoosesTheFixedBody) {
+    const auto body = [](int cells) {
+        BubbleEntityData::Values values;
+        values.bodyPointIndex = cells;
+        return BubbleEntityData(values).getFixedBodyPoint();
+    };
+    EXPECT_EQ(std::vector<HexPoint>(body(1).begin(), body(1).end()), std::vector<HexPoint>{HexPoint::Zero});
+    const std::span<const HexPoint> t3 = BubbleUtility::GetPatternPoint(BubbleGroupPatternType::T3);
+    const std::span<const HexPoint> t7 = BubbleUtility::GetPatternPoint(BubbleGroupPatternType::T7);
+    EXPECT_TRUE(std::ranges::equal(body(3), t3));
+    EXPECT_TRUE(std::ranges::equal(body(7), t7));
+    for (int cells : {0, 2, 4, 8})
+        EXPECT_TRUE(body(cells).empty()) << cells;
 }
 
 }  // namespace

@@ -353,5 +353,25 @@ TEST(EventDispatcherDump, ReportsCrowdedMainListsOfTheGameEventNamespaces) {
                                                    testing::StartsWith("warning: event handler count = 4 ")));
 }
 
+// The listeners a scene is built with are by design; more of them at a later load are left over.
+TEST(EventDispatcherDump, AfterALoadReportsOnlyListsAboveWhatTheSceneWasBuiltWith) {
+    using namespace Bubble;
+    EventDispatcher bus;
+    engine::testing::LogCapture logs;
+    SubscribeTimes<Play::Event::OnGameEnterEvent>(bus, 6);
+    bus.DumpAboveBuilt("GamePlayScene");
+    bus.DumpAboveBuilt("GamePlayScene");
+    SubscribeTimes<Play::Event::OnGameExitEvent>(bus, 4);
+    bus.DumpAboveBuilt("MainMenuScene");  // its first load: what it has is what it was built with
+    EXPECT_THAT(logs.Lines(), testing::IsEmpty());
+
+    SubscribeTimes<Play::Event::OnGameEnterEvent>(bus, 1);
+    bus.DumpAboveBuilt("GamePlayScene");
+    EXPECT_THAT(logs.Lines(), testing::ElementsAre("warning: checking = OnGameEnterEvent",
+                                                   testing::StartsWith("warning: event handler count = 7 "),
+                                                   "warning: checking = OnGameExitEvent",
+                                                   testing::StartsWith("warning: event handler count = 4 ")));
+}
+
 }  // namespace
 }  // namespace KelvoGame

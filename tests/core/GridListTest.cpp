@@ -192,8 +192,33 @@ struct SlotCase {
 TEST(GridListRing, HeightsWrapIntoTheRing) {
     const SlotCase cases[] = {{0, 0},      {499, 499},  {500, 0},       {-1, 499},     {-500, 0},
                               {-501, 499}, {1234, 234}, {INT_MAX, 147}, {INT_MIN, 352}};
+    const Store store;
     for (const SlotCase& c : cases)
-        EXPECT_EQ(Store::WrayHeight(c.height), c.slot) << c.height;
+        EXPECT_EQ(store.WrayHeight(c.height), c.slot) << c.height;
+}
+
+// A store configured with a ring of 10 slots wraps into those and spans 10 rows at most; what it held
+// goes back to the pool, and a ring of no slots is refused.
+TEST_F(GridListTest, ARingOfAnotherSizeWrapsAndBoundsTheSpanByItsOwnSize) {
+    store.SetCell(0, 3, NewCell());
+    store.ConfigBuffer(20, 10);
+    EXPECT_EQ(store.BufferHeight(), 10);
+    EXPECT_EQ(store.RowCount(), 0);
+    EXPECT_EQ(store.RowPool().countActive(), 0);
+    EXPECT_EQ(store.WrayHeight(10), 0);
+    EXPECT_EQ(store.WrayHeight(-1), 9);
+
+    ASSERT_TRUE(store.SetCell(0, 0, NewCell()));
+    ASSERT_TRUE(store.SetCell(0, -9, NewCell()));
+    EXPECT_EQ(store.RowCount(), 10);
+    engine::testing::LogCapture log;
+    EXPECT_FALSE(store.SetCell(0, 1, NewCell()));
+    EXPECT_EQ(store.GetRowAt(10), nullptr) << "row 0 shares its slot";
+    store.ConfigBuffer(20, 0);
+    EXPECT_EQ(log.Lines(), (std::vector<std::string>{"error: BUG", "error: ConfigBuffer wrong height"}));
+    EXPECT_EQ(store.BufferHeight(), 10);
+    EXPECT_EQ(store.RowCount(), 10);
+    ExpectWhole();
 }
 
 TEST_F(GridListTest, TheSpanMayFillTheWholeRingAndNoMore) {
@@ -263,6 +288,26 @@ TEST_F(GridListTest, EndRowsStayWhenTheirDropIsSwitchedOff) {
     store.SetRemoveUnusedHeadRow(false);
     store.RemoveCell(0, 5);
     EXPECT_EQ(Rows(), "5:0 4:0 3:0 2:0 1:0");
+}
+
+// A root row stays while empty, as an occupied one does, so the rows between it and the rest stay too;
+// a row back from the pool is no root row any more.
+TEST_F(GridListTest, AnEmptyRootRowIsKeptUntilTheStoreIsReset) {
+    store.SetCell(0, 5, NewCell());
+    store.SetCell(0, 1, NewCell());
+    Row* root = store.GetRowAt(1);
+    root->IsRootRow = true;
+    store.RemoveCell(0, 1);
+    EXPECT_EQ(Rows(), "5:1 4:0 3:0 2:0 1:0");
+    store.RemoveCell(0, 5);
+    EXPECT_EQ(Rows(), "1:0") << "the empty rows above it go";
+
+    store.Reset();
+    store.SetCell(0, 8, NewCell());
+    ASSERT_EQ(store.GetRowAt(8), root);
+    EXPECT_FALSE(root->IsRootRow);
+    store.RemoveCell(0, 8);
+    EXPECT_EQ(store.RowCount(), 0);
 }
 
 TEST_F(GridListTest, ARowStillLinkedWhenItLeavesThePoolIsRefused) {

@@ -185,6 +185,24 @@ TEST_F(TaskHost, StartsAndEndsTogetherOneFrameLaterWhenTheSequenceHasNoStep) {
     EXPECT_EQ(probe.frames.size(), 4u);
 }
 
+// A task made by the host runs its sequence as one made directly does, and can be started again.
+TEST_F(TaskHost, ATaskTheHostCreatesRunsItsSequenceAndStartsAgain) {
+    Probe probe;
+    const std::unique_ptr<TaskState> task = TaskManager::CreateTask(FramesAndSeconds(&probe));
+    ASSERT_NE(task, nullptr);
+    EXPECT_FALSE(task->Running());
+    Listen(*task);
+    task->Start();
+    ASSERT_TRUE(StepUntil([&] { return !task->Running(); }));
+    EXPECT_EQ(probe.frames.size(), 4u);
+    task->SetCoroutine(NoStep(&probe));
+    task->Start();
+    StepFrames(1);
+    EXPECT_EQ(events.size(), 4u) << testing::PrintToString(events);
+    EXPECT_EQ(events.back().rfind("finished", 0), 0u);
+    EXPECT_EQ(logs().ErrorCount(), 0);
+}
+
 TEST_F(TaskHost, RefusesToStartOrTakeANewSequenceWhileRunning) {
     Probe first, second;
     TaskState task(FramesAndSeconds(&first));

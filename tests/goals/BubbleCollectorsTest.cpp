@@ -17,6 +17,8 @@
 #include "goals/DespawnOnCollect.h"
 #include "goals/ICollectable.h"
 #include "goals/SimpleBubbleCollectorManager.h"
+#include "presentation/ColorMatchEffect.h"
+#include "presentation/ColorMatchParticle.h"
 #include "presentation/ParticleEntity.h"
 #include "scenes/play/PlayCollectors.h"
 #include "scenes/play/PlayScores.h"
@@ -54,12 +56,14 @@ public:
             particles->main.duration = 0.1f;
             particles->main.startLifetime = 0.2f;
             particles->emission.bursts = {engine::ParticleSystem::Burst{0.0f, 3, 1, 0.01f, 1.0f}};
-            root.AddComponent<Play::ParticleEntity>();
+            root.AddComponent<Play::ColorMatchParticle>();
         });
         GameObject* pop = engine::Object::Instantiate("Pop");
         pop->SetActive(false);
-        rig->factory->m_colorMatchEffect = pop->GetComponent<Play::ParticleEntity>();
-        PoolExtensions::CreatePool(rig->factory->m_colorMatchEffect.get(), 0, 0);
+        auto* colors = GameObject::Create("ColorMatchEffect")->AddComponent<Play::ColorMatchEffect>();
+        colors->m_particleBubbleMatchTemplate = pop->GetComponent<Play::ColorMatchParticle>();
+        colors->m_colorList.resize(BubbleColor::Pink);
+        rig->factory->m_colorMatchEffect = colors;
 
         GameObject* listener = GameObject::Create("Main Camera");
         listener->AddComponent<engine::AudioListener>();

@@ -2,6 +2,8 @@
 
 #include "TurnTest.h"
 #include "engine/scene/Object.h"
+#include "presentation/AwardBubbleVisualEffect.h"
+#include "presentation/AwardEffectEntity.h"
 
 namespace KelvoGame::Bubble {
 namespace {
@@ -26,14 +28,33 @@ protected:
     Play::BubbleShooterManager* shooter = nullptr;
 };
 
-TEST_F(Award, LeavesTheBoardAtOnceForThreeMoreShots) {
+// The award leaves the board at once; three orbs fly to the turret, each one more shot as it lands, and
+// the flight completes once and goes back to its pool with every orb.
+TEST_F(Award, LeavesTheBoardAtOnceAndEachOfItsThreeOrbsBringsAShot) {
     const int shots = shooter->m_ammoCount();
     award->m_isPendingDestroy = true;
     context().m_bubbleEffectQueue.push(award);
     StepFrames(1);
     EXPECT_TRUE(award->m_isDestroyed);
     EXPECT_EQ(At(4, -1), nullptr);
+    auto* flight = engine::Object::FindObjectOfType<Play::AwardBubbleVisualEffect>();
+    ASSERT_NE(flight, nullptr);
+    EXPECT_EQ(flight->m_inFlight(), 3);
+    EXPECT_EQ(shooter->m_ammoCount(), shots) << "no shot before an orb lands";
+    int completions = 0;
+    flight->OnCompleteEvent.Subscribe(
+        engine::Delegate<void()>::FromCallable([&completions] { ++completions; }));
+    std::vector<int> gained;  // the shots gained so far, each time the count moves
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            if (shooter->m_ammoCount() != shots + static_cast<int>(gained.size()))
+                gained.push_back(shooter->m_ammoCount() - shots);
+            return !flight->IsSpawned();
+        },
+        600));
     EXPECT_EQ(shooter->m_ammoCount(), shots + 3);
+    EXPECT_EQ(completions, 1);
+    EXPECT_TRUE(engine::Object::FindObjectsOfType<Play::AwardEffectEntity>().empty()) << "every orb is back";
     EXPECT_EQ(score->m_score(), 0);
     EXPECT_EQ(logs().ErrorCount(), 0) << testing::PrintToString(logs().Lines());
 }

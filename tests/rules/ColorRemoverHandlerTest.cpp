@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "TurnTest.h"
+#include "presentation/DartEntity.h"
 
 namespace KelvoGame::Bubble {
 namespace {
@@ -52,23 +55,50 @@ protected:
     RemoveLog log;
 };
 
-// A quarter second after the remover goes off, its darts pop every shown red and the remover is gone;
-// the red out of view and the other colours stay.
-TEST_F(ColorRemove, DartsPopTheShownBubblesOfItsColourAfterAQuarterSecond) {
+// A quarter second after the remover goes off its darts leave; each flies to one shown red and pops it
+// when it gets there, then goes back to its pool. The red out of view and the other colours stay.
+TEST_F(ColorRemove, DartsFlyToEachShownBubbleOfItsColourAndPopItOnArrival) {
     const int before = OnBoard();
     SetOff(Color::Red);
     StepFrames(1);
     EXPECT_EQ(log.raised, 1);
     EXPECT_TRUE(log.withList);
     EXPECT_EQ(log.targets, 3u);
+    const std::vector<Play::DartEntity*> darts = engine::Object::FindObjectsOfType<Play::DartEntity>();
+    ASSERT_EQ(darts.size(), 3u);
     StepFrames(14);
-    for (const BubbleEntity* red : reds)
-        EXPECT_TRUE(red->m_isAlive()) << "the darts are still aimed";
+    for (const Play::DartEntity* dart : darts)
+        EXPECT_FALSE(dart->m_isAnimating()) << "the darts are still aimed";
     EXPECT_FALSE(remover->m_isDestroyed);
     StepFrames(1);
     EXPECT_TRUE(remover->m_isDestroyed);
+    // Where each dart was last seen flying, and where each red was when it went.
+    std::vector<engine::Vector2> lastSeen(darts.size());
+    std::vector<engine::Vector2> cells;
     for (const BubbleEntity* red : reds)
-        EXPECT_TRUE(red->m_isPendingDestroy);
+        cells.push_back(CellWorld(red->m_gridSpace->m_hexPoint()));
+    std::vector<engine::Vector2> poppedAt;
+    std::vector<bool> popped(reds.size(), false);
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            for (std::size_t i = 0; i < reds.size(); ++i) {
+                if (popped[i] || reds[i]->m_isAlive()) continue;
+                popped[i] = true;
+                poppedAt.push_back(cells[i]);
+            }
+            for (std::size_t i = 0; i < darts.size(); ++i)
+                if (darts[i]->IsSpawned()) lastSeen[i] = darts[i]->transform()->position();
+            return std::ranges::none_of(darts, [](const Play::DartEntity* d) { return d->IsSpawned(); });
+        },
+        600));
+    ASSERT_EQ(poppedAt.size(), 3u);
+    for (engine::Vector2 at : poppedAt) {
+        const bool reached = std::ranges::any_of(lastSeen, [at](engine::Vector2 seen) {
+            return engine::Vector2::Distance(seen, at) <=
+                   Play::DartEntity::kArriveDistance + Play::DartEntity::kStep;
+        });
+        EXPECT_TRUE(reached) << "a red pops only when its dart is there";
+    }
     ASSERT_TRUE(Settle());
     EXPECT_EQ(OnBoard(), before - 4);
     for (int column : {1, 3, 5, 7})
@@ -109,10 +139,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, ColorRemoveNothing,
 TEST_F(ColorRemove, TargetTakenMeanwhileIsLeftAlone) {
     SetOff(Color::Red);
     StepFrames(5);
-    rig->animations->ShowMatchAnimation(*reds[0], 0.5f);  // still popping when the darts arrive
-    StepFrames(12);
-    EXPECT_FALSE(reds[1]->m_isAttachedToGrid) << "its dart has popped it";
-    EXPECT_TRUE(reds[0]->m_isAttachedToGrid) << "its own pop is not due yet";
+    rig->animations->ShowMatchAnimation(*reds[0], 0.5f);  // gone, by its own pop, before its dart is there
+    ASSERT_TRUE(StepUntil([] { return engine::Object::FindObjectsOfType<Play::DartEntity>().empty(); }, 600));
+    for (const BubbleEntity* red : reds)
+        EXPECT_FALSE(red->m_isAlive());
     ASSERT_TRUE(Settle());
     StepFrames(2);  // records go back to their pool a frame after they are destroyed
     EXPECT_EQ(At(1, -1), nullptr);

@@ -102,6 +102,19 @@ TEST_F(GameModeStart, AClassicLevelWithAnotherGoalGetsNoneAndSaysSo) {
     EXPECT_TRUE(logs().Contains(engine::LogLevel::Error, "No target"));
 }
 
+// A mode started without the board it plays on says once what it lacks and stays out of the frame
+// loop, instead of running its turn against missing parts.
+using GameModeWithoutBoard = engine::testing::WorldTest;
+
+TEST_F(GameModeWithoutBoard, NamesWhatIsMissingOnceAndIsDisabled) {
+    auto* mode = engine::GameObject::Create("Mode")->AddComponent<Play::GameMode>();
+    StepFrames(3);
+    EXPECT_FALSE(mode->enabled());
+    EXPECT_EQ(logs().Lines(),
+              Strings{"error: GameMode on \"Mode\": not set: m_gameLevel, m_gameState, _gameEnv, "
+                      "_bubbleFactory, _visibilityManager; the component is disabled"});
+}
+
 class TurnLoopOrder : public ModeTest {};
 
 TEST_F(TurnLoopOrder, HandlersRunOnceAFrameInHierarchyOrderOnlyWhileNoBlockIsSet) {

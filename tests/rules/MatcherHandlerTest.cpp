@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "TurnTest.h"
+#include "core/CachedComponent.h"
+#include "rules/BubbleShooterManager.h"
+#include "rules/RandomColorManager.h"
 
 namespace KelvoGame::Bubble {
 namespace {
@@ -149,29 +152,72 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
-// A rainbow takes every group it touches, each bubble once however often it touches its group, and
-// goes itself, last.
-TEST_F(TurnTest, RainbowTakesEveryTouchingGroupOnceAndItselfLast) {
+// The rainbow's board: the shooter's bag holds two colours, and `outside` is a colour it does not hold.
+class RainbowTurn : public TurnTest {
+protected:
+    void SetUp() override {
+        TurnTest::SetUp();
+        rig->level->m_randomColorManager().ResetColor();
+        rig->level->m_randomColorManager().GetMappedColor(Color::Red);
+        rig->level->m_randomColorManager().GetMappedColor(Color::Blue);
+        auto* shooter = CachedComponent<Play::BubbleShooterManager>::Instance();
+        shooter->ResetAmmoProbabilityFromUsedColor();
+        List<Color> bag;
+        shooter->GetPossibleColor(bag);
+        ASSERT_EQ(bag.size(), 2u);
+        first = bag[0];
+        second = bag[1];
+        while (std::ranges::count(bag, outside) > 0)
+            outside = static_cast<Color>(outside + 1);
+    }
+
+    // Plays the rainbow as a shot that has just attached in the cell; what it took.
+    const List<BubbleEntity*>& Play(int column, int row) {
+        rainbow = SpawnKind(BubbleType::RainbowBubble, column, row, Color::None);
+        StepFrames(1);
+        rainbow->m_isAttachingPlayerBubble = true;
+        context().m_playerBubbleQueue.push(rainbow);
+        StepFrames(1);
+        return rainbow->m_effectedBubbleList;
+    }
+
+    Color first = Color::None;
+    Color second = Color::None;
+    Color outside = Color::Red;
+    BubbleEntity* rainbow = nullptr;
+};
+
+// A rainbow takes every group of a bag colour it touches, each bubble once however often it touches its
+// group, and goes itself, last.
+TEST_F(RainbowTurn, TakesEveryTouchingGroupOfABagColourOnceAndItselfLast) {
     for (int column = 0; column < 4; ++column)
-        SpawnShown(Cell(column, 0), BubbleType::RegularBubble, Color::Blue);
-    BubbleEntity* redA = SpawnShown(Cell(0, -1));
-    BubbleEntity* yellow = SpawnShown(Cell(2, -1), BubbleType::RegularBubble, Color::Yellow);
-    BubbleEntity* rainbow = SpawnKind(BubbleType::RainbowBubble, 1, -1, Color::None);
-    StepFrames(1);
-    rainbow->m_isAttachingPlayerBubble = true;  // as a shot that has just attached
-    context().m_playerBubbleQueue.push(rainbow);
-    StepFrames(1);
-    const List<BubbleEntity*>& taken = rainbow->m_effectedBubbleList;
+        SpawnShown(Cell(column, 0), BubbleType::RegularBubble, first);
+    BubbleEntity* single = SpawnShown(Cell(0, -1), BubbleType::RegularBubble, second);
+    BubbleEntity* stranger = SpawnShown(Cell(2, -1), BubbleType::RegularBubble, outside);
+    const List<BubbleEntity*>& taken = Play(1, -1);
     ASSERT_FALSE(taken.empty());
     EXPECT_EQ(taken.back(), rainbow);
-    EXPECT_EQ(std::ranges::count(taken, redA), 1);
-    EXPECT_EQ(std::ranges::count(taken, yellow), 1);
+    EXPECT_EQ(std::ranges::count(taken, single), 1) << "a single bubble of a bag colour goes too";
+    EXPECT_EQ(std::ranges::count(taken, stranger), 0) << "its colour is not the bag's";
     for (const BubbleEntity* bubble : taken)
         EXPECT_EQ(std::ranges::count(taken, bubble), 1);
-    EXPECT_EQ(taken.size(), 7u) << "the four roof blues, the red, the yellow and the rainbow";
+    EXPECT_EQ(taken.size(), 6u) << "the four roof bubbles, the single one and the rainbow";
     ASSERT_TRUE(Settle());
-    EXPECT_EQ(OnBoard(), 0);
-    EXPECT_EQ(score->m_score(), 700);
+    EXPECT_EQ(score->m_score(), 600);
+    EXPECT_EQ(rainbow->m_bubbleColor, Color::None);
+}
+
+// Next to nothing of the bag's colours, the rainbow still matches: with itself alone.
+TEST_F(RainbowTurn, WithNoNeighbourOfABagColourOnlyTheRainbowGoes) {
+    for (int column = 0; column < 4; ++column)
+        SpawnShown(Cell(column, 0), BubbleType::RegularBubble, outside);
+    BubbleEntity* single = SpawnShown(Cell(0, -1), BubbleType::RegularBubble, outside);
+    const List<BubbleEntity*>& taken = Play(1, -1);
+    EXPECT_EQ(taken, List<BubbleEntity*>{rainbow});
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(score->m_score(), 100);
+    EXPECT_EQ(At(0, -1), single);
+    EXPECT_EQ(OnBoard(), 5);
 }
 
 }  // namespace

@@ -444,6 +444,22 @@ TEST_F(Windmill, AFallingWindmillLeavesItsRingInPlace) {
     EXPECT_EQ(logs().ErrorCount(), 0) << testing::PrintToString(logs().Lines());
 }
 
+// A ring point off the board's columns: the store refuses the record carried there, and the whole
+// ring stays as it was instead of one record moving to a point that no cell holds.
+TEST_F(Windmill, ASwapTheBoardRefusesLeavesTheRingAsItWas) {
+    head->m_chainPoint.push_back(Cell(10000, -1));
+    ring.push_back(nullptr);
+    context().TriggerOnWindmillMoveEvent(head);
+    ASSERT_TRUE(StepUntil([this] { return Idle(); }, 90));
+    EXPECT_TRUE(logs().Contains(engine::LogLevel::Error, "Swap fail"));
+    EXPECT_EQ(Ring(), ring);
+    for (std::size_t i = 0; i < ring.size(); ++i) {
+        if (!ring[i]) continue;
+        EXPECT_EQ(ring[i]->m_gridSpace->m_hexPoint(), head->m_chainPoint[i]) << i;
+        EXPECT_EQ(LevelData::Instance().GetItem(ring[i]->m_gridSpace->m_hexPoint()), ring[i]->m_gridSpace) << i;
+    }
+}
+
 // --- Ghost ------------------------------------------------------------------------------------------
 
 // The ghost's last living neighbour is popped: the turret locks at once, the ghost leaves the board's

@@ -3,6 +3,8 @@
 #include "TurnTest.h"
 #include "core/CurrentEventManager.h"
 #include "core/event/play/OnGameStartEvent.h"
+#include "presentation/ColorMatchEffect.h"
+#include "presentation/ColorMatchParticle.h"
 
 namespace KelvoGame::Bubble {
 namespace {
@@ -141,10 +143,14 @@ TEST_F(TurnLoop, ScoreRestartsAtZeroWithoutAChangeEvent) {
 
 // Only a colour match scores a pop; only a coloured bubble makes a colour pop, in front of the board.
 TEST_F(TurnLoop, PopScoresOnlyColourMatchedBubblesAndPopsOnlyColouredOnes) {
-    engine::GameObject* popTemplate = engine::Object::Instantiate("CloudOff", rig->env->m_particleRootTr());
+    world().templates().Register(
+        "Pop", [](engine::GameObject& root) { root.AddComponent<Play::ColorMatchParticle>(); });
+    engine::GameObject* popTemplate = engine::Object::Instantiate("Pop");
     popTemplate->SetActive(false);
-    popTemplate->transform()->SetParent(nullptr, false);
-    rig->factory->m_colorMatchEffect = popTemplate->GetComponent<Play::ParticleEntity>();
+    auto* colors = engine::GameObject::Create("ColorMatchEffect")->AddComponent<Play::ColorMatchEffect>();
+    colors->m_particleBubbleMatchTemplate = popTemplate->GetComponent<Play::ColorMatchParticle>();
+    colors->m_colorList.resize(BubbleColor::Pink);
+    rig->factory->m_colorMatchEffect = colors;
     BubbleEntity* matched = SpawnShown(Cell(0, -1));
     BubbleEntity* other = SpawnShown(Cell(1, -1), BubbleType::WoodBubble, Color::None);
     matched->m_matchType = BubbleMatchType::Color;

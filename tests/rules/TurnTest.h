@@ -10,6 +10,7 @@
 #include "core/GameUtil.h"
 #include "rules/BubbleScoreManager.h"
 #include "rules/ComboTracker.h"
+#include "rules/anim/DartAnimation.h"
 #include "rules/GameMode.h"
 #include "rules/handler/MatcherHandler.h"
 #include "scenes/play/PlayTurn.h"
@@ -29,9 +30,14 @@ public:
         scroll = GameObject::Create("Scroll")->AddComponent<LevelScroll>();
         score = GameObject::Create("Score")->AddComponent<Play::BubbleScoreManager>();
         combo = GameObject::Create("ComboTracker")->AddComponent<Play::ComboTracker>();
-        engine::Transform* turn = GameObject::Create("Turn")->transform();
-        matcher = AddTurnHandlers(turn)->GetComponentInChildren<Play::MatcherHandler>();
+        // Built inactive, as the play scene builds it: the darts have their template when they start.
+        GameObject* turnObject = GameObject::Create("Turn");
+        turnObject->SetActive(false);
+        engine::Transform* turn = turnObject->transform();
+        matcher = AddTurnHandlers(turn)->GetComponentInChildren<Play::MatcherHandler>(true);
         AddTurnAnimations(turn);
+        turn->GetComponentInChildren<Play::Anim::DartAnimation>(true)->m_darkTemplate = rig->dartTemplate;
+        turnObject->SetActive(true);
         // The board's own mode gives way to one that collects these handlers when it is first enabled.
         engine::Object::DestroyImmediate(rig->mode);
         rig->mode = GameObject::Create("GameMode")->AddComponent<Play::GameMode>();

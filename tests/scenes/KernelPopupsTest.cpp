@@ -70,7 +70,8 @@ TEST_F(KernelPopupsTest, ThePopupManagerOutlivesTheContentScenesWithItsCameraAnd
     EXPECT_EQ(manager->GetPopupByName(UIPopupNameType::Lose), nullptr) << "gone with the menu";
     UIPopup* levelPopup = ScenePopup(UIPopupNameType::Lose);
     EXPECT_EQ(manager->GetPopupByName(UIPopupNameType::Lose), levelPopup);
-    EXPECT_NE(manager->GetPopupByName(UIPopupNameType::BuyBooster), nullptr) << "the kernel's own popups stay";
+    EXPECT_NE(manager->GetPopupByName(UIPopupNameType::BuyBooster), nullptr)
+        << "the kernel's own popups stay";
     EXPECT_EQ(logs().ErrorCount(), 0) << ::testing::PrintToString(logs().Lines());
 }
 

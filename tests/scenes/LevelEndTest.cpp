@@ -11,24 +11,6 @@ namespace {
 // and the player is back on the level select.
 class LevelEnd : public PlayTurnFixture {
 protected:
-    // Shoots the chooser's best aim until the level has a result.
-    GameResultType PlayToTheEnd() {
-        AutoPlay::AimChooser chooser(*GamePlayScene::Instance()->m_bubbleFinder(), *Level());
-        for (int shot = 0; shot < 60; ++shot) {
-            if (!StepUntil([] { return AutoPlay::TurretHand::CanShoot() || Result() != GameResultType::None; },
-                           900))
-                return GameResultType::None;
-            if (Result() != GameResultType::None) return Result();
-            const std::optional<AutoPlay::AimChooser::Candidate> aim =
-                chooser.Choose(*AutoPlay::TurretHand::FrontBubble(), Fan());
-            if (!aim || !Shoot(aim->dir)) return GameResultType::None;
-        }
-        return Result();
-    }
-    static GameResultType Result() {
-        const GameState* state = GamePlayScene::Instance() ? GamePlayScene::Instance()->m_gameState() : nullptr;
-        return state ? state->m_resultType() : GameResultType::None;
-    }
     bool BackOnTheLevelSelect() {
         return StepUntil(
             [] {
@@ -37,7 +19,9 @@ protected:
             },
             600);
     }
-    static const LevelItemStatus& Status(int level) { return *LevelManager::Instance()->GetLevelStatus(level); }
+    static const LevelItemStatus& Status(int level) {
+        return *LevelManager::Instance()->GetLevelStatus(level);
+    }
 };
 
 TEST_F(LevelEnd, AWonLevelIsSavedWithItsStarsOpensTheNextAndReturnsToTheLevelSelect) {

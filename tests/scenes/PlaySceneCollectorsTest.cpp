@@ -139,6 +139,27 @@ TEST_F(PlaySceneCollectors, ABucketAddsItsCatchesOnOneLabelAndDoublesThemInSuper
     EXPECT_EQ(logs().ErrorCount(), 0) << ::testing::PrintToString(logs().Lines());
 }
 
+// The row slides down out of view and back; a call for where it already is, or is going, changes
+// nothing.
+TEST_F(PlaySceneCollectors, TheBucketRowSlidesOutOfViewAndBack) {
+    ASSERT_TRUE(OpenLevel(SmallBoard(TargetType::Collection)));
+    auto* buckets = dynamic_cast<Play::BucketCollectorManager*>(Collector());
+    ASSERT_NE(buckets, nullptr);
+    const engine::Transform* root = buckets->transform()->Find("Root");
+    const float height = buckets->GetCachedBoundsInWorld().size().y;
+    ASSERT_GT(height, 0.0f);
+    buckets->Show(false);
+    EXPECT_EQ(buckets->m_state(), PanelState::Openned) << "already up";
+    buckets->Hide(true);
+    EXPECT_EQ(buckets->m_state(), PanelState::Closed);
+    EXPECT_NEAR(root->localPosition().y, -height, 1e-4f);
+    buckets->Show(false);
+    EXPECT_EQ(buckets->m_state(), PanelState::Openning);
+    ASSERT_TRUE(StepUntil([&] { return buckets->m_state() == PanelState::Openned; }, 120));
+    EXPECT_NEAR(root->localPosition().y, 0.0f, 1e-4f);
+    EXPECT_EQ(logs().ErrorCount(), 0) << ::testing::PrintToString(logs().Lines());
+}
+
 // What falls into the black hole is drawn along a curve into it and scored only when it gets there.
 TEST_F(PlaySceneCollectors, TheBlackHoleDrawsWhatFallsAlongItsPathAndScoresItOnArrival) {
     ASSERT_TRUE(OpenLevel(SmallBoard(TargetType::Collection, true)));

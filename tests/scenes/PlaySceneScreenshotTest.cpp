@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "app/GamPlaySettings.h"
@@ -15,6 +16,7 @@
 #include "board/BubbleGridSpaceExtension.h"
 #include "board/EnvColliderManager.h"
 #include "board/GameEnv.h"
+#include "board/GameFactory.h"
 #include "board/GameLevel.h"
 #include "board/GamePlayBackground.h"
 #include "board/GamePlayScene.h"
@@ -29,11 +31,16 @@
 #include "core/event/play/OnSetupGamePlayBackgroundEvent.h"
 #include "engine/backend/OffscreenFixture.h"
 #include "engine/physics/EdgeCollider2D.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "goals/BubbleCollector.h"
 #include "goals/BucketCollectorManager.h"
 #include "goals/CollectionEntity.h"
 #include "goals/CollectionGameTarget.h"
+#include "presentation/CatCharacter.h"
+#include "presentation/ColorMatchEffect.h"
+#include "presentation/ColorMatchParticle.h"
 #include "presentation/GamePlayUIManager.h"
+#include "rules/BubbleShooterManager.h"
 #include "rules/GameMode.h"
 #include "scenes/GameScenes.h"
 
@@ -162,6 +169,51 @@ TEST_F(PlaySceneScreenshot, TheBoardHoldsTheLevelBetweenTheWalls) {
     EXPECT_NEAR(background->_leftTransRender->bounds().max().x, left, 1e-3f);
     EXPECT_NEAR(background->_rightTransRender->bounds().min().x, right, 1e-3f);
     EXPECT_EQ(logs().ErrorCount(), 0) << ::testing::PrintToString(logs().Lines());
+}
+
+// The cat sits on the ground beside the turret, in its orange fur, and its parts stand where its bones
+// put them: the head above the body.
+TEST_F(PlaySceneScreenshot, TheShooterCatSitsBesideTheTurret) {
+    const auto* cat = engine::Object::FindObjectOfType<Play::CatCharacter>();
+    ASSERT_NE(cat, nullptr);
+    const engine::SkeletonAnimation* skeleton = cat->m_animation.get();
+    ASSERT_NE(skeleton, nullptr);
+    const engine::Vector3 turret = GamePlayScene::Instance()->bubbleShooter()->GetFirstSlotPosition();
+    const engine::Bounds figure = skeleton->bounds();
+    EXPECT_GT(figure.min().x, turret.x + 0.3f) << "to the turret's right, clear of its bubble";
+    EXPECT_LT(figure.max().x, GamePlayScene::m_gameLevel()->m_playArea().xMax() + 0.5f);
+    const engine::SkeletonData* data = skeleton->skeletonData();
+    const engine::Vector2 head = skeleton->BoneWorld(data->FindBone("head")).origin;
+    const engine::Vector2 body = skeleton->BoneWorld(data->FindBone("body")).origin;
+    EXPECT_GT(head.y, body.y + 0.3f);
+    const engine::Color32 fur =
+        PixelAt(*backend->ReadPixels(), *camera, {head.x, head.y + 0.15f, 0.0f});  // its brow
+    EXPECT_GT(fur.r, fur.b + 60) << int{fur.r} << "," << int{fur.g} << "," << int{fur.b};
+    EXPECT_GT(fur.r, fur.g);
+}
+
+// A pop's burst takes its bubble's colour: a red one over the sky shows red, a blue one blue.
+TEST_F(PlaySceneScreenshot, APopBurstsInItsBubblesColour) {
+    HideBoard();
+    const engine::Rect view = CachedComponent<Play::GamePlayUIManager>::Instance()->m_gameCameraRect();
+    auto* colors = CachedComponent<GameFactory>::Instance()->m_colorMatchEffect.get();
+    ASSERT_NE(colors, nullptr);
+    const engine::Vector3 left{view.center().x - 1.2f, view.center().y + 1.0f, -1.0f};
+    const engine::Vector3 right{view.center().x + 1.2f, view.center().y + 1.0f, -1.0f};
+    for (const auto& [color, at] : {std::pair{BubbleColor::Red, left}, std::pair{BubbleColor::Blue, right}}) {
+        Play::ParticleEntity* burst = colors->SpawnParticleWithColor(color);
+        ASSERT_NE(burst, nullptr);
+        burst->transform()->SetPosition(at);
+    }
+    StepFrames(2);  // the bursts are out, their glows still full
+    const std::shared_ptr<engine::Texture> shot = backend->ReadPixels();
+    const engine::Color32 red = PixelAt(*shot, *camera, left);
+    const engine::Color32 blue = PixelAt(*shot, *camera, right);
+    EXPECT_GT(red.r, red.b + 40) << int{red.r} << "," << int{red.g} << "," << int{red.b};
+    EXPECT_GT(blue.b, blue.r + 40) << int{blue.r} << "," << int{blue.g} << "," << int{blue.b};
+    ASSERT_TRUE(
+        StepUntil([] { return engine::Object::FindObjectsOfType<Play::ColorMatchParticle>().empty(); }, 120))
+        << "both go back to their pool";
 }
 
 // A diamond level shows the diamond of every roof cell it uncovers and stands on its bucket row.

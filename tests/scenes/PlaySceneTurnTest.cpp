@@ -21,6 +21,7 @@
 #include "goals/BaseBubbleCollectorManager.h"
 #include "goals/BubbleCollector.h"
 #include "goals/BucketCollectorManager.h"
+#include "goals/GadgetManager.h"
 #include "goals/SimpleBubbleCollectorManager.h"
 #include "presentation/GamePlayUIManager.h"
 #include "rules/BubbleScoreManager.h"
@@ -104,6 +105,23 @@ TEST_F(PlaySceneTurn, TheBoardLiesOnTheTurretBetweenTheWallsAndTheTurretUnlocks)
     EXPECT_EQ(logs().ErrorCount(), 0) << ::testing::PrintToString(logs().Lines());
 }
 
+// The game mode, the shooter and the combo run hear each attached shot; a play scene that goes takes its
+// listeners with it, so the next one's are the only ones (besides this test's own).
+TEST_F(PlaySceneTurn, EachPlaySceneHasExactlyItsThreeAttachListeners) {
+    const engine::Event<BubbleEntity*>& event = GameEvent::m_onPlayerBubbleAttachedEvent;
+    ASSERT_TRUE(OpenLevel());
+    EXPECT_EQ(event.Count(), 4u);
+    LoadLevel(Definition(kLevel));
+    ASSERT_TRUE(StepUntil([] { return Shell()->IsInSceneTransition(); }));
+    ASSERT_TRUE(StepUntil([] { return !Shell()->IsInSceneTransition() && TurretHand::CanShoot(); }, 900))
+        << "a second play scene in place of the first";
+    EXPECT_EQ(event.Count(), 4u);
+    attached.clear();
+    ASSERT_TRUE(Shoot(Fan().front().dir));
+    EXPECT_EQ(attached.size(), 1u);
+    EXPECT_EQ(logs().ErrorCount(), 0) << ::testing::PrintToString(logs().Lines());
+}
+
 TEST_F(PlaySceneTurn, AShotOnTheTurretSticksWhereTheShootingCodeForesawIt) {
     ASSERT_TRUE(OpenLevel());
     // Leaning left, straight up and leaning right, each foreseen on the board the shots before left.
@@ -174,6 +192,11 @@ TEST_F(PlaySceneTurn, AShotThatCompletesAGroupPopsItScoresDropsWhatItHeldAndUnlo
 // it keeps its course to the collector under the board.
 TEST_F(PlaySceneTurn, ABubbleFallsStraightThroughTheTouchAreaIntoTheCollector) {
     ASSERT_TRUE(OpenLevel());
+    // The gadgets in the drop area would bounce it aside.
+    Play::GadgetManager* gadgets = CachedComponent<Play::GadgetManager>::Instance();
+    ASSERT_NE(gadgets, nullptr);
+    while (gadgets->m_gadgetCount() > 0)
+        gadgets->DespawnRandom(0.0f);
     BubbleEntity* bubble = Level()->m_bubbleLists().First()->Value();
     BubbleEntityExtension::OnBubbleHang(*bubble);
     BubbleGraphic* graphic = bubble->m_bubbleGraphic.get();

@@ -1,6 +1,7 @@
 #pragma once
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "app/GamPlaySettings.h"
@@ -11,11 +12,13 @@
 #include "board/GameContext.h"
 #include "board/GameLevel.h"
 #include "board/GamePlayScene.h"
+#include "board/GameState.h"
 #include "board/LevelData.h"
 #include "core/CachedComponent.h"
 #include "core/GameUtil.h"
 #include "engine/input/InputSystem.h"
 #include "engine/testing/WorldTest.h"
+#include "rules/BubbleShooterManager.h"
 #include "scenes/GameScenes.h"
 #include "scenes/autoplay/AimChooser.h"
 #include "scenes/autoplay/TurretHand.h"
@@ -85,7 +88,8 @@ protected:
         return StepUntil([] { return AutoPlay::TurretHand::CanShoot(); }, 900);
     }
 
-    // Plays the gesture of a shot along `dir`, one pointer event a frame, and flies the shot out.
+    // Plays the gesture of a shot along `dir`, one pointer event a frame, and flies the shot out once
+    // the character's throw has let it go.
     bool Shoot(engine::Vector2 dir) {
         AutoPlay::TurretHand hand;
         if (!hand.Begin(dir)) return false;
@@ -93,7 +97,12 @@ protected:
             hand.Step(world().GetSystem<engine::InputSystem>()->events());
             StepFrames(1);
         }
-        return StepUntil([] { return Level()->m_gameContext().m_shootingBubbleList.empty(); }, 240);
+        return StepUntil(
+            [] {
+                return !GamePlayScene::Instance()->bubbleShooter()->m_isThrowPending() &&
+                       Level()->m_gameContext().m_shootingBubbleList.empty();
+            },
+            240);
     }
     // The turn has ended when the turret would take the next shot; the board has settled when, too,
     // nothing pops, falls or waits for a search any more.
@@ -114,6 +123,26 @@ protected:
         for (auto* node = Level()->m_bubbleLists().First(); node; node = node->Next())
             pending += node->Value()->m_isPendingDestroy ? 1 : 0;
         return pending;
+    }
+
+    // Shoots the chooser's best aim until the level has a result.
+    GameResultType PlayToTheEnd() {
+        AutoPlay::AimChooser chooser(*GamePlayScene::Instance()->m_bubbleFinder(), *Level());
+        for (int shot = 0; shot < 60; ++shot) {
+            if (!StepUntil(
+                    [] { return AutoPlay::TurretHand::CanShoot() || Result() != GameResultType::None; }, 900))
+                return GameResultType::None;
+            if (Result() != GameResultType::None) return Result();
+            const std::optional<AutoPlay::AimChooser::Candidate> aim =
+                chooser.Choose(*AutoPlay::TurretHand::FrontBubble(), Fan());
+            if (!aim || !Shoot(aim->dir)) return GameResultType::None;
+        }
+        return Result();
+    }
+    static GameResultType Result() {
+        const GameState* state =
+            GamePlayScene::Instance() ? GamePlayScene::Instance()->m_gameState() : nullptr;
+        return state ? state->m_resultType() : GameResultType::None;
     }
 
     static std::vector<AutoPlay::AimChooser::Candidate> Fan() {

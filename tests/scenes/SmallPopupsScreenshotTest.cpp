@@ -10,12 +10,17 @@
 #include "app/SceneManager.h"
 #include "core/CachedComponent.h"
 #include "engine/backend/OffscreenFixture.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "scenes/GameScenes.h"
 #include "ui/UIManager.h"
 #include "ui/UIPopup.h"
 #include "ui/gameui/UITopBar.h"
+#include "ui/startgame/LevelStartOpener.h"
+#include "ui/startgame/UIStartGamePopup.h"
+#include "ui/startgame/UIStartGame_Item.h"
 #include "ui/inout/UIInOutAnimation.h"
 
 namespace KelvoGame::Bubble {
@@ -24,7 +29,7 @@ namespace {
 using Name = UI::UIPopupNameType;
 using Type = SceneInfo::Type;
 
-// The game drawn offscreen at the level select, which the small popups open over.
+// The game drawn offscreen at the level select, which the popups open over.
 class SmallPopupsScreenshot : public engine::testing::OffscreenTest {
 protected:
     void SetUp() override {
@@ -52,12 +57,16 @@ protected:
             240);
     }
     // The screen rectangle of the popup's panel.
-    static engine::Rect PanelOf(const UI::UIPopup& popup) {
+    static engine::Rect PanelOf(const UI::UIPopup& popup) { return ScreenRectOf(*popup.m_mainAnimation); }
+    static int Brightness(engine::Color32 c) { return int{c.r} + int{c.g} + int{c.b}; }
+    static engine::Rect ScreenRectOf(const engine::Component& part) {
         std::array<engine::Vector3, 4> corners;
-        static_cast<engine::RectTransform*>(popup.m_mainAnimation->transform())->GetWorldCorners(corners);
+        static_cast<const engine::RectTransform*>(part.transform())->GetWorldCorners(corners);
         return engine::Rect::MinMaxRect(corners[0].x, corners[0].y, corners[2].x, corners[2].y);
     }
-    static int Brightness(engine::Color32 c) { return int{c.r} + int{c.g} + int{c.b}; }
+    static engine::Color32 PixelIn(const engine::Texture& shot, const engine::Rect& rect) {
+        return shot.GetPixel(static_cast<int>(rect.center().x), static_cast<int>(rect.center().y));
+    }
 
     UI::UIManager* manager = nullptr;
 };
@@ -99,6 +108,38 @@ TEST_F(SmallPopupsScreenshot, TheLevelSelectsCoinBarFollowsTheCoins) {
     std::array<engine::Vector3, 4> corners;
     static_cast<engine::RectTransform*>(bar->transform())->GetWorldCorners(corners);
     EXPECT_GT(corners[2].y, 1280.0f - 30.0f) << "at the top of the screen";
+}
+
+TEST_F(SmallPopupsScreenshot, TheLevelsItemsSitInARowOverTheDimmedLevelSelectWithPlayBelow) {
+    Player::Instance()->m_inventory.SetItem(GameItem::Coin, 1000);
+    ASSERT_TRUE(GameUI::OpenStartGamePopup(1));
+    UI::UIPopup* popup = CachedComponent<UI::UIManager>::Instance()->GetPopupByName(UI::UIPopupNameType::StartGame);
+    auto* start = popup->GetComponent<GameUI::UIStartGamePopup>();
+    ASSERT_TRUE(StepUntil([start] { return start->m_showAnimCompleted(); }, 120));
+    start->m_items[1]->OnGetButtonClick();  // the aiming line, bought
+    const std::shared_ptr<engine::Texture> shot = Frame();
+
+    const engine::Rect panel = PanelOf(*popup);
+    EXPECT_NEAR(panel.center().x, 360.0f, 1.0f);
+    EXPECT_NEAR(panel.center().y, 640.0f, 1.0f);
+    // The three slots in one row across the panel's upper half, each with its item's picture.
+    std::array<engine::Rect, 3> slots;
+    for (int i = 0; i < 3; ++i) slots[i] = ScreenRectOf(*start->m_items[i]->m_image);
+    EXPECT_NEAR(slots[0].center().y, slots[2].center().y, 0.5f);
+    EXPECT_LT(slots[0].xMax(), slots[1].xMin());
+    EXPECT_LT(slots[1].xMax(), slots[2].xMin());
+    EXPECT_GT(slots[1].center().y, panel.center().y);
+    // The bought slot wears its green tick; the others have none.
+    const engine::Color32 tick = PixelIn(*shot, ScreenRectOf(*start->m_items[1]->m_selectedImg));
+    EXPECT_GT(tick.g, tick.r + 40) << int{tick.r} << "," << int{tick.g} << "," << int{tick.b};
+    EXPECT_FALSE(start->m_items[0]->m_selectedImg->gameObject()->activeSelf());
+    // The green play button at the bottom, under the slots.
+    const engine::Rect play = ScreenRectOf(*start->m_playButton);
+    EXPECT_LT(play.center().y, panel.center().y - 200.0f);
+    const engine::Color32 face = shot->GetPixel(static_cast<int>(play.center().x - 100.0f),
+                                                static_cast<int>(play.center().y));
+    EXPECT_GT(face.g, face.b + 40) << int{face.r} << "," << int{face.g} << "," << int{face.b};
+    EXPECT_EQ(logs().ErrorCount(), 0) << ::testing::PrintToString(logs().Lines());
 }
 
 }  // namespace

@@ -151,5 +151,14 @@ TEST_F(InOutTest, UnderAnInactiveParentItActivatesItselfAndPlaysNothing) {
     EXPECT_TRUE(events.empty());
 }
 
+TEST_F(InOutTest, TheRootCanvasIsFoundFromAnyPlacementUnderIt) {
+    engine::Transform* inner = engine::GameObject::Create("Inner", box->transform())->transform();
+    EXPECT_EQ(UIInOutAnimation::GetRootCanvasTransform(inner), canvas);
+    EXPECT_EQ(UIInOutAnimation::GetRootCanvasTransform(canvas), canvas);
+    engine::Transform* loose = engine::GameObject::Create("Loose")->transform();
+    EXPECT_EQ(UIInOutAnimation::GetRootCanvasTransform(loose), nullptr);
+    EXPECT_EQ(UIInOutAnimation::GetRootCanvasTransform(nullptr), nullptr);
+}
+
 }  // namespace
 }  // namespace KelvoGame::UI::InOut

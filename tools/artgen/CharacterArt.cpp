@@ -415,6 +415,123 @@ void PaintDiamond(cairo_t* cr, double cx, double cy, double size, Color color) {
     Fill(cr, {1, 1, 1, 0.6f});
 }
 
+// The shooter cat, in parts that its skeleton moves: a sitting body, a head with ears, a throwing
+// paw hanging from its shoulder and a tail from its seat.
+constexpr Color kCatFur = Color::FromHex(0xF2A65Aff);
+constexpr Color kCatBelly = Color::FromHex(0xFFE9C7ff);
+
+void CatBody(cairo_t* cr, double w, double h) {
+    Blob(
+        cr, [=](cairo_t* k) { Ellipse(k, w / 2, h * 0.56, w * 0.4, h * 0.42); }, kCatFur, h * 0.14, h * 0.98,
+        w * 0.03);
+    Blob(
+        cr, [=](cairo_t* k) { Ellipse(k, w / 2, h * 0.64, w * 0.22, h * 0.28); }, kCatBelly, h * 0.36,
+        h * 0.92, w * 0.02);
+    for (double side : {-1.0, 1.0})
+        Blob(
+            cr, [=](cairo_t* k) { Ellipse(k, w / 2 + side * w * 0.2, h * 0.92, w * 0.13, h * 0.07); },
+            kCatBelly, h * 0.85, h * 0.99, w * 0.02);
+}
+
+void CatHead(cairo_t* cr, double w, double h) {
+    for (double side : {-1.0, 1.0}) {
+        const PathFn ear = [=](cairo_t* k) {
+            cairo_new_sub_path(k);
+            cairo_move_to(k, w / 2 + side * w * 0.12, h * 0.3);
+            cairo_line_to(k, w / 2 + side * w * 0.4, h * 0.04);
+            cairo_line_to(k, w / 2 + side * w * 0.42, h * 0.42);
+            cairo_close_path(k);
+        };
+        Blob(cr, ear, kCatFur, h * 0.04, h * 0.42, w * 0.025);
+    }
+    Blob(
+        cr, [=](cairo_t* k) { Ellipse(k, w / 2, h * 0.58, w * 0.42, h * 0.38); }, kCatFur, h * 0.2, h * 0.96,
+        w * 0.025);
+    Eye(cr, w * 0.36, h * 0.55, w * 0.07);
+    Eye(cr, w * 0.64, h * 0.55, w * 0.07);
+    Cheeks(cr, w / 2, h * 0.72, w * 0.25, w * 0.07);
+    cairo_new_path(cr);
+    Triangle(cr, w / 2, h * 0.68, w * 0.06);
+    Fill(cr, Color::FromHex(0xE86A7Aff));
+    Smile(cr, w / 2, h * 0.76, w * 0.08, w * 0.02);
+}
+
+void CatArm(cairo_t* cr, double w, double h) {
+    Blob(
+        cr, [=](cairo_t* k) { RoundedRect(k, w * 0.18, h * 0.04, w * 0.64, h * 0.8, w * 0.3); }, kCatFur, 0,
+        h, w * 0.06);
+    Blob(
+        cr, [=](cairo_t* k) { Circle(k, w / 2, h * 0.8, w * 0.36); }, kCatBelly, h * 0.6, h, w * 0.06);
+}
+
+void CatTail(cairo_t* cr, double w, double h) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, w * 0.06, h * 0.7);
+    cairo_curve_to(cr, w * 0.4, h * 0.95, w * 0.7, h * 0.2, w * 0.9, h * 0.3);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_width(cr, h * 0.36);
+    SetSource(cr, Darker(kCatFur, 0.55f));
+    cairo_stroke_preserve(cr);
+    cairo_set_line_width(cr, h * 0.28);
+    SetSource(cr, kCatFur);
+    cairo_stroke(cr);
+}
+
+// A ginger kitten sitting, seen from the front: the body, the head with its ears, and the tail curled
+// round at the side.
+void Kitten(cairo_t* cr, double w, double h) {
+    const double cx = w / 2;
+    const Color fur = Color::FromHex(0xF2A03Dff);
+    const Color light = Color::FromHex(0xFFE2B8ff);
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx + w * 0.22, h * 0.86);
+    cairo_curve_to(cr, cx + w * 0.5, h * 0.86, cx + w * 0.48, h * 0.55, cx + w * 0.36, h * 0.5);
+    Outline(cr, Darker(fur, 0.35f), w * 0.09);
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx + w * 0.22, h * 0.86);
+    cairo_curve_to(cr, cx + w * 0.5, h * 0.86, cx + w * 0.48, h * 0.55, cx + w * 0.36, h * 0.5);
+    Outline(cr, fur, w * 0.06);
+    Blob(
+        cr, [=](cairo_t* k) { Ellipse(k, cx, h * 0.7, w * 0.3, h * 0.24); }, fur, h * 0.46, h * 0.94, 3);
+    Blob(
+        cr, [=](cairo_t* k) { Ellipse(k, cx, h * 0.74, w * 0.15, h * 0.16); }, light, h * 0.58, h * 0.9, 0);
+    for (double side : {-1.0, 1.0}) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, cx + side * w * 0.3, h * 0.3);
+        cairo_line_to(cr, cx + side * w * 0.27, h * 0.04);
+        cairo_line_to(cr, cx + side * w * 0.08, h * 0.2);
+        cairo_close_path(cr);
+        SetSource(cr, fur);
+        cairo_fill_preserve(cr);
+        Outline(cr, Darker(fur, 0.4f), 3);
+        cairo_new_path(cr);
+        cairo_move_to(cr, cx + side * w * 0.25, h * 0.24);
+        cairo_line_to(cr, cx + side * w * 0.24, h * 0.1);
+        cairo_line_to(cr, cx + side * w * 0.14, h * 0.2);
+        cairo_close_path(cr);
+        Fill(cr, Color::FromHex(0xF7A8B8ff));
+    }
+    Blob(
+        cr, [=](cairo_t* k) { Ellipse(k, cx, h * 0.32, w * 0.3, h * 0.2); }, fur, h * 0.12, h * 0.52, 3);
+    Eye(cr, cx - w * 0.12, h * 0.3, w * 0.05);
+    Eye(cr, cx + w * 0.12, h * 0.3, w * 0.05);
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx - w * 0.035, h * 0.37);
+    cairo_line_to(cr, cx + w * 0.035, h * 0.37);
+    cairo_line_to(cr, cx, h * 0.4);
+    cairo_close_path(cr);
+    Fill(cr, Color::FromHex(0xE0607Aff));
+    Smile(cr, cx, h * 0.42, w * 0.05, 2);
+    for (double side : {-1.0, 1.0})
+        for (double tilt : {-0.03, 0.02}) {
+            cairo_new_path(cr);
+            cairo_move_to(cr, cx + side * w * 0.1, h * 0.39);
+            cairo_line_to(cr, cx + side * w * 0.3, h * (0.39 + tilt));
+            Outline(cr, WithAlpha(Darker(fur, 0.6f), 0.8f), 1.5);
+        }
+    Cheeks(cr, cx, h * 0.4, w * 0.3, w * 0.04);
+}
+
 void WriteCharacters(ArtWriter& out) {
     const struct {
         const char* name;
@@ -428,6 +545,10 @@ void WriteCharacters(ArtWriter& out) {
     const std::string characters = "Sprites/Characters/";
     out.Sprite(characters + "dragon", 256, 256, [](cairo_t* cr, double w, double) { Dragon(cr, w); });
     out.Sprite(characters + "dragonfly", 192, 160, Dragonfly);
+    out.Sprite(characters + "cat_body", 128, 128, CatBody);
+    out.Sprite(characters + "cat_head", 128, 112, CatHead);
+    out.Sprite(characters + "cat_arm", 40, 72, CatArm);
+    out.Sprite(characters + "cat_tail", 96, 48, CatTail);
     out.Sprite(characters + "snowman", 192, 256, SnowmanBody);
     out.Sprite(characters + "snowman_hat", 128, 112, SnowmanHat);
     out.Sprite(characters + "snowman_tie", 96, 56, SnowmanTie);
@@ -436,6 +557,7 @@ void WriteCharacters(ArtWriter& out) {
     out.Sprite(characters + "snowman_highlight_hat", 224, 288,
                [](cairo_t* cr, double w, double h) { SnowmanGlow(cr, w, h, true); });
     out.Sprite(characters + "bucket", 192, 144, Bucket);
+    out.Sprite(characters + "kitten", 128, 144, Kitten);
     out.Sprite(characters + "chick", 128, 128,
                [](cairo_t* cr, double w, double h) { PaintChick(cr, w / 2, h / 2 + 8, w * 0.72); });
     out.Sprite(characters + "ghost", 128, 128,

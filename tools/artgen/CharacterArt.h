@@ -15,7 +15,7 @@ void PaintOwl(cairo_t* cr, double cx, double cy, double size);
 void PaintDevil(cairo_t* cr, double cx, double cy, double size);
 void PaintDiamond(cairo_t* cr, double cx, double cy, double size, Color color);
 
-// The balloons, the dragon, the dragonfly, the snowman and its parts, the collector bucket.
+// The balloons, the dragon, the dragonfly, the snowman and its parts, the kitten, the collector bucket.
 void WriteCharacters(ArtWriter& out);
 
 }  // namespace tools::art

@@ -156,6 +156,80 @@ void Lettering(cairo_t* cr, const char* text, double w, double h, Color color) {
     PaintLettering(cr, text, w / 2, h / 2, size, color, true);
 }
 
+// A dart for the colour remover, pointing up: a steel tip, a painted shaft and flights.
+void Dart(cairo_t* cr, double w, double h, Color flights) {
+    const double c = w / 2;
+    cairo_new_path(cr);
+    Triangle(cr, c, h * 0.14, w * 0.5);
+    SourceLinear(cr, 0, 0, w, 0, {{0, palette::Silver}, {1, Darker(palette::Silver, 0.3f)}});
+    cairo_fill(cr);
+    cairo_new_path(cr);
+    RoundedRect(cr, c - w * 0.12, h * 0.24, w * 0.24, h * 0.5, w * 0.1);
+    SetSource(cr, palette::Wood);
+    cairo_fill(cr);
+    for (double side : {-1.0, 1.0}) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, c, h * 0.66);
+        cairo_line_to(cr, c + side * w * 0.46, h * 0.98);
+        cairo_line_to(cr, c, h * 0.88);
+        cairo_close_path(cr);
+        SetSource(cr, flights);
+        cairo_fill(cr);
+    }
+}
+
+// One frame of the lava blob, `heat` 0 (fresh, bright) to 1 (cooling, dark and crusted).
+void LavaBlob(cairo_t* cr, double w, double h, double heat) {
+    const double c = w / 2;
+    const Color hot = Mix(Color::FromHex(0xFFE45Cff), Color::FromHex(0xC8321Eff), static_cast<float>(heat));
+    const Color rim = Mix(Color::FromHex(0xFF5A1Eff), Color::FromHex(0x4A2018ff), static_cast<float>(heat));
+    cairo_new_path(cr);
+    RegularPolygon(cr, c, h / 2, c * (0.8 - 0.1 * heat), 9, 10 * heat);
+    SourceRadial(cr, c, h / 2, 0, c, h / 2, c * 0.85, {{0, hot}, {0.7, rim}, {1, WithAlpha(rim, 0.0f)}});
+    cairo_fill(cr);
+}
+
+// The dim plane's plain dark square; the plane scales it over the screen.
+void Dim(cairo_t* cr, double w, double h) {
+    cairo_rectangle(cr, 0, 0, w, h);
+    SetSource(cr, Color::FromHex(0x0A0A1Aff));
+    cairo_fill(cr);
+}
+
+// A flying award orb: a golden glow round a bubble-white star.
+void AwardOrb(cairo_t* cr, double w, double) {
+    const double c = w / 2;
+    cairo_new_path(cr);
+    Circle(cr, c, c, c);
+    SourceRadial(cr, c, c, 0, c, c, c,
+                 {{0, WithAlpha(palette::Gold, 0.9f)}, {0.6, WithAlpha(palette::Gold, 0.5f)}, {1, kClear}});
+    cairo_fill(cr);
+    cairo_new_path(cr);
+    Star(cr, c, c, c * 0.5, c * 0.24, 5);
+    SetSource(cr, palette::Cream);
+    cairo_fill(cr);
+}
+
+// The shards of a popping bubble, one tile per colour from red to pink, in a row of eight.
+void PopShards(cairo_t* cr, double w, double h) {
+    const Color colors[] = {palette::Red,    palette::Blue,   palette::Yellow, palette::Green,
+                            palette::Purple, palette::Orange, palette::Pink,   palette::White};
+    const double tile = w / 8;
+    for (int i = 0; i < 8; ++i) {
+        cairo_save(cr);
+        cairo_translate(cr, tile * i, 0);
+        cairo_new_path(cr);
+        cairo_move_to(cr, tile * 0.5, 4);
+        cairo_line_to(cr, tile - 6, h * 0.55);
+        cairo_line_to(cr, tile * 0.4, h - 4);
+        cairo_line_to(cr, 6, h * 0.4);
+        cairo_close_path(cr);
+        SourceLinear(cr, 0, 0, tile, h, {{0, Lighter(colors[i], 0.5f)}, {1, colors[i]}});
+        cairo_fill(cr);
+        cairo_restore(cr);
+    }
+}
+
 }  // namespace
 
 void WriteEffects(ArtWriter& out) {
@@ -170,6 +244,20 @@ void WriteEffects(ArtWriter& out) {
     out.Sprite(particles + "droplet", 32, 32, Droplet);
     out.Sprite(particles + "lightning", 96, 512, LightningBeam);
     out.Sprite(particles + "flame", 64, 96, Flame);
+    out.Sprite(particles + "pop_shards", 512, 64, PopShards);
+
+    const std::string effects = "Sprites/Effects/";
+    out.Sprite(effects + "dart_1", 48, 128,
+               [](cairo_t* cr, double w, double h) { Dart(cr, w, h, palette::Red); });
+    out.Sprite(effects + "dart_2", 48, 128,
+               [](cairo_t* cr, double w, double h) { Dart(cr, w, h, palette::Teal); });
+    for (int frame = 0; frame < 4; ++frame)
+        out.Sprite(effects + "lava_" + std::to_string(frame), 96, 96,
+                   [frame](cairo_t* cr, double w, double h) { LavaBlob(cr, w, h, frame / 3.0); });
+    out.Sprite(effects + "dim", 16, 16, Dim);
+    out.Sprite(effects + "award_orb", 96, 96, AwardOrb);
+    out.Sprite(effects + "award_10", 384, 256,
+               [](cairo_t* cr, double w, double h) { Lettering(cr, "+10", w, h, palette::Gold); });
 
     const Color gold = palette::Gold;
     for (int digit = 0; digit <= 9; ++digit) {

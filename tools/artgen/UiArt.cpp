@@ -256,6 +256,52 @@ void PaintButtonFace(cairo_t* cr, double x, double y, double w, double h, double
     cairo_fill(cr);
 }
 
+// The start popup's gift box: a red box with a gold ribbon and bow.
+void Giftbox(cairo_t* cr, double size) {
+    const double x = size * 0.16, w = size * 0.68, top = size * 0.38, h = size * 0.5;
+    const PathFn box = [=](cairo_t* c) { RoundedRect(c, x, top, w, h, size * 0.05); };
+    SoftShadow(cr, box, 6, 0, 4, {0, 0, 0, 0.4f});
+    RaisedFill(cr, box, palette::Red, 3, top, top + h);
+    cairo_new_path(cr);
+    RoundedRect(cr, x - size * 0.04, top - size * 0.1, w + size * 0.08, size * 0.14, size * 0.04);
+    SourceLinear(cr, 0, top - size * 0.1, 0, top + size * 0.04,
+                 {{0, Lighter(palette::Red, 0.3f)}, {1, Darker(palette::Red, 0.2f)}});
+    cairo_fill(cr);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, size / 2 - size * 0.06, top - size * 0.1, size * 0.12, h + size * 0.1);
+    SetSource(cr, palette::Gold);
+    cairo_fill(cr);
+    for (const double side : {-1.0, 1.0}) {
+        cairo_new_path(cr);
+        cairo_save(cr);
+        cairo_translate(cr, size / 2 + side * size * 0.12, top - size * 0.16);
+        cairo_scale(cr, size * 0.13, size * 0.08);
+        cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+        cairo_restore(cr);
+        SetSource(cr, palette::Gold);
+        cairo_fill_preserve(cr);
+        cairo_set_line_width(cr, 3);
+        SetSource(cr, Darker(palette::Gold, 0.4f));
+        cairo_stroke(cr);
+    }
+}
+
+// The mark of a chosen item: a white tick on a green disc.
+void Tick(cairo_t* cr, double size) {
+    const PathFn disc = [=](cairo_t* c) { Circle(c, size / 2, size / 2, size / 2 - 4); };
+    SoftShadow(cr, disc, 3, 0, 2, {0, 0, 0, 0.4f});
+    RaisedFill(cr, disc, palette::Green, 3, 4, size - 4);
+    cairo_new_path(cr);
+    cairo_move_to(cr, size * 0.28, size * 0.52);
+    cairo_line_to(cr, size * 0.44, size * 0.68);
+    cairo_line_to(cr, size * 0.74, size * 0.34);
+    cairo_set_line_width(cr, size * 0.12);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    SetSource(cr, palette::White);
+    cairo_stroke(cr);
+}
+
 void WriteUi(ArtWriter& out) {
     const std::string ui = "Sprites/UI/";
     out.Sprite(ui + "panel", 256, 256, Panel);
@@ -284,6 +330,8 @@ void WriteUi(ArtWriter& out) {
     out.Sprite(ui + "booster_slot_locked", 128, 128,
                [](cairo_t* cr, double w, double) { BoosterSlot(cr, w, true); });
     out.Sprite(ui + "booster_block", 128, 128, [](cairo_t* cr, double w, double) { BlockCover(cr, w); });
+    out.Sprite(ui + "giftbox", 192, 192, [](cairo_t* cr, double w, double) { Giftbox(cr, w); });
+    out.Sprite(ui + "tick", 64, 64, [](cairo_t* cr, double w, double) { Tick(cr, w); });
     out.Sprite(ui + "white", 8, 8, [](cairo_t* cr, double, double) {
         SetSource(cr, palette::White);
         cairo_paint(cr);

@@ -49,6 +49,9 @@ public:
     // The time and delay of the set's enabled entries, added up.
     float GetAnimtionTime(UIButtonAnimType type) const;
     virtual void SetupStartTransoform() { m_pose.Record(); }
+    static engine::Transform* GetRootCanvasTransform(engine::Transform* placement) {
+        return UIPose::RootCanvasTransformOf(placement);
+    }
 
 private:
     void Awake() override;

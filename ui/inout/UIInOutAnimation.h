@@ -43,6 +43,9 @@ public:
     void SetTransformFromAnimation(UIBaseAnimationType kind, const InOutAnimationSetInfo& set);
     engine::Vector3 GetTargetPosForMoveAnimation(const InOutAnimationInfo& entry);
     virtual void SetupStartTransoform() { m_pose.Record(); }
+    static engine::Transform* GetRootCanvasTransform(engine::Transform* placement) {
+        return UIPose::RootCanvasTransformOf(placement);
+    }
 
 private:
     void Awake() override;

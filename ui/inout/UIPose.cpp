@@ -3,6 +3,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 
@@ -24,6 +25,14 @@ engine::CanvasGroup* UIPose::canvasGroup() {
         m_group = m_owner.GetComponent<engine::CanvasGroup>();
     }
     return m_group.get();
+}
+
+engine::Transform* UIPose::RootCanvasTransformOf(engine::Transform* placement) {
+    for (engine::Transform* at = placement; at; at = at->parent()) {
+        const engine::Canvas* canvas = at->GetComponent<engine::Canvas>();
+        if (canvas && canvas->isRootCanvas()) return at;
+    }
+    return nullptr;
 }
 
 engine::Vector3 UIPose::anchoredPosition3D() {

@@ -37,6 +37,8 @@ public:
     void Set(UIBaseAnimationType kind, engine::Vector3 value);
 
     engine::Vector3 anchoredPosition3D();
+    // The placement of the first object from `placement` up that holds a root canvas; null when none.
+    static engine::Transform* RootCanvasTransformOf(engine::Transform* placement);
     // The tween of the anchored x and y, and z when asked (the local position without a UI
     // placement), targeting the transform.
     engine::Tweener TweenAnchored(engine::Vector3 target, float duration, bool withZ = false);

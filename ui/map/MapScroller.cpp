@@ -14,6 +14,7 @@
 #include "ui/map/MapContent.h"
 #include "ui/map/MapManager.h"
 #include "ui/scroll/CustomScrollRect.h"
+#include "ui/scroll/ScrollMotion.h"
 
 namespace KelvoGame {
 namespace {
@@ -27,9 +28,6 @@ float& At(Vector3& v, int axis) {
     return axis == 0 ? v.x : v.y;
 }
 float Of(Vector3 v, int axis) {
-    return axis == 0 ? v.x : v.y;
-}
-float& At(Vector2& v, int axis) {
     return axis == 0 ? v.x : v.y;
 }
 
@@ -69,24 +67,9 @@ Bounds MapScroller::GetBounds() const {
 }
 
 Vector3 MapScroller::CalculateOffset(Vector3 delta) const {
-    Vector3 offset;
-    const Vector3 min = m_contentBounds.min() + delta;
-    const Vector3 max = m_contentBounds.max() + delta;
-    const Vector3 viewMin = m_viewBounds.min();
-    const Vector3 viewMax = m_viewBounds.max();
-    if (m_horizontal) {
-        if (min.x > viewMin.x)
-            offset.x = viewMin.x - min.x;
-        else if (max.x < viewMax.x)
-            offset.x = viewMax.x - max.x;
-    }
-    if (m_vertical) {
-        if (max.y < viewMax.y)
-            offset.y = viewMax.y - max.y;
-        else if (min.y > viewMin.y)
-            offset.y = viewMin.y - min.y;
-    }
-    return offset;
+    const Vector2 offset = ScrollMotion::OffsetIntoView(m_contentBounds, m_viewBounds, {delta.x, delta.y},
+                                                        m_horizontal, m_vertical);
+    return {offset.x, offset.y, 0.0f};
 }
 
 void MapScroller::OnInitializePotentialDrag(const PointerEventData&) {
@@ -156,29 +139,16 @@ void MapScroller::LateUpdate() {
     const Vector2 offset{offset3.x, offset3.y};
     const Vector3 local = m_mapContent->transform()->localPosition();
     if (!m_dragging && (offset != Vector2::zero() || m_velocity != Vector2::zero())) {
-        Vector2 position{local.x, local.y};
-        for (int axis = 0; axis < 2; ++axis) {
-            float& speed = At(m_velocity, axis);
-            const float off = axis == 0 ? offset.x : offset.y;
-            float& at = At(position, axis);
-            if (off != 0.0f) {
-                at =
-                    engine::Mathf::SmoothDamp(at, at + off, speed, m_elasticity, engine::Mathf::Infinity, dt);
-            } else if (m_inertia) {
-                speed *= std::pow(m_decelerationRate, dt);
-                if (std::fabs(speed) < 1.0f) speed = 0.0f;
-                at += speed * dt;
-            } else {
-                speed = 0.0f;
-            }
-        }
+        // The map's ends are always elastic.
+        const Vector2 position{ScrollMotion::Release(local.x, offset.x, m_velocity.x, offset.x != 0.0f,
+                                                     m_inertia, m_elasticity, m_decelerationRate, dt),
+                               ScrollMotion::Release(local.y, offset.y, m_velocity.y, offset.y != 0.0f,
+                                                     m_inertia, m_elasticity, m_decelerationRate, dt)};
         if (m_velocity != Vector2::zero()) SetContentPosition(position);
     }
-    // A frame of no time measures no speed.
-    if (m_dragging && m_inertia && dt > 0.0f) {
-        const Vector3 moved = (m_mapContent->transform()->localPosition() - m_prevPosition) / dt;
-        m_velocity =
-            m_velocity + (Vector2{moved.x, moved.y} - m_velocity) * engine::Mathf::Clamp01(dt * 10.0f);
+    if (m_dragging && m_inertia) {
+        const Vector3 moved = m_mapContent->transform()->localPosition() - m_prevPosition;
+        m_velocity = ScrollMotion::DragVelocity(m_velocity, {moved.x, moved.y}, dt, engine::Mathf::Infinity);
     }
     if (!(m_viewBounds == m_prevViewBounds) || !(m_contentBounds == m_prevContentBounds) ||
         !(m_mapContent->transform()->localPosition() == m_prevPosition)) {
@@ -200,12 +170,7 @@ void MapScroller::SetNormalizedPosition(Vector2 value) {
 float MapScroller::NormalizedPosition(int axis) {
     if (!MapReady()) return 0.0f;
     m_contentBounds = GetBounds();
-    const float mapSize = Of(m_contentBounds.size(), axis);
-    const float viewSize = Of(m_viewBounds.size(), axis);
-    const float viewMin = Of(m_viewBounds.min(), axis);
-    const float mapMin = Of(m_contentBounds.min(), axis);
-    if (mapSize <= viewSize) return viewMin > mapMin ? 1.0f : 0.0f;
-    return (viewMin - mapMin) / (mapSize - viewSize);
+    return ScrollMotion::NormalizedPosition(m_contentBounds, m_viewBounds, axis);
 }
 
 void MapScroller::SetNormalizedPosition(float value, int axis) {
@@ -221,7 +186,7 @@ void MapScroller::SetNormalizedPosition(float value, int axis) {
     if (std::fabs(Of(local, axis) - moved) <= 0.0001f) return;
     At(local, axis) = moved;
     m_mapContent->transform()->SetLocalPosition(local);
-    At(m_velocity, axis) = 0.0f;
+    (axis == 0 ? m_velocity.x : m_velocity.y) = 0.0f;
     m_contentBounds = GetBounds();
     UpdateContentVisibleBounds();
 }

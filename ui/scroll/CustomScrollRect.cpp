@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/VectorAxis.h"
+#include "ui/scroll/ScrollMotion.h"
 
 namespace KelvoGame {
 namespace {
@@ -170,41 +171,29 @@ void CustomScrollRect::LateUpdate() {
     UpdateBounds();
     const float dt = engine::Time::unscaledDeltaTime();
     const Vector2 offset = CalculateOffset(Vector2::zero());
-    if (!m_Dragging && (offset != Vector2::zero() || m_Velocity != Vector2::zero())) {
-        const Vector2 anchored = m_Content->anchoredPosition();
-        Vector2 position = anchored;
-        for (int axis = 0; axis < 2; ++axis) {
-            float speed = engine::AxisOf(m_Velocity, axis);
-            const float start = engine::AxisOf(anchored, axis);
-            const float off = engine::AxisOf(offset, axis);
-            if (m_MovementType == MovementType::Elastic && off != 0.0f) {
-                engine::SetAxis(position, axis,
-                                engine::Mathf::SmoothDamp(start, start + off, speed, m_Elasticity,
-                                                          engine::Mathf::Infinity, dt));
-            } else if (m_Inertia) {
-                speed *= std::pow(m_DecelerationRate, dt);
-                if (std::fabs(speed) < 1.0f) speed = 0.0f;
-                engine::SetAxis(position, axis, engine::AxisOf(position, axis) + speed * dt);
-            } else {
-                speed = 0.0f;
-            }
-            engine::SetAxis(m_Velocity, axis, speed);
-        }
-        if (m_Velocity != Vector2::zero()) {
-            if (m_MovementType == MovementType::Clamped) position += CalculateOffset(position - anchored);
-            SetContentAnchoredPosition(position);
-        }
-    }
+    MoveAfterRelease(offset, true, dt);
     if (m_Dragging && m_Inertia) TrackDragVelocity(dt, engine::Mathf::Infinity);
     ReportChange(offset);
 }
 
+void CustomScrollRect::MoveAfterRelease(Vector2 offset, bool glide, float dt) {
+    if (m_Dragging || (offset == Vector2::zero() && m_Velocity == Vector2::zero())) return;
+    const Vector2 anchored = m_Content->anchoredPosition();
+    const bool elastic = m_MovementType == MovementType::Elastic;
+    const bool inertia = glide && m_Inertia;
+    Vector2 position;
+    position.x = ScrollMotion::Release(anchored.x, offset.x, m_Velocity.x, elastic && offset.x != 0.0f,
+                                       inertia, m_Elasticity, m_DecelerationRate, dt);
+    position.y = ScrollMotion::Release(anchored.y, offset.y, m_Velocity.y, elastic && offset.y != 0.0f,
+                                       inertia, m_Elasticity, m_DecelerationRate, dt);
+    if (m_Velocity == Vector2::zero()) return;
+    if (m_MovementType == MovementType::Clamped) position += CalculateOffset(position - anchored);
+    SetContentAnchoredPosition(position);
+}
+
 void CustomScrollRect::TrackDragVelocity(float dt, float maxSpeed) {
-    // A frame of no time measures no speed; dividing by it would fill the velocity with infinities.
-    if (dt <= 0.0f) return;
-    Vector2 measured = (m_Content->anchoredPosition() - m_PrevPosition) / dt;
-    if (measured.sqrMagnitude() > maxSpeed * maxSpeed) measured = measured.normalized() * maxSpeed;
-    m_Velocity = m_Velocity + (measured - m_Velocity) * engine::Mathf::Clamp01(dt * 10.0f);
+    m_Velocity =
+        ScrollMotion::DragVelocity(m_Velocity, m_Content->anchoredPosition() - m_PrevPosition, dt, maxSpeed);
 }
 
 void CustomScrollRect::ReportChange(Vector2 offset) {
@@ -241,13 +230,7 @@ float CustomScrollRect::verticalNormalizedPosition() {
 
 float CustomScrollRect::NormalizedPosition(int axis) {
     UpdateBounds();
-    const float contentSize = Of(m_ContentBounds.size(), axis);
-    const float viewSize = Of(m_ViewBounds.size(), axis);
-    const float viewMin = Of(m_ViewBounds.min(), axis);
-    const float contentMin = Of(m_ContentBounds.min(), axis);
-    // A content no larger than the view has no hidden length to divide by.
-    if (contentSize <= viewSize) return viewMin > contentMin ? 1.0f : 0.0f;
-    return (viewMin - contentMin) / (contentSize - viewSize);
+    return ScrollMotion::NormalizedPosition(m_ContentBounds, m_ViewBounds, axis);
 }
 
 void CustomScrollRect::SetNormalizedPosition(float value, int axis) {
@@ -304,25 +287,8 @@ Bounds CustomScrollRect::GetBounds() {
 }
 
 Vector2 CustomScrollRect::CalculateOffset(Vector2 delta) const {
-    Vector2 offset;
-    if (m_MovementType == MovementType::Unrestricted) return offset;
-    const Vector2 viewMin{m_ViewBounds.min().x, m_ViewBounds.min().y};
-    const Vector2 viewMax{m_ViewBounds.max().x, m_ViewBounds.max().y};
-    const Vector2 min = Vector2{m_ContentBounds.min().x, m_ContentBounds.min().y} + delta;
-    const Vector2 max = Vector2{m_ContentBounds.max().x, m_ContentBounds.max().y} + delta;
-    if (m_Horizontal) {
-        if (min.x > viewMin.x)
-            offset.x = viewMin.x - min.x;
-        else if (max.x < viewMax.x)
-            offset.x = viewMax.x - max.x;
-    }
-    if (m_Vertical) {
-        if (max.y < viewMax.y)
-            offset.y = viewMax.y - max.y;
-        else if (min.y > viewMin.y)
-            offset.y = viewMin.y - min.y;
-    }
-    return offset;
+    if (m_MovementType == MovementType::Unrestricted) return Vector2::zero();
+    return ScrollMotion::OffsetIntoView(m_ContentBounds, m_ViewBounds, delta, m_Horizontal, m_Vertical);
 }
 
 }  // namespace KelvoGame

@@ -138,6 +138,8 @@ protected:
     void UpdateScrollbarVisibility();
     // Raises the value-changed event and records the frame when the view, the content or its place changed.
     void ReportChange(engine::Vector2 offset);
+    // The spring back into range and, when `glide`, the glide of a released content.
+    void MoveAfterRelease(engine::Vector2 offset, bool glide, float dt);
     // The drag's speed, smoothed over about a tenth of a second; `maxSpeed` caps the measured speed.
     void TrackDragVelocity(float dt, float maxSpeed);
     bool hScrollingNeeded() const;

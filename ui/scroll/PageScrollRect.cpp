@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <limits>
 
-#include "engine/math/Mathf.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
@@ -90,25 +89,7 @@ void PageScrollRect::LateUpdate() {
     const float dt = engine::Time::unscaledDeltaTime();
     Vector2 offset = CalculateOffset(Vector2::zero());
     if (offset == Vector2::zero()) offset = ViewCentre() - PagePosition(*m_currentPageViewItem);
-    if (!m_Dragging && (offset != Vector2::zero() || m_Velocity != Vector2::zero())) {
-        const Vector2 anchored = m_Content->anchoredPosition();
-        Vector2 position = anchored;
-        for (int axis = 0; axis < 2; ++axis) {
-            const float off = axis == 0 ? offset.x : offset.y;
-            float& speed = axis == 0 ? m_Velocity.x : m_Velocity.y;
-            if (m_MovementType == MovementType::Elastic && off != 0.0f) {
-                const float start = axis == 0 ? anchored.x : anchored.y;
-                (axis == 0 ? position.x : position.y) = engine::Mathf::SmoothDamp(
-                    start, start + off, speed, m_Elasticity, engine::Mathf::Infinity, dt);
-            } else {
-                speed = 0.0f;
-            }
-        }
-        if (m_Velocity != Vector2::zero()) {
-            if (m_MovementType == MovementType::Clamped) position += CalculateOffset(position - anchored);
-            SetContentAnchoredPosition(position);
-        }
-    }
+    MoveAfterRelease(offset, false, dt);  // a pager never glides: it only springs
     if (m_Dragging && m_Inertia) TrackDragVelocity(dt, kMaxDragSpeed);
     ReportChange(offset);
 }

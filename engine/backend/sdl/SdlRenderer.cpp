@@ -33,6 +33,7 @@ struct EffectProperties {
     int alpha = Shader::PropertyToID("_Alpha");
     int secondTexture = Shader::PropertyToID("_Tex2");
     int blend = Shader::PropertyToID("_T");
+    int fireIntensity = Shader::PropertyToID("_Value2");
 };
 
 const EffectProperties& Properties() {
@@ -154,6 +155,14 @@ SdlRenderer::Look SdlRenderer::LookOf(const Texture* texture, const Material* ma
             if (material->HasProperty(ids.alpha))
                 look.tint.a *= Mathf::Clamp01(material->GetFloat(ids.alpha));
             break;
+        case ShaderEffect::Fire: {
+            // The flicker needs a shader; without one the fire burns steady at its intensity.
+            look.blend = SDL_BLENDMODE_ADD;
+            const float intensity = Mathf::Clamp01(material->GetFloat(ids.fireIntensity));
+            look.tint = {look.tint.r * intensity, look.tint.g * intensity, look.tint.b * intensity,
+                         look.tint.a * Mathf::Clamp01(material->GetFloat(ids.alpha))};
+            break;
+        }
     }
     return look;
 }

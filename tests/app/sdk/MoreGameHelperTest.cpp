@@ -12,7 +12,7 @@ namespace KelvoGame::SdkSupportNS {
 namespace {
 
 using engine::Preferences;
-using engine::WallClock;
+namespace WallClock = engine::WallClock;
 
 // The counter on the menu, driven by the world's physics steps and its focus notices.
 class MoreGames : public engine::testing::WorldTest {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -31,6 +32,9 @@
 #include "engine/host/HostSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/startgame/UIStartGamePopup.h"
 #include "engine/storage/AssetFolder.h"
 #include "engine/testing/WorldTest.h"
 #include "scenes/GameScenes.h"
@@ -235,6 +239,13 @@ TEST_F(ShellTest, APlayerMovesFromTheMenuToALevelAndBack) {
     EXPECT_EQ(LevelScene::Instance->m_sceneSetting, nullptr);
     StepFrames(2);  // the list is built once the level select is ready
     Tap("Level 1");
+    // The level's start popup comes up over the list; its play button opens the level.
+    auto* start = engine::Object::FindObjectOfType<GameUI::UIStartGamePopup>();
+    ASSERT_NE(start, nullptr);
+    ASSERT_TRUE(StepUntil([start] { return start->m_showAnimCompleted(); }, 120));
+    std::array<engine::Vector3, 4> corners;
+    static_cast<engine::RectTransform*>(start->m_playButton->transform())->GetWorldCorners(corners);
+    input().Tap({(corners[0].x + corners[2].x) / 2.0f, (corners[0].y + corners[2].y) / 2.0f});
     ASSERT_TRUE(Reach(Type::GamePlay));
     ASSERT_TRUE(
         StepUntil([] { return GamePlayScene::Instance()->m_gameState()->m_gameIsLoadedSuccessful(); }));

@@ -140,6 +140,20 @@ INSTANTIATE_TEST_SUITE_P(
                                  [](Material& m) { m.SetFloat("_Alpha", 0.5f); },
                                  kWhite,
                                  {0.5f, 0.3f, 0.2f, 1}},
+                      EffectCase{"fire added onto the background at its intensity, faded by half",
+                                 ShaderEffect::Fire,
+                                 [](Material& m) {
+                                     m.SetFloat("_Value1", 64.0f);
+                                     m.SetFloat("_Value2", 1.0f);
+                                     m.SetFloat("_Alpha", 0.5f);
+                                 },
+                                 kWhite,
+                                 {0.6f, 0.4f, 0.3f, 1}},
+                      EffectCase{"fire at no intensity leaves the background",
+                                 ShaderEffect::Fire,
+                                 [](Material& m) { m.SetFloat("_Alpha", 1.0f); },
+                                 kWhite,
+                                 {0.2f, 0.2f, 0.2f, 1}},
                       EffectCase{"blended fully into the second texture", ShaderEffect::TwoTextureBlend,
                                  [](Material& m) {
                                      m.SetTexture("_Tex2", Picture({{kBlue}}));

@@ -1,9 +1,9 @@
 #pragma once
-#include <cctype>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "CaseName.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/testing/WorldTest.h"
@@ -32,15 +32,6 @@ protected:
 
 using Events = std::vector<std::string>;
 
-// Names parameterised cases after their `name` field.
-struct CaseName {
-    template <typename Info>
-    std::string operator()(const Info& info) const {
-        std::string name = info.param.name;
-        for (char& c : name)
-            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-        return name;
-    }
-};
+using kelvotest::CaseName;
 
 }  // namespace tweentest

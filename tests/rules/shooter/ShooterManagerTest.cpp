@@ -90,6 +90,48 @@ TEST_F(ShootTest, AColourThatLeavesTheBoardLeavesTheBagAndTheLoadedAmmoUnlessItI
     EXPECT_EQ(logs().ErrorCount(), 0) << testing::PrintToString(logs().Lines());
 }
 
+// The front bubble's colour is still dealt; the second's has gone. Each slot is looked at on its own.
+TEST_F(ShootTest, AGoneColourInTheSecondSlotIsRecolouredWhateverTheFrontHolds) {
+    ASSERT_TRUE(LoadTurret());
+    const auto& mapped = rig->level->m_randomColorManager().m_mappedColorOrder();
+    const BubbleTypeColor kept{BubbleType::RegularBubble, mapped[0]};
+    const BubbleTypeColor gone{BubbleType::RegularBubble, mapped[1]};
+    BubbleEntityExtension::ChangeColor(*front->m_bubble(), kept.color, false);
+    BubbleEntityExtension::ChangeColor(*second->m_bubble(), gone.color, false);
+    BubbleEntity* frontBubble = front->m_bubble();
+
+    CurrentEventManager::Publish(Play::Event::OnBubbleTypeRunOutEvent{gone});
+    EXPECT_EQ(front->m_bubble(), frontBubble);
+    EXPECT_EQ(front->m_bubble()->m_typeColor(), kept);
+    EXPECT_EQ(second->m_bubble()->m_typeColor(), kept) << "the only colour left in the bag";
+    EXPECT_EQ(logs().ErrorCount(), 0) << testing::PrintToString(logs().Lines());
+}
+
+// With the auto fill off, the second bubble moves to the front only once the shot has attached.
+TEST_F(ShootTest, WithoutTheAutoFillTheFrontSlotRefillsWhenTheShotAttaches) {
+    shooter->m_autoFillTarget = false;
+    ASSERT_TRUE(LoadTurret()) << "the first bubble still goes on to the front";
+    BubbleEntity* next = second->m_bubble();
+    shooter->ShootWithFirstSlot();
+    StepFrames(5);
+    EXPECT_EQ(front->m_bubble(), nullptr);
+    EXPECT_FALSE(front->IsBusy()) << "nothing moves while the shot flies";
+    EXPECT_EQ(second->m_bubble(), next);
+
+    ASSERT_TRUE(StepUntil([this] { return !attached.empty(); }));
+    EXPECT_TRUE(second->m_dropingBubble() == next || front->m_bubble() == next)
+        << "the attach sends the second bubble forward";
+    ASSERT_TRUE(StepUntil([this, next] { return front->m_bubble() == next; }));
+    EXPECT_EQ(logs().ErrorCount(), 0) << testing::PrintToString(logs().Lines());
+}
+
+// The shooter's attach listener goes with it.
+TEST_F(ShootTest, TheAttachListenerLeavesWithTheShooter) {
+    const std::size_t before = GameEvent::m_onPlayerBubbleAttachedEvent.Count();
+    engine::Object::DestroyImmediate(shooter->gameObject());
+    EXPECT_EQ(GameEvent::m_onPlayerBubbleAttachedEvent.Count(), before - 1);
+}
+
 TEST_F(ShootTest, ShotsAddedJoinTheQueue) {
     ASSERT_TRUE(LoadTurret());
     shooter->OnDropBubble(BubbleType::RegularBubble, 5);

@@ -23,22 +23,6 @@ constexpr int kTiles = 8;
 constexpr float kTile = 5.12f;   // world units: 512 pixels
 constexpr float kMargin = 1.0f;  // a tile stays in range this far past its own box
 
-// The header of a PNG of `size` pixels square: enough for the headless decoder, which only sizes it.
-void WritePngHeader(const std::filesystem::path& file, int size) {
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream out(file, std::ios::binary);
-    const unsigned char signature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n',
-                                       0,    0,   0,   13,  'I',  'H',  'D',  'R'};
-    out.write(reinterpret_cast<const char*>(signature), sizeof signature);
-    for (int i = 0; i < 2; ++i) {
-        const unsigned char dimension[] = {0, 0, static_cast<unsigned char>(size >> 8),
-                                           static_cast<unsigned char>(size & 0xff)};
-        out.write(reinterpret_cast<const char*>(dimension), sizeof dimension);
-    }
-    const unsigned char rest[] = {8, 6, 0, 0, 0, 0, 0, 0, 0};
-    out.write(reinterpret_cast<const char*>(rest), sizeof rest);
-}
-
 // A 5.12 x 40.96 map of eight tiles stacked from the bottom, each streamed by its range trigger.
 class MapBackground : public MapFixture {
 protected:
@@ -50,10 +34,8 @@ protected:
                                8);
         MakeMap(512, kTile * kTiles);
         for (int i = 0; i < kTiles; ++i)
-            tiles.push_back(MakeTile(i));
-        triggers = engine::GameObject::Create("Map Triggers")
-                       ->AddComponent<KelvoGame::Bubble::LevelSelect::MapTriggerManager>();
-        triggers->m_mapScroller = scroller;
+            tiles.push_back(rig.AddTile(i, kTile, kMargin, "Map/tile_" + std::to_string(i)));
+        triggers = rig.AddTriggers();
         StepFrames(1);
         triggers->m_enableTrigger = true;
         StepFrames(1);
@@ -61,20 +43,6 @@ protected:
     void TearDown() override {
         MapFixture::TearDown();
         engine::AssetFolder::SetRoot({});
-    }
-
-    DynamicMapBackground* MakeTile(int i) {
-        engine::GameObject* tile = engine::GameObject::Create("Tile " + std::to_string(i), map->transform());
-        tile->transform()->SetLocalPosition({0.0f, kTile * (static_cast<float>(i) + 0.5f), 0.0f});
-        auto* renderer = tile->AddComponent<KelvoGame::MapRenderer>();
-        renderer->m_filePath = "Map/tile_" + std::to_string(i);
-        renderer->m_spriteRenderer = tile->AddComponent<engine::SpriteRenderer>();
-        auto* trigger = tile->AddComponent<KelvoGame::RangeTrigger::RangeTriggerClient>();
-        const engine::Vector3 centre{kTile / 2.0f, kTile * (static_cast<float>(i) + 0.5f), 0.0f};
-        trigger->m_visibleRangeBounds = engine::Bounds(centre, {kTile, kTile, 0.0f});
-        trigger->m_invisibleRangeBounds =
-            engine::Bounds(centre, {kTile + 2 * kMargin, kTile + 2 * kMargin, 0.0f});
-        return tile->AddComponent<DynamicMapBackground>();
     }
 
     // Puts the view's lower edge `y` above the map's bottom.

@@ -1,12 +1,6 @@
 #pragma once
-#include "engine/input/EventSystem.h"
-#include "engine/input/Physics2DRaycaster.h"
-#include "engine/render/Camera.h"
-#include "engine/scene/GameObject.h"
+#include "MapRig.h"
 #include "engine/testing/WorldTest.h"
-#include "ui/map/MapContent.h"
-#include "ui/map/MapManager.h"
-#include "ui/map/MapScroller.h"
 
 namespace maptest {
 
@@ -16,25 +10,10 @@ namespace maptest {
 class MapFixture : public engine::testing::WorldTest {
 protected:
     void MakeMap(float widthInPixel, float height, float bottomOffset = 1.0f, float topOffset = 1.0f) {
-        engine::GameObject* eye = engine::GameObject::Create("Map Camera");
-        eye->transform()->SetPosition({0.0f, 0.0f, -10.0f});
-        camera = eye->AddComponent<engine::Camera>();
-        eye->AddComponent<engine::Physics2DRaycaster>();
-        engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
-
-        engine::GameObject* scrollerObject = engine::GameObject::Create("Map Scroller");
-        engine::GameObject* mapObject = engine::GameObject::Create("Map", scrollerObject->transform());
-        map = mapObject->AddComponent<KelvoGame::MapContent>();
-        map->m_mapWidthInPixel = widthInPixel;
-        map->m_mapHeight = height;
-        map->m_bottomOffset = bottomOffset;
-        map->m_topOffset = topOffset;
-        scroller = scrollerObject->AddComponent<KelvoGame::MapScroller>();
-        scroller->m_mapContent = map;
-        auto* manager = engine::GameObject::Create("Map Manager")->AddComponent<KelvoGame::MapManager>();
-        manager->m_mapContent = map;
-        manager->m_worldCamera = camera;
-        manager->m_mapScroller = scroller;
+        rig.Build(widthInPixel, height, bottomOffset, topOffset);
+        camera = rig.camera;
+        map = rig.map;
+        scroller = rig.scroller;
         StepFrames(1);
         viewHeight = scroller->m_viewBounds.size().y;
         scroller->SetVerticalNormalizedPosition(0.0f);
@@ -69,6 +48,7 @@ protected:
         StepFrames(1);
     }
 
+    MapRig rig;
     engine::Camera* camera = nullptr;
     KelvoGame::MapContent* map = nullptr;
     KelvoGame::MapScroller* scroller = nullptr;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "CaseName.h"
+
 #include "MapFixture.h"
 #include "ui/scroll/CustomScrollRect.h"
 
@@ -59,12 +61,7 @@ INSTANTIATE_TEST_SUITE_P(Ends, MapLimits,
                          testing::Values(LimitCase{"top end, a short pull", true, -1.5f},
                                          LimitCase{"top end, a long pull", true, -4.0f},
                                          LimitCase{"bottom end, a long pull", false, 4.0f}),
-                         [](const testing::TestParamInfo<LimitCase>& param) {
-                             std::string name = param.param.name;
-                             for (char& ch : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                             return name;
-                         });
+                         kelvotest::CaseName());
 
 TEST_F(MapScrolling, ASidewaysDragSpringsBackToTheCentre) {
     MakeMap(512, 40.96f);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "CaseName.h"
+
 #include <cmath>
 
 #include "ScrollFixture.h"
@@ -57,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
         EdgeCase{"elastic", MovementType::Elastic, -400.0f * (1.0f - 1.0f / 1.55f), 0.0f},
         EdgeCase{"clamped", MovementType::Clamped, 0.0f, 0.0f},
         EdgeCase{"unrestricted", MovementType::Unrestricted, -400.0f, -400.0f}),
-    [](const testing::TestParamInfo<EdgeCase>& param) { return std::string(param.param.name); });
+    kelvotest::CaseName());
 
 TEST_F(ScrollView, AnElasticPullNeverShowsMoreThanTheViewPastTheEdge) {
     MakeColumn(MovementType::Elastic);

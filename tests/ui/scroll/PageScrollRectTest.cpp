@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "CaseName.h"
+
 #include <string>
 #include <vector>
 
@@ -112,12 +114,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Swipes,
                              // 5 px a frame: 600 px a second, too slow to swipe.
                              SwipeCase{"a slow drag past half a page lands on the next", 0, -250, 50, 1},
                              SwipeCase{"a slow drag short of half a page comes back", 1, 150, 30, 1}),
-                         [](const testing::TestParamInfo<SwipeCase>& param) {
-                             std::string name = param.param.name;
-                             for (char& ch : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                             return name;
-                         });
+                         kelvotest::CaseName());
 
 TEST_F(Pager, AFlickUpAndAOneMoveDragAreNoSwipes) {
     MakePager(3);
@@ -239,12 +236,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RecordCase{"steep right", {{{0, 0}, 0.0f}, {{0.515f, 0.857f}, 0.5f}}, Swipe::Right, 2},
                     RecordCase{"up", {{{0, 0}, 0.0f}, {{0.485f, 0.875f}, 0.5f}}, Swipe::Up, 2},
                     RecordCase{"down", {{{0, -3}, 0.0f}, {{0, -3}, 0.5f}}, Swipe::Down, 12}),
-    [](const testing::TestParamInfo<RecordCase>& param) {
-        std::string name = param.param.name;
-        for (char& ch : name)
-            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-        return name;
-    });
+    kelvotest::CaseName());
 
 TEST_F(ScrollFixture, AWrappingElementTakesTheSpanOfItsChildren) {
     engine::GameObject* holder = Panel("Holder", {0, 0}, {10, 10});

@@ -7,6 +7,7 @@
 #include "engine/runtime/Time.h"
 #include "engine/scene/Transform.h"
 #include "goals/ICollectable.h"
+#include "goals/SimpleBubbleCollectorManager.h"
 
 namespace KelvoGame::Bubble::Play {
 
@@ -15,6 +16,12 @@ ICollectable* CollectorContact::FindFallingCollectable(const engine::Collider2D*
     auto* collectable = other->GetComponentInParent<ICollectable>(true);
     if (!collectable) engine::Log::Error("Collision with hang layer, but it has no EntityBase");
     return collectable;
+}
+
+ICollectable* CollectorContact::FindDroppingCollectable(const engine::Collider2D* other) {
+    ICollectable* collectable = FindFallingCollectable(other);
+    return collectable && SimpleBubbleCollectorManager::IsDropping(other->attachedRigidbody()) ? collectable
+                                                                                                 : nullptr;
 }
 
 engine::Vector3 CollectorContact::PositionOf(ICollectable& collectable) {

@@ -33,12 +33,18 @@ void ObsortBubbleCollectorManager::OnDestroy() {
 }
 
 void ObsortBubbleCollectorManager::OnTriggerEnter2D(engine::Collider2D* other) {
-    ICollectable* collectable = CollectorContact::FindFallingCollectable(other);
-    if (!collectable || !SimpleBubbleCollectorManager::IsDropping(other->attachedRigidbody())) return;
+    if (ICollectable* collectable = CollectorContact::FindDroppingCollectable(other)) Obsort(*collectable);
+}
+
+void ObsortBubbleCollectorManager::OnTriggerExit2D(engine::Collider2D* other) {
+    if (ICollectable* collectable = CollectorContact::FindDroppingCollectable(other)) Obsort(*collectable);
+}
+
+void ObsortBubbleCollectorManager::Obsort(ICollectable& collectable) {
     if (ObsortToBlackhold* obsorter = m_obsorter.get())
-        obsorter->ObsortBubble(*collectable);
+        obsorter->ObsortBubble(collectable);
     else
-        OnObsorted(collectable);
+        OnObsorted(&collectable);
 }
 
 void ObsortBubbleCollectorManager::OnCollect(BubbleCollector*, ICollectable& collectable) {

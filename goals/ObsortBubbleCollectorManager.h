@@ -31,6 +31,8 @@ private:
     void Awake() override;
     void OnDestroy() override;
     void OnTriggerEnter2D(engine::Collider2D* other) override;
+    void OnTriggerExit2D(engine::Collider2D* other) override;
+    void Obsort(ICollectable& collectable);
     void OnObsorted(ICollectable* collectable);
 
     int _spawnScorePointCount = 0;

@@ -1,5 +1,7 @@
 #include "goals/ObsortToBlackhold.h"
 
+#include <algorithm>
+
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/runtime/Random.h"
 #include "engine/runtime/Time.h"
@@ -26,6 +28,9 @@ void ObsortToBlackhold::ObsortBubble(ICollectable& collectable) {
         collectable.OnCollected();
         return;
     }
+    // Met again while on its way, it would be drawn along two paths at once and scored twice.
+    if (std::ranges::any_of(m_contextList, [&](const Context* c) { return c->collectable == &collectable; }))
+        return;
     Context* context = m_ctxPool.Get();
     *context = Context{};
     context->collectable = &collectable;

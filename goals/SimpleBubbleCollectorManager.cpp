@@ -57,18 +57,11 @@ void SimpleBubbleCollectorManager::ShowCollectScore(BucketScoreEntity* scoreTemp
 }
 
 void SimpleBubbleCollectorManager::OnTriggerEnter2D(engine::Collider2D* other) {
-    TryCollect(other);
+    if (ICollectable* collectable = CollectorContact::FindDroppingCollectable(other)) Catch(*collectable);
 }
 
 void SimpleBubbleCollectorManager::OnTriggerExit2D(engine::Collider2D* other) {
-    // One that came in moving up and turned inside the zone leaves it through the bottom without ever
-    // entering on its way down; without this it would fall past the collector.
-    TryCollect(other);
-}
-
-void SimpleBubbleCollectorManager::TryCollect(engine::Collider2D* other) {
-    ICollectable* collectable = CollectorContact::FindFallingCollectable(other);
-    if (collectable && IsDropping(other->attachedRigidbody())) Catch(*collectable);
+    if (ICollectable* collectable = CollectorContact::FindDroppingCollectable(other)) Catch(*collectable);
 }
 
 }  // namespace KelvoGame::Bubble::Play

@@ -32,7 +32,6 @@ protected:
 private:
     void OnTriggerEnter2D(engine::Collider2D* other) override;
     void OnTriggerExit2D(engine::Collider2D* other) override;
-    void TryCollect(engine::Collider2D* other);
     // Takes it, with its sound, points and label, when it lets itself be taken.
     void Catch(ICollectable& collectable);
 

@@ -85,6 +85,7 @@ engine::Routine BubbleFountain::FountainSequence() {
         const engine::Vector3 target{engine::Random::Range(kSpread * area.xMin(), kSpread * area.xMax()),
                                      area.yMax(), 0.0f};
         Launch(bubble, from, target);
+        StartRoutine(TouchOnceFalling(&bubble));
         if (++fired % kBatchSize == 0) co_yield engine::Wait::Seconds(kBatchInterval);
     }
     if (shooter) shooter->UpdateQueueCountLabel();
@@ -93,7 +94,7 @@ engine::Routine BubbleFountain::FountainSequence() {
 }
 
 void BubbleFountain::Launch(BubbleEntity& bubble, engine::Vector3 from, engine::Vector3 target) const {
-    const BubbleGraphic* graphic = bubble.m_bubbleGraphic.get();
+    BubbleGraphic* graphic = bubble.m_bubbleGraphic.get();
     engine::Rigidbody2D* body = graphic ? graphic->m_rigidbody2D.get() : nullptr;
     if (!body) return;
     const engine::Vector2 dir = (engine::Vector2(target) - engine::Vector2(from)).normalized();
@@ -102,6 +103,21 @@ void BubbleFountain::Launch(BubbleEntity& bubble, engine::Vector3 from, engine::
     body->SetGravityScale(gravityScale);
     body->SetMass(mass);
     body->SetDrag(drag);
+    graphic->EnableCollider(false);
+}
+
+engine::Routine BubbleFountain::TouchOnceFalling(BubbleHandle bubble) {
+    for (;;) {
+        const BubbleEntity* entity = bubble.get();
+        BubbleGraphic* graphic = entity ? entity->m_bubbleGraphic.get() : nullptr;
+        const engine::Rigidbody2D* body = graphic ? graphic->m_rigidbody2D.get() : nullptr;
+        if (!body) co_return;
+        if (body->velocity().y < 0.0f) {
+            graphic->EnableCollider(true);
+            co_return;
+        }
+        co_yield engine::Wait::NextFrame;
+    }
 }
 
 }  // namespace KelvoGame::Bubble::Play

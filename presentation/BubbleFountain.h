@@ -1,12 +1,9 @@
 #pragma once
+#include "board/BubbleHandle.h"
 #include "core/List.h"
 #include "engine/math/Vector3.h"
 #include "engine/runtime/Routine.h"
 #include "engine/scene/Behaviour.h"
-
-namespace KelvoGame::Bubble {
-class BubbleEntity;
-}  // namespace KelvoGame::Bubble
 
 namespace KelvoGame::Bubble::Play {
 
@@ -36,6 +33,10 @@ private:
     // Keeps a regular bubble, hidden, for the fountain; any other is destroyed.
     static void Take(BubbleEntity* bubble, List<BubbleEntity*>& bubbles);
     void Launch(BubbleEntity& bubble, engine::Vector3 from, engine::Vector3 target) const;
+    // A rising bubble touches nothing: fired six at a time from one point it would knock the others
+    // down into the collector under the turret, which takes only what falls into it, and they would
+    // roll out of the play area. It meets the world again once it comes down.
+    static engine::Routine TouchOnceFalling(BubbleHandle bubble);
 
     bool _isRunning = false;
 };

@@ -6,22 +6,36 @@
 #include "board/GameEnv.h"
 #include "board/GameFactory.h"
 #include "board/GameLevel.h"
+#include "board/LevelItemFullDefinition.h"
+#include "board/PlaySceneSettings.h"
 #include "core/CachedComponent.h"
 #include "core/CurrentEventManager.h"
 #include "core/DebugUtils.h"
+#include "core/GameEvent.h"
 #include "core/ObjectExtension.h"
+#include "core/PoolExtensions.h"
+#include "core/event/play/OnGameStartEvent.h"
 #include "core/event/play/OnSceneLayoutFinishEvent.h"
 #include "core/event/play/OnSetupGadageRegionEvent.h"
 #include "core/event/play/OnSetupGamePlayBackgroundEvent.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/runtime/Log.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "goals/BaseBubbleCollectorManager.h"
+#include "presentation/UIGameTarget.h"
+#include "presentation/UIInGameTopBar.h"
+#include "presentation/UIScore.h"
+#include "presentation/VfxGetStar.h"
+#include "presentation/widget/StarProgressBarStar.h"
+#include "presentation/widget/UIProgressBar.h"
+#include "rules/BubbleScoreManager.h"
 #include "rules/BubbleShooterManager.h"
 #include "rules/shooter/BaseBubbleTurret.h"
+#include "ui/gameui/UITopBar.h"
 
 namespace KelvoGame::Bubble::Play {
 
@@ -29,15 +43,93 @@ void GamePlayUIManager::Init(engine::Camera* uiCamera, engine::Camera* gameCamer
     _uiCamera = uiCamera;
     _gameCamera = gameCamera;
     if (engine::Canvas* canvas = _canvas.get()) canvas->SetWorldCamera(uiCamera);
+    _scoreManager = ObjectExtension::FindObjectOfTypeInCache<BubbleScoreManager>(this);
     _shooterManager = ObjectExtension::FindObjectOfTypeInCache<BubbleShooterManager>(this);
     _bubbleFactory = ObjectExtension::FindObjectOfTypeInCache<GameFactory>(this);
     _gameEnv = ObjectExtension::FindObjectOfTypeInCache<GameEnv>(this);
     _gameLevel = ObjectExtension::FindObjectOfTypeInCache<GameLevel>(this);
     _bubbleTracker = ObjectExtension::FindObjectOfTypeInCache<BubbleTracker>(this);
+    if (BubbleScoreManager* scores = _scoreManager.get())
+        scores->m_onScoreChangedEvent.Subscribe(this, &GamePlayUIManager::OnScoreChanged);
+    if (GameUI::UITopBar* menuBar = CachedComponent<GameUI::UITopBar>::Instance()) menuBar->Hide(true);
 }
 
 void GamePlayUIManager::Start() {
     m_lastOrientationPort = engine::Screen::height() >= engine::Screen::width();
+    CurrentEventManager::Subscribe(this, &GamePlayUIManager::OnGameStart);
+    GameEvent::m_onTurretQueueCountChangeEvent.Subscribe(&GamePlayUIManager::OnTurretQueueCountChange);
+}
+
+void GamePlayUIManager::OnDestroy() {
+    CurrentEventManager::Unsubscribe(this, &GamePlayUIManager::OnGameStart);
+    GameEvent::m_onTurretQueueCountChangeEvent.Unsubscribe(&GamePlayUIManager::OnTurretQueueCountChange);
+    if (BubbleScoreManager* scores = _scoreManager.get())
+        scores->m_onScoreChangedEvent.Unsubscribe(this, &GamePlayUIManager::OnScoreChanged);
+}
+
+UIScore* GamePlayUIManager::m_uiScore() const {
+    return _topBar ? _topBar->m_labelScore.get() : nullptr;
+}
+
+Widget::UIProgressBar* GamePlayUIManager::m_uiProgressBar() const {
+    return _topBar ? _topBar->m_progressBar.get() : nullptr;
+}
+
+UIGameTarget* GamePlayUIManager::m_uiTarget() const {
+    return _topBar ? _topBar->m_UItarget.get() : nullptr;
+}
+
+// --- HUD ------------------------------------------------------------------------------------------------
+
+void GamePlayUIManager::OnGameStart(const Event::OnGameStartEvent&) {
+    if (Widget::UIProgressBar* bar = m_uiProgressBar()) bar->ResetProgress();
+    // At a restart the counter counts down from the last score.
+    if (UIScore* score = m_uiScore()) score->SetScore(0, true);
+    SetScoreTarget();
+}
+
+void GamePlayUIManager::OnScoreChanged(int total) {
+    if (UIScore* score = m_uiScore()) score->SetScore(total, true);
+    if (Widget::UIProgressBar* bar = m_uiProgressBar()) bar->SetProgressValue(total);
+}
+
+void GamePlayUIManager::SetScoreTarget() {
+    Widget::UIProgressBar* bar = m_uiProgressBar();
+    const PlaySceneSettings* settings = CachedComponent<PlaySceneSettings>::Instance();
+    if (!bar || !settings || !settings->levelDefinition) return;
+    const std::vector<int>& thresholds = settings->levelDefinition->starLevel;
+    bar->OnStarStateChangedEvent.Unsubscribe(this, &GamePlayUIManager::OnProgressStarChange);
+    if (thresholds.size() < 3 || bar->m_starsList.size() < 3) {
+        engine::Log::Warning("the score bar needs three star thresholds and three marks");
+        return;
+    }
+    bar->m_maxValue = thresholds[2];
+    for (int mark = 2; mark >= 0; --mark)
+        bar->SetStarValue(mark, thresholds[static_cast<std::size_t>(mark)]);
+    for (const engine::Ref<Widget::StarProgressBarStar>& star : bar->m_starsList) {
+        if (!star) continue;
+        star->SetStarImageOn(false);
+        star->SetReached(false);
+    }
+    bar->OnStarStateChangedEvent.Subscribe(this, &GamePlayUIManager::OnProgressStarChange);
+    bar->RequestUpdate();
+}
+
+void GamePlayUIManager::OnProgressStarChange(Widget::StarProgressBarStar* star, bool state) {
+    if (!state || !star || !m_getStarEffectTemplate) return;
+    VfxGetStar* flight = PoolExtensions::SpawnEntity(m_getStarEffectTemplate.get());
+    if (!flight) return;
+    if (GameEnv* env = _gameEnv.get()) flight->transform()->SetParent(env->m_effectRootTr(), true);
+    flight->Init();
+    const engine::GameObject* mark = star->m_starObject();
+    const engine::Vector3 target = mark ? mark->transform()->position() : star->transform()->position();
+    flight->m_targetPosition = {target.x, target.y};
+    flight->m_targetStar = star;
+    const engine::Vector3 shooter =
+        _shooterManager ? _shooterManager->transform()->position() : engine::Vector3::zero();
+    flight->transform()->SetPosition({shooter.x, shooter.y + 1.0f, -1.0f});
+    flight->PlayAnim();
+    flight->m_onCompleteEvent.Subscribe(flight, &VfxGetStar::ReturnToPool);
 }
 
 void GamePlayUIManager::StartLayout() {
@@ -123,8 +215,17 @@ void GamePlayUIManager::UpdatePlayArea() const {
 }
 
 void GamePlayUIManager::SetupTargetPosition() {
-    // Where the goal counter stands on the top bar: its left end, just under the frame's top.
-    _targetPosition = {_gameFrame.xMin() + kTargetInset.x, _gameFrame.yMax() - kTargetInset.y, 0.0f};
+    const UIGameTarget* target = m_uiTarget();
+    const engine::Camera* uiCamera = _uiCamera.get();
+    const engine::Camera* gameCamera = _gameCamera.get();
+    if (!target || !uiCamera || !gameCamera) {
+        // A screen without its HUD: the goal counter's usual place, at the frame's top-left.
+        _targetPosition = {_gameFrame.xMin() + kTargetInset.x, _gameFrame.yMax() - kTargetInset.y, 0.0f};
+        return;
+    }
+    const engine::Vector3 viewport = uiCamera->WorldToViewportPoint(target->GetTargetPosition());
+    const engine::Vector3 world = gameCamera->ViewportToWorldPoint(viewport);
+    _targetPosition = {world.x, world.y, 0.0f};
 }
 
 void GamePlayUIManager::LayoutGadageRegion() {

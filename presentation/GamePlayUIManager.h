@@ -18,15 +18,28 @@ class GameFactory;
 class GameLevel;
 }  // namespace KelvoGame::Bubble
 
+namespace KelvoGame::Bubble::Widget {
+class StarProgressBarStar;
+class UIProgressBar;
+}  // namespace KelvoGame::Bubble::Widget
+
 namespace KelvoGame::Bubble::Play {
 
+class BubbleScoreManager;
 class BubbleShooterManager;
+class UIGameTarget;
+class UIInGameTopBar;
+class UIScore;
+class VfxGetStar;
+namespace Event {
+struct OnGameStartEvent;
+}  // namespace Event
 
 // Fits the play screen to the device at every level start, over two frames: sizes the game camera, fixes
 // the design frame the board and the HUD are laid out in, lets the board's neighbours lay themselves out,
-// sets the board's play area and says when it is done. Everything else of the play screen reads the
-// results. For now the camera, the frame, the collectors, the play area and the announcements; the
-// turret's own layout and the HUD's goal point join it with them.
+// sets the board's play area, finds the world point under the HUD's goal icon and says when it is done.
+// Everything else of the play screen reads the results. It also drives the HUD: the score counter and the
+// star bar follow the level score, and a star flies to each mark the score reaches.
 class GamePlayUIManager final : public engine::Behaviour {
 public:
     static constexpr float kDesignHeight = 10.8f;  // world units; the portrait camera's half height is 5.4
@@ -38,6 +51,8 @@ public:
     float topBarHeight = 0.2f;     // world units kept above the design frame for the top bar
     float bottomBarHeight = 0.3f;  // the layout does not read it
     engine::Ref<engine::Canvas> _canvas;
+    engine::Ref<UIInGameTopBar> _topBar;
+    engine::Ref<VfxGetStar> m_getStarEffectTemplate;
 
     // Once, by the play scene's loader, before play.
     void Init(engine::Camera* uiCamera, engine::Camera* gameCamera);
@@ -55,6 +70,13 @@ public:
     // The world point under the HUD's goal icon (z = 0).
     engine::Vector3 m_targetPosition() const { return _targetPosition; }
     float m_designAspect() const { return _designAspect; }
+    UIInGameTopBar* m_topBar() const { return _topBar.get(); }
+    UIScore* m_uiScore() const;
+    Widget::UIProgressBar* m_uiProgressBar() const;
+    UIGameTarget* m_uiTarget() const;
+    BubbleScoreManager* m_scoreManager() const { return _scoreManager.get(); }
+    // Arms the score bar for the level: full at its third star threshold, a mark at each threshold.
+    void SetScoreTarget();
     int m_layoutCount() const { return _layoutCount; }
 
     GameLevel* m_gameLevel() const { return _gameLevel.get(); }
@@ -65,6 +87,11 @@ public:
 
 private:
     void Start() override;
+    void OnDestroy() override;
+    void OnGameStart(const Event::OnGameStartEvent& e);
+    void OnScoreChanged(int total);
+    void OnProgressStarChange(Widget::StarProgressBarStar* star, bool state);
+    static void OnTurretQueueCountChange(int) {}
 
     engine::Routine Layout();
     void InitGameCamera();
@@ -88,6 +115,7 @@ private:
     engine::Ref<engine::Camera> _uiCamera;
     engine::Ref<engine::Camera> _gameCamera;
     engine::Rect _gameCameraRect;
+    engine::Ref<BubbleScoreManager> _scoreManager;
     engine::Ref<GameLevel> _gameLevel;
     engine::Ref<BubbleTracker> _bubbleTracker;
     engine::Ref<BubbleShooterManager> _shooterManager;

@@ -22,6 +22,9 @@
 #include "engine/scene/Transform.h"
 #include "goals/BaseBubbleCollectorManager.h"
 #include "goals/BaseGameTarget.h"
+#include "presentation/GamePlayUIManager.h"
+#include "presentation/UIBubbleQueueCount.h"
+#include "presentation/UIInGameTopBar.h"
 #include "rules/GameMode.h"
 #include "rules/RandomColorManager.h"
 #include "rules/shooter/BaseAmmoSlot.h"
@@ -38,6 +41,8 @@ void BubbleShooterManager::Awake() {
 
 void BubbleShooterManager::Start() {
     m_gameLevel = CachedComponent<GameLevel>::Instance();
+    if (const GamePlayUIManager* screen = CachedComponent<GamePlayUIManager>::Instance())
+        if (const UIInGameTopBar* bar = screen->m_topBar()) _uiQueueCount = bar->m_bubbleQueueCount;
     EventDispatcher& bus = CurrentEventManager::GetInstance();
     bus.Subscribe(this, &BubbleShooterManager::OnGameStart);
     bus.Subscribe(this, &BubbleShooterManager::OnBubbleTypeRunOut);
@@ -167,6 +172,7 @@ void BubbleShooterManager::ShowShooter() {
         first->m_onHasBubbleEvent.Unsubscribe(this, &BubbleShooterManager::OnBubbleSlotHasBubble);
         first->m_onHasBubbleEvent.Subscribe(this, &BubbleShooterManager::OnBubbleSlotHasBubble);
     }
+    if (UIBubbleQueueCount* counter = _uiQueueCount.get()) counter->gameObject()->SetActive(true);
     UpdateQueueCountLabel();
 }
 
@@ -244,7 +250,9 @@ int BubbleShooterManager::GetBubbleQueueCount() const {
 }
 
 void BubbleShooterManager::UpdateQueueCountLabel() const {
-    GameEvent::OnTurretQueueCountChangeEvent(GetBubbleQueueCount());
+    const int count = GetBubbleQueueCount();
+    if (UIBubbleQueueCount* counter = _uiQueueCount.get()) counter->UpdateCount(count);
+    GameEvent::OnTurretQueueCountChangeEvent(count);
 }
 
 BaseAmmoSlot* BubbleShooterManager::GetBubbleAmmoSlot(BubbleSlotName order) const {

@@ -20,6 +20,7 @@ class BoxCollider2D;
 
 namespace KelvoGame::Bubble {
 class BubbleEntity;
+class UIBubbleQueueCount;
 class GameLevel;
 }  // namespace KelvoGame::Bubble
 
@@ -127,6 +128,7 @@ private:
     void ReleaseThrow();
 
     engine::Ref<GameLevel> m_gameLevel;
+    engine::Ref<UIBubbleQueueCount> _uiQueueCount;  // the play screen's, when it has one
     std::array<engine::Ref<BaseAmmoSlot>, static_cast<int>(BubbleSlotName::Max)> _ammoSlots;
     BubbleShuffleBag<BubbleTypeColor> _typeColorRandom;
     std::list<BubbleTypeColor> m_ammoStack;  // the head is the next shot

@@ -14,7 +14,7 @@ namespace {
 
 // The UI layer: the UI camera draws it alone, over the game camera, without clearing.
 constexpr int kUiLayer = 5;
-constexpr float kUiCameraDepth = 1.0f;
+constexpr float kUiCameraDepth = 2.0f;  // over the content scenes' cameras, which stand at 1
 
 }  // namespace
 

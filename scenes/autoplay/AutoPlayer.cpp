@@ -16,6 +16,8 @@
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Random.h"
 #include "engine/runtime/Time.h"
+#include "presentation/GamePlayUIManager.h"
+#include "presentation/widget/UIProgressBar.h"
 #include "rules/BubbleScoreManager.h"
 #include "rules/logic/LogicManager.h"
 #include "ui/UIManager.h"
@@ -56,7 +58,8 @@ AutoPlayer::AutoPlayer(LevelRange range) : m_range(range), m_level(range.first) 
 
 std::string AutoPlayer::FormatLine(const LevelResult& r) {
     return "level " + std::to_string(r.level) + ": " + r.result + " score " + std::to_string(r.score) +
-           " boosters " + std::to_string(r.boosters) + " shots " + std::to_string(r.shots) + " frames " + std::to_string(r.frames) + " errors " +
+           " stars " + std::to_string(r.stars) + " boosters " + std::to_string(r.boosters) + " shots " +
+           std::to_string(r.shots) + " frames " + std::to_string(r.frames) + " errors " +
            std::to_string(r.errors);
 }
 
@@ -238,6 +241,9 @@ void AutoPlayer::Finish(std::string result, GameResultType outcome) {
     if (m_playScene) {
         if (const Play::BubbleScoreManager* score = CachedComponent<Play::BubbleScoreManager>::Instance())
             r.score = score->m_score();
+        if (const auto* screen = CachedComponent<Play::GamePlayUIManager>::Instance())
+            if (const Widget::UIProgressBar* bar = screen->m_uiProgressBar())
+                r.stars = bar->GetNumStarReached();
         if (GameLevel* level = CachedComponent<GameLevel>::Instance())
             r.shots = static_cast<int>(level->m_gameContext().m_shootHistory.size());
     }
@@ -272,7 +278,10 @@ void AutoPlayer::PrintLine(LevelResult& r) {
     // The end of a win adds to the score after the result is known; what counts is what was saved.
     LevelManager* levels = LevelManager::HasInstance() ? LevelManager::Instance() : nullptr;
     const LevelItemStatus* status = levels ? levels->GetLevelStatus(r.level) : nullptr;
-    if (r.IsDecided() && status && status->m_playCount() > m_playsBefore) r.score = status->m_lastScore;
+    if (r.IsDecided() && status && status->m_playCount() > m_playsBefore) {
+        r.score = status->m_lastScore;
+        r.stars = status->m_lastStars;
+    }
     std::printf("%s\n", FormatLine(r).c_str());
     std::fflush(stdout);
 }

@@ -37,6 +37,7 @@ public:
         // scene went away without a result).
         std::string result;
         int score = 0;
+        int stars = 0;     // the score bar's marks reached
         int boosters = 0;  // boosters of the booster bar it shot
         int shots = 0;
         int frames = 0;
@@ -53,7 +54,7 @@ public:
     bool m_isDone() const { return m_phase == Phase::Done; }
     const std::vector<LevelResult>& m_results() const { return m_levelResults; }
 
-    // "level N: RESULT score S boosters B shots K frames F errors E"
+    // "level N: RESULT score S stars T boosters B shots K frames F errors E"
     static std::string FormatLine(const LevelResult& result);
     // "autoplay: N levels, W won, L lost, S stuck, E errors"
     static std::string FormatSummary(const std::vector<LevelResult>& results);

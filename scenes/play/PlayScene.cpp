@@ -6,6 +6,7 @@
 #include "scenes/play/PlayEffects.h"
 #include "scenes/play/PlayEnvironment.h"
 #include "scenes/play/PlayGadgets.h"
+#include "scenes/play/PlayHud.h"
 #include "scenes/play/PlayLogic.h"
 #include "scenes/play/PlayScores.h"
 #include "scenes/play/PlayScreen.h"
@@ -25,6 +26,7 @@ void BuildGamePlayScene(engine::Scene&) {
     BuildPlayScreen(root->transform(), *scene);
     BuildPlayLogic(root->transform());
     BuildPlayShooter(root->transform(), *scene);
+    BuildPlayHud(root->transform(), *scene);
     BuildPlayScores(root->transform());
     BuildPlayCollectors(root->transform());
     BuildPlayGadgets(root->transform());

@@ -12,6 +12,7 @@
 #include "engine/scene/World.h"
 #include "goals/BucketScoreEntity.h"
 #include "presentation/BubbleScoreEntity.h"
+#include "scenes/play/PlayClips.h"
 #include "scenes/play/PlayTemplates.h"
 
 namespace KelvoGame::Bubble {
@@ -60,17 +61,6 @@ std::shared_ptr<engine::AnimationClip> AppearClip() {
     return clip;
 }
 
-std::shared_ptr<engine::AnimationClip> PulseClip() {
-    auto clip = std::make_shared<engine::AnimationClip>("pulse");
-    clip->wrapMode = engine::WrapMode::Once;
-    clip->SetLength(kPulseSeconds);
-    const engine::AnimationCurve pulse{
-        {0.0f, 1.0f}, {kPulseSeconds / 2.0f, kPulseScale}, {kPulseSeconds, 1.0f}};
-    clip->SetCurve("", engine::AnimatedProperty::LocalScaleX, pulse);
-    clip->SetCurve("", engine::AnimatedProperty::LocalScaleY, pulse);
-    return clip;
-}
-
 void BuildBubbleScore(GameObject& root) {
     auto* label = root.AddComponent<Play::BubbleScoreEntity>();
     label->textMesh = AddNumber(root, kBubbleScoreSize, engine::Color::white());
@@ -88,7 +78,7 @@ void BuildBucketScore(GameObject& root) {
     label->fadeOutDuration = kCatchFadeSeconds;
     auto* pulse = text->gameObject()->AddComponent<engine::Animation>();
     pulse->playAutomatically = false;
-    pulse->SetClip(PulseClip());
+    pulse->SetClip(PulseClip(kPulseSeconds, kPulseScale));
     label->scaleAnimation = pulse;
 }
 

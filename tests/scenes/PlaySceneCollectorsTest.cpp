@@ -193,6 +193,25 @@ TEST_F(PlaySceneCollectors, TheBlackHoleDrawsWhatFallsAlongItsPathAndScoresItOnA
     EXPECT_EQ(logs().ErrorCount(), 0) << ::testing::PrintToString(logs().Lines());
 }
 
+// Thrown up from inside the hole's zone (as the won level's fountain throws the last shots up from the
+// turret), a bubble that turns there never enters on its way down; it is drawn in as it leaves.
+TEST_F(PlaySceneCollectors, ABubbleThatTurnsInsideTheBlackHolesZoneIsStillDrawnIn) {
+    ASSERT_TRUE(OpenLevel(SmallBoard(TargetType::Collection, true)));
+    auto* hole = dynamic_cast<Play::ObsortBubbleCollectorManager*>(Collector());
+    ASSERT_NE(hole, nullptr);
+    const Play::ObsortToBlackhold* obsorter = hole->m_obsorter.get();
+    const float top = hole->transform()->position().y;
+    const int before = Score();
+    BubbleEntity* bubble = Drop(BoardBubbles(1).front(), {1.5f, top - 0.4f});
+    bubble->m_bubbleGraphic->m_rigidbody2D->SetVelocity({0.0f, 1.5f});
+    ASSERT_TRUE(StepUntil([&] { return obsorter->ContextCount() == 1 || Falling() == 0; }, 240));
+    ASSERT_EQ(obsorter->ContextCount(), 1) << "taken on its way out of the zone";
+    ASSERT_TRUE(StepUntil([&] { return obsorter->ContextCount() == 0; }, 300));
+    EXPECT_EQ(Score(), before + Play::SimpleBubbleCollectorManager::kCollectScore) << "scored once";
+    EXPECT_TRUE(StepUntil([] { return Falling() == 0; }, 120));
+    EXPECT_EQ(logs().ErrorCount(), 0) << ::testing::PrintToString(logs().Lines());
+}
+
 // The roof diamonds show where no bubble covers the roof and hide while the roof row is out of view;
 // an uncovered diamond flies to the goal icon.
 TEST_F(PlaySceneCollectors, RoofDiamondsShowHideWithTheRoofRowAndFlyToTheGoalIcon) {

@@ -192,5 +192,28 @@ TEST_F(PlaySceneEffects, TheFountainEndsWhenTheCountHoldsABubbleStillOnItsWay) {
     EXPECT_TRUE(logs().Contains(engine::LogLevel::Error, "StartFountain is running"));
 }
 
+// Over the black hole the collector lies just under the turret and takes only what falls into it: the
+// bubbles of a batch, fired from one point, must not knock each other down into it on their way up,
+// or they roll out of the play area. Every one comes down and is drawn in.
+TEST_F(PlaySceneEffects, AFountainOverTheBlackHoleRainsEveryBubbleIntoIt) {
+    engine::Random::InitState(3);
+    ASSERT_TRUE(OpenLevel(Board(TargetType::Collection, {{0, kRoofRow},
+                                                          {3, kRoofRow},
+                                                          {5, kRoofRow, BubbleType::BlackHoleBubble},
+                                                          {9, kRoofRow}})));
+    Shooter()->SetVirtualCount(60);
+    auto* fountain = engine::Object::FindObjectOfType<Play::BubbleFountain>();
+    ASSERT_NE(fountain, nullptr);
+    fountain->StartFountain();
+    ASSERT_TRUE(StepUntil(
+        [fountain] {
+            return !fountain->IsRunning() && GamePlayScene::m_gameEnv()->m_hangRootTr()->childCount() == 0;
+        },
+        1200));
+    EXPECT_FALSE(logs().Contains(engine::LogLevel::Error, "CollectEscapeBubble"))
+        << ::testing::PrintToString(logs().Lines());
+    EXPECT_EQ(logs().ErrorCount(), 0) << ::testing::PrintToString(logs().Lines());
+}
+
 }  // namespace
 }  // namespace KelvoGame::Bubble

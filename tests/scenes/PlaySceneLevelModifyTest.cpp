@@ -117,7 +117,9 @@ TEST_F(PlaySceneLevelModify, DroppingAllLetsEveryBubbleFallOnce) {
     EXPECT_EQ(OnBoard(), 0);
     EXPECT_EQ(GamePlayScene::m_gameEnv()->m_hangRootTr()->childCount(), kBubbles);
     EXPECT_EQ(heard.events, (std::vector<std::string>{"success", "complete"}));
-    EXPECT_TRUE(StepUntil([] { return GamePlayScene::m_gameEnv()->m_hangRootTr()->childCount() == 0; }, 300));
+    // The dropped board falls, and the cleared board is a win: the shots left go up in its fountain and
+    // come down too.
+    EXPECT_TRUE(StepUntil([] { return GamePlayScene::m_gameEnv()->m_hangRootTr()->childCount() == 0; }, 600));
     EXPECT_EQ(logs().ErrorCount(), 0) << ::testing::PrintToString(logs().Lines());
 }
 

@@ -116,7 +116,7 @@ TEST(GameUtil, StreamAssetPathsLieInTheReadOnlyAssetFolder) {
     const std::filesystem::path path = GameUtil::GetStreamAssetFullPath("MainMenu", "menu_scene.jpg");
     EXPECT_EQ(path.filename(), "menu_scene.jpg");
     EXPECT_EQ(path.parent_path().filename(), "MainMenu");
-    EXPECT_EQ(path.parent_path().parent_path(), engine::AssetFolder::StreamingAssetsPath());
+    EXPECT_EQ(path, engine::AssetFolder::StreamingAssetPath("MainMenu/menu_scene.jpg")) << "the shipped or generated picture";
 }
 
 TEST(GameUtil, SpriteSizeIsItsRectInWorldUnits) {

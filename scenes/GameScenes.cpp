@@ -5,6 +5,8 @@
 
 #include "app/DefaultScene.h"
 #include "app/Definition.h"
+#include "app/DeveloperKeys.h"
+#include "app/Fps.h"
 #include "app/GameApp.h"
 #include "app/LevelManager.h"
 #include "app/LevelScene.h"
@@ -37,6 +39,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ImageResources.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "scenes/KernelUI.h"
@@ -108,6 +111,26 @@ SceneManager* Scenes() {
     return CachedComponent<SceneManager>::Instance();
 }
 
+// The frame-rate readout, a developer aid: top left of the portrait view, over everything.
+constexpr engine::Vector3 kFpsReadoutPosition{-3.5f, 6.3f, 0.0f};
+constexpr int kFpsReadoutFontSize = 24;
+constexpr float kFpsReadoutCharacterSize = 0.12f;
+constexpr int kFpsReadoutSortingOrder = 2000;
+
+// Hidden until its key is pressed.
+void BuildDeveloperAids() {
+    engine::GameObject* readout = engine::GameObject::Create("Fps");
+    readout->transform()->SetPosition(kFpsReadoutPosition);
+    auto* text = readout->AddComponent<engine::TextMesh>();
+    text->fontSize = kFpsReadoutFontSize;
+    text->characterSize = kFpsReadoutCharacterSize;
+    text->anchor = engine::TextAnchor::UpperLeft;
+    text->sortingOrder = kFpsReadoutSortingOrder;
+    readout->AddComponent<Fps>();
+    readout->SetActive(false);
+    engine::GameObject::Create("DeveloperKeys")->AddComponent<DeveloperKeys>()->m_fpsReadout = readout;
+}
+
 }  // namespace
 
 void RegisterGameScenes(engine::SceneRegistry& scenes) {
@@ -156,6 +179,7 @@ void BuildKernelScene(engine::Scene&) {
     attribution->AddComponent<SdkSupportNS::AttributionService>();
     app->AddComponent<GameApp>();
     engine::GameObject::Create("DefaultScene", app->transform())->AddComponent<DefaultScene>();
+    BuildDeveloperAids();
 }
 
 void BuildMainMenuScene(engine::Scene&) {

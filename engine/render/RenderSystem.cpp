@@ -8,6 +8,7 @@
 #include "engine/render/QuadItem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
+#include "engine/runtime/Log.h"
 #include "engine/scene/World.h"
 
 namespace engine {
@@ -125,6 +126,9 @@ void RenderSystem::OnRender() {
         DrawView(view, false);
     if (anyOverlay) DrawView(ScreenOverlayView(), true);
     m_renderer->EndFrame();
+    for (const std::filesystem::path& file : m_captures)
+        if (!m_renderer->SaveFrame(file)) Log::Error("cannot capture the screen into " + file.string());
+    m_captures.clear();
     m_debugLines.clear();
 }
 

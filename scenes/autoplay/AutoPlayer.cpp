@@ -118,6 +118,9 @@ void AutoPlayer::OpenLevel() {
     if (!scenes || !scenes->CurrentScene() || scenes->IsInSceneTransition() || !levels ||
         !levels->m_levelInfoIsLoaded)
         return;
+    // Back from a level, the play scene may still stand a few frames before the shell starts its way to
+    // the level select: a level opened from there would take that switch for a refusal.
+    if (scenes->CurrentScene()->SceneType() == SceneInfo::Type::GamePlay) return;
     m_levelStartFrame = engine::Time::frameCount();
     m_levelStartErrors = m_errors.m_errorCount();
     m_lockedFrames = 0;

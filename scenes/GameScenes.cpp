@@ -14,7 +14,6 @@
 #include "app/LoadingBackground.h"
 #include "app/LoadingUIManager.h"
 #include "app/MainMenuSceneLoader.h"
-#include "app/MenuScene.h"
 #include "app/Player.h"
 #include "app/ResourceManager.h"
 #include "app/SceneInfo.h"
@@ -43,12 +42,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "scenes/KernelUI.h"
-#include "scenes/LevelListShell.h"
-#include "scenes/ShellBackground.h"
-#include "scenes/ShellButton.h"
+#include "scenes/MainMenuScene.h"
+#include "scenes/levelselect/WorldMapScene.h"
 #include "scenes/play/PlayScene.h"
-#include "scenes/popups/CoinBarAndSlider.h"
-#include "scenes/popups/PopupFrame.h"
+#include "ui/levelselect/LevelGame.h"
 
 namespace KelvoGame::Bubble {
 
@@ -56,8 +53,6 @@ namespace {
 
 // Above everything the content scenes draw.
 constexpr int kCoverSortingOrder = 1000;
-// The level select's coin bar and side panel: over its pictures, under the popups.
-constexpr int kLevelCanvasSortingOrder = 10;
 // The native advert's box on the loading overlay, as parts of the screen: the middle band, above the
 // spinner.
 constexpr engine::Vector2 kNativeAdAnchorMin{0.05f, 0.4f};
@@ -107,10 +102,6 @@ void BuildLoadingCovers() {
     engine::GameObject::Create("LoadingBackground", root->transform())->AddComponent<LoadingBackground>();
 }
 
-SceneManager* Scenes() {
-    return CachedComponent<SceneManager>::Instance();
-}
-
 // The frame-rate readout, a developer aid: top left of the portrait view, over everything.
 constexpr engine::Vector3 kFpsReadoutPosition{-3.5f, 6.3f, 0.0f};
 constexpr int kFpsReadoutFontSize = 24;
@@ -136,7 +127,8 @@ void BuildDeveloperAids() {
 void RegisterGameScenes(engine::SceneRegistry& scenes) {
     scenes.Register(Definition::KernelSceneName, BuildKernelScene);
     scenes.Register(SceneInfo::SceneTypeToName(SceneInfo::Type::MainMenu), BuildMainMenuScene);
-    scenes.Register(SceneInfo::SceneTypeToName(SceneInfo::Type::Level), BuildLevelSceneGrid);
+    scenes.Register(SceneInfo::SceneTypeToName(SceneInfo::Type::Level),
+                    [](engine::Scene&) { BuildLevelSceneGrid(); });
     scenes.Register(SceneInfo::SceneTypeToName(SceneInfo::Type::GamePlay), BuildGamePlayScene);
 }
 
@@ -182,30 +174,16 @@ void BuildKernelScene(engine::Scene&) {
     BuildDeveloperAids();
 }
 
-void BuildMainMenuScene(engine::Scene&) {
-    engine::GameObject* root = engine::GameObject::Create("MainMenuScene");
-    auto* menu = root->AddComponent<MenuScene>();
-    ShellBackground::Create("MainMenu", "menu_scene.jpg", root->transform());
-    ShellButton::Create(
-        "Play", {0.0f, -2.0f, 0.0f}, [menu] { menu->OnPlayButtonClick(); }, root->transform());
-}
-
-void BuildLevelSceneGrid(engine::Scene&) {
+void BuildLevelSceneGrid() {
     engine::GameObject* root = engine::GameObject::Create("LevelSceneGrid");
-    root->AddComponent<LevelScene>();
-    ShellBackground::Create("LevelScene", "Bg.jpg", root->transform());
+    root->SetActive(false);  // the scene wakes with its references set
+    auto* scene = root->AddComponent<LevelScene>();
     root->AddComponent<UIViewDecorService>();
-    engine::GameObject::Create("LevelList", root->transform())->AddComponent<LevelListShell>();
-    engine::GameObject* canvas =
-        Popups::BuildPopupCanvas("LevelCanvas", root->transform(), kLevelCanvasSortingOrder);
-    Popups::BuildTopBar(canvas->transform());
-    Popups::BuildSideSlider(canvas->transform());
-    ShellButton::Create(
-        "Menu", {0.0f, -4.0f, 0.0f},
-        [] {
-            if (SceneManager* scenes = Scenes()) scenes->LoadScene(SceneInfo::Type::MainMenu, nullptr, 0.25f);
-        },
-        root->transform());
+    auto* game =
+        engine::GameObject::Create("LevelGame", root->transform())->AddComponent<LevelSelect::LevelGame>();
+    scene->levelGame = game;
+    BuildWorldMap(root->transform(), game);
+    root->SetActive(true);
 }
 
 }  // namespace KelvoGame::Bubble

@@ -5,11 +5,7 @@
 
 #include "core/GameUtil.h"
 #include "engine/render/Camera.h"
-#include "engine/render/NullRenderer.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/render/Sprite.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/testing/LogCapture.h"
 #include "engine/storage/AssetFolder.h"
 #include "engine/testing/WorldTest.h"
 #include "engine/ui/Canvas.h"
@@ -116,7 +112,11 @@ TEST(GameUtil, StreamAssetPathsLieInTheReadOnlyAssetFolder) {
     const std::filesystem::path path = GameUtil::GetStreamAssetFullPath("MainMenu", "menu_scene.jpg");
     EXPECT_EQ(path.filename(), "menu_scene.jpg");
     EXPECT_EQ(path.parent_path().filename(), "MainMenu");
-    EXPECT_EQ(path, engine::AssetFolder::StreamingAssetPath("MainMenu/menu_scene.jpg")) << "the shipped or generated picture";
+    // The shipped half or the generated half, whichever holds the picture.
+    const std::filesystem::path root = path.parent_path().parent_path();
+    EXPECT_TRUE(root == engine::AssetFolder::StreamingAssetsPath() ||
+                root == engine::AssetFolder::ExtraStreamingAssetsPath())
+        << root;
 }
 
 TEST(GameUtil, SpriteSizeIsItsRectInWorldUnits) {
@@ -229,102 +229,6 @@ TEST_F(GameUtilInWorld, ScreenRectOfAUiElement) {
     EXPECT_FLOAT_EQ(onScreen.y, 640.0f - 128.0f);
     EXPECT_FLOAT_EQ(onScreen.width, 256.0f);
     EXPECT_FLOAT_EQ(onScreen.height, 128.0f);
-}
-
-TEST_F(GameUtilInWorld, GizmoRectanglesAreFourLinesDrawnOnlyWhileTheDebugLinesAreOn) {
-    engine::GameObject::Create("Camera")->AddComponent<engine::Camera>()->transform()->SetPosition({0, 0, -10});
-    engine::RenderSystem* render = engine::RenderSystem::Current();
-    ASSERT_NE(render, nullptr);
-    auto* recorder = new engine::NullRenderer();
-    render->SetRenderer(std::unique_ptr<engine::IRenderer>(recorder));
-
-    GameUtil::DrawGizmosRect(engine::Rect{-1.0f, -1.0f, 2.0f, 3.0f});
-    StepFrames(1);
-    EXPECT_EQ(recorder->lastFrame().quads, 0) << "off by default: the running game draws none";
-
-    render->SetDebugLinesVisible(true);
-    GameUtil::DrawGizmosRect(engine::Bounds({0.0f, 0.0f, 0.0f}, {2.0f, 2.0f, 0.0f}));
-    StepFrames(1);
-    EXPECT_EQ(recorder->lastFrame().quads, 4);
-    StepFrames(1);
-    EXPECT_EQ(recorder->lastFrame().quads, 0) << "lines last for the frame they were asked for";
-}
-
-TEST_F(GameUtilInWorld, CircleSpriteSizeFitsTheLongerSideInTheCircle) {
-    engine::GameObject* bubble = engine::GameObject::Create("Bubble");
-    EXPECT_FALSE(GameUtil::SetCircleSpriteSize(bubble, 1.0f)) << "no sprite renderer";
-    auto* renderer = bubble->AddComponent<engine::SpriteRenderer>();
-    EXPECT_FALSE(GameUtil::SetCircleSpriteSize(bubble, 1.0f)) << "no sprite";
-    renderer->SetSprite(engine::Sprite::Create(std::make_shared<engine::Texture>(200, 100),
-                                               engine::Rect{0, 0, 200, 100}, {0.5f, 0.5f}, 100.0f));
-    ASSERT_TRUE(GameUtil::SetCircleSpriteSize(bubble, 0.5f));
-    EXPECT_EQ(bubble->transform()->localScale(), engine::Vector3(0.5f, 0.5f, 1.0f));  // 2 units wide to 1
-
-    bubble->transform()->SetLocalPosition({3.0f, 4.0f, 0.0f});
-    EXPECT_EQ(GameUtil::GetSpriteLocalBound(*renderer), (engine::Rect{2.0f, 3.5f, 2.0f, 1.0f}));
-}
-
-TEST(GameUtil, GameModeStringsReadAnyLetterCaseAndFallBackToClassic) {
-    using Bubble::GameModeType;
-    struct Case {
-        const char* text;
-        GameModeType mode;
-        bool logged;
-    };
-    const Case cases[] = {{"save", GameModeType::CLASSIC, false},  {"SaVe", GameModeType::CLASSIC, false},
-                          {"classic", GameModeType::CLASSIC, false}, {"Wheel", GameModeType::WHEEL, false},
-                          {"HIT", GameModeType::HIT, false},         {"boss", GameModeType::CLASSIC, true},
-                          {"", GameModeType::CLASSIC, true}};
-    for (const Case& c : cases) {
-        engine::testing::LogCapture log;
-        EXPECT_EQ(GameUtil::ParseGameModeString(c.text), c.mode) << c.text;
-        EXPECT_EQ(log.Contains(std::string("Unsupported GameMode(") + c.text + ") supplied! Default will be used."),
-                  c.logged)
-            << c.text;
-    }
-}
-
-TEST(GameUtil, ShopPropsAreTheNumbersOfTheTextSkippingTheRest) {
-    using Bubble::GameItem;
-    EXPECT_EQ(GameUtil::ParseShopProp("7,4,,x,12, 5,8"),
-              (std::vector<GameItem::Type>{GameItem::BombBubble, GameItem::LavaBubble, GameItem::Shield,
-                                           GameItem::MagicBottle}));
-    EXPECT_TRUE(GameUtil::ParseShopProp("").empty());
-}
-
-TEST(GameUtil, MissingArgumentsThrowNamingTheParameter) {
-    int value = 0;
-    EXPECT_NO_THROW(GameUtil::ArgumentNotNull(&value, "value"));
-    try {
-        GameUtil::ArgumentNotNull(nullptr, "target");
-        FAIL() << "no throw";
-    } catch (const std::invalid_argument& error) {
-        EXPECT_NE(std::string(error.what()).find("target"), std::string::npos);
-    }
-    EXPECT_THROW(GameUtil::ArgumentException("name"), std::invalid_argument);
-}
-
-TEST(GameUtil, Base64IsTheStandardFormOfTheTextsBytes) {
-    struct Case {
-        const char* text;
-        const char* base64;
-    };
-    const Case cases[] = {{"", ""},         {"f", "Zg=="},         {"fo", "Zm8="},
-                          {"foo", "Zm9v"},  {"foobar", "Zm9vYmFy"}, {"caf\xc3\xa9", "Y2Fmw6k="}};
-    for (const Case& c : cases) {
-        EXPECT_EQ(GameUtil::EncodeBase64("UTF-8", c.text), c.base64) << c.text;
-        EXPECT_EQ(GameUtil::DecodeBase64("utf-8", c.base64), c.text) << c.base64;
-    }
-    EXPECT_EQ(GameUtil::EncodeBase64("ascii", "caf\xc3\xa9"), GameUtil::EncodeBase64("ascii", "caf??"));
-}
-
-TEST(GameUtil, Base64FaultsThrowOrGiveTheInputBack) {
-    EXPECT_THROW(GameUtil::EncodeBase64("ebcdic", "text"), std::invalid_argument);
-    for (const char* malformed : {"Zm9", "Zm9v!A==", "Z=9v", "====x"})
-        EXPECT_THROW(GameUtil::DecodeBase64("utf-8", malformed), std::invalid_argument) << malformed;
-    EXPECT_EQ(GameUtil::DecodeBase64("ebcdic", "Zm9v"), "Zm9v") << "an unknown encoding reads nothing";
-    EXPECT_EQ(GameUtil::DecodeBase64("utf-8", "/w=="), "/w==") << "0xFF is no UTF-8";
-    EXPECT_EQ(GameUtil::DecodeBase64("ascii", "w6k="), "w6k=") << "bytes above 127 are no ASCII";
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include "scenes/play/PlayScreen.h"
 #include "scenes/play/PlayShooter.h"
 #include "scenes/play/PlayTurn.h"
+#include "scenes/popups/PopupFrame.h"
+#include "scenes/popups/ResultPopups.h"
 
 namespace KelvoGame::Bubble {
 
@@ -32,6 +34,7 @@ void BuildGamePlayScene(engine::Scene&) {
     BuildPlayGadgets(root->transform());
     BuildPlayTurn(root->transform(), *scene);
     BuildPlayEffects(root->transform());
+    Popups::BuildResultPopups(Popups::BuildPopupCanvas("ResultCanvas", root->transform())->transform());
     root->SetActive(true);
 }
 

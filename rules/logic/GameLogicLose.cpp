@@ -1,20 +1,49 @@
 #include "rules/logic/GameLogicLose.h"
 
+#include "app/DoubleCoinHelper.h"
+#include "app/Player.h"
+#include "app/sdk/GameAnalyticsManager.h"
+#include "app/sdk/SdkSupportManager.h"
 #include "board/GameEnv.h"
 #include "board/GameState.h"
+#include "board/PlaySceneSettings.h"
 #include "core/CachedComponent.h"
 #include "engine/runtime/Log.h"
 #include "goals/BaseGameTarget.h"
+#include "presentation/GamePlayUIManager.h"
 #include "presentation/MainCharacter.h"
+#include "rules/BubbleScoreManager.h"
 #include "rules/GameMode.h"
 #include "rules/logic/LevelEnd.h"
 #include "rules/logic/LogicManager.h"
+#include "ui/UIManager.h"
+#include "ui/UIPopup.h"
+#include "ui/gameui/UILosePopup.h"
+#include "ui/startgame/UIStartGamePopup.h"
 
 namespace KelvoGame::Bubble::Play {
 
 namespace {
 
 constexpr float kReturnDelay = 1.1f;  // seconds the lost board stays in view
+constexpr float kLeaveDelay = 0.2f;   // after the lose popup, before the level select loads
+constexpr float kAdAfterPopup = 0.5f;
+
+using Page = SdkSupportNS::SdkSupportManager::PlcType;
+
+SdkSupportNS::SdkSupportManager* Sdk() {
+    return SdkSupportNS::SdkSupportManager::HasInstance() ? SdkSupportNS::SdkSupportManager::Instance()
+                                                          : nullptr;
+}
+
+int PlayedLevel() {
+    const PlaySceneSettings* settings = CachedComponent<PlaySceneSettings>::Instance();
+    return settings ? settings->m_levelName : 0;
+}
+
+bool IsActive(const engine::Component* component) {
+    return component && component->gameObject()->activeSelf();
+}
 
 }  // namespace
 
@@ -50,7 +79,54 @@ engine::Routine GameLogicLose::LogicCoroutine() {
         state->ChangeResultType(GameResultType::Lost);
     engine::Log::Info("level lost");
     if (MainCharacter* character = CachedComponent<MainCharacter>::Instance()) character->PlayFailAnim();
-    co_yield LevelEnd::ReturnToLevelSelect(GameResultType::Lost, kReturnDelay);
+    co_yield engine::Wait::Seconds(kReturnDelay);
+    co_yield ShowLosePopup();
+    if (m_retryLevel && GamePlayUIManager::CanPlayAgain()) {
+        m_startPopup = GamePlayUIManager::ShowStartPopup(PlayedLevel());
+        co_yield engine::Wait::While([this] { return IsActive(m_startPopup.get()); });
+        if (GameUI::UIStartGamePopup* start = m_startPopup.get(); start && start->m_isPlayButtonClick()) {
+            PlayAgain(*start);
+            co_return;
+        }
+    }
+    co_yield LevelEnd::ReturnToLevelSelect(GameResultType::Lost, m_losePopup ? kLeaveDelay : 0.0f);
+}
+
+engine::Routine GameLogicLose::ShowLosePopup() {
+    m_retryLevel = false;
+    UI::UIPopup* popup = UI::UIManager::HasInstance()
+                             ? UI::UIManager::Instance()->ShowPopup(UI::UIPopupNameType::Lose, false)
+                             : nullptr;
+    auto* lose = popup ? popup->GetComponent<GameUI::UILosePopup>() : nullptr;
+    m_losePopup = lose;
+    // A play scene without the popup goes back to the map at once.
+    if (!lose) co_return;
+    SdkSupportNS::SdkSupportManager* sdk = Sdk();
+    const bool isNative = sdk && sdk->NeedShowNativeAd(Page::FAIL, false, true);
+    const BubbleScoreManager* scores = CachedComponent<BubbleScoreManager>::Instance();
+    lose->m_onButtonRetryClickEvent.Subscribe(this, &GameLogicLose::OnRetryClick);
+    lose->UpdateWith(isNative, PlayedLevel(),
+                     DoubleCoinHelper::GetFailRewardCoins(scores ? scores->m_score() : 0, false));
+    co_yield engine::Wait::Seconds(kAdAfterPopup);
+    if ((sdk = Sdk())) {
+        sdk->ShowGameAd(1, Page::FAIL);
+        if (!isNative) sdk->ShowBanner();
+    }
+    co_yield engine::Wait::While([this] { return IsActive(m_losePopup.get()); });
+}
+
+void GameLogicLose::OnRetryClick() {
+    if (UI::UIManager::HasInstance()) UI::UIManager::Instance()->HidePopup(UI::UIPopupNameType::Lose, false);
+    if (Player::HasInstance()) Player::Instance()->ConsumeUnusedGameItems();
+    m_retryLevel = true;
+}
+
+void GameLogicLose::PlayAgain(GameUI::UIStartGamePopup& start) {
+    if (Analytics::GameAnalyticsManager* analytics = Analytics::GameAnalyticsManager::Instance())
+        analytics->FailLevel(PlayedLevel());
+    // Reported here, so leaving the app during the replay does not report this loss again.
+    if (Player::HasInstance()) Player::Instance()->m_isPushedFinishLevel(true);
+    GamePlayUIManager::PlayAgain(start);
 }
 
 void GameLogicLose::OnFinish(bool stopped) {

@@ -22,6 +22,7 @@
 #include "rules/logic/LogicManager.h"
 #include "ui/UIManager.h"
 #include "ui/UIPopup.h"
+#include "ui/gameui/UILosePopup.h"
 #include "ui/startgame/LevelStartOpener.h"
 #include "ui/startgame/UIStartGamePopup.h"
 
@@ -248,6 +249,7 @@ void AutoPlayer::Finish(std::string result, GameResultType outcome) {
             r.shots = static_cast<int>(level->m_gameContext().m_shootHistory.size());
     }
     m_phase = Phase::Leaving;
+    m_loseHand.Reset();
     m_phaseFrames = 0;
 }
 
@@ -259,6 +261,13 @@ void AutoPlayer::Leave() {
     const Play::LogicManager* logic =
         switching || !m_playScene ? nullptr : CachedComponent<Play::LogicManager>::Instance();
     const bool stuck = m_levelResults.back().result == kStuck;
+    if (!switching && m_input) {
+        const UI::UIPopup* shown = UI::UIManager::HasInstance()
+                                       ? UI::UIManager::Instance()->GetPopupByName(UI::UIPopupNameType::Lose)
+                                       : nullptr;
+        const auto* lose = shown ? shown->GetComponent<GameUI::UILosePopup>() : nullptr;
+        if (lose && lose->gameObject()->activeSelf()) m_loseHand.Step(*m_input, *lose);
+    }
     if (!stuck && (switching || (logic && logic->IsLogicRunning())) && m_phaseFrames < kLeaveFrameLimit)
         return;
     PrintLine(m_levelResults.back());

@@ -10,6 +10,7 @@
 #include "scenes/autoplay/AimChooser.h"
 #include "scenes/autoplay/ErrorLogCounter.h"
 #include "scenes/autoplay/LevelRange.h"
+#include "scenes/autoplay/LosePopupHand.h"
 #include "scenes/autoplay/StartPopupHand.h"
 #include "scenes/autoplay/TurretHand.h"
 
@@ -88,6 +89,7 @@ private:
     engine::InputEvents* m_input = nullptr;  // the world's input queue, where the hand's touches go
     TurretHand m_hand;
     StartPopupHand m_popupHand;
+    LosePopupHand m_loseHand;             // leaves a lost level by the lose popup
     std::optional<AimChooser> m_chooser;  // on the board of the level being played
     std::vector<AimChooser::Candidate> m_candidates;
     bool m_swappedThisTurn = false;  // one swap a shot, so two bubbles never swap back and forth

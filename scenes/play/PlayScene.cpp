@@ -12,6 +12,7 @@
 #include "scenes/play/PlayScreen.h"
 #include "scenes/play/PlayShooter.h"
 #include "scenes/play/PlayTurn.h"
+#include "scenes/popups/PlayPopups.h"
 
 namespace KelvoGame::Bubble {
 
@@ -32,6 +33,7 @@ void BuildGamePlayScene(engine::Scene&) {
     BuildPlayGadgets(root->transform());
     BuildPlayTurn(root->transform(), *scene);
     BuildPlayEffects(root->transform());
+    Popups::BuildPlayPopups(root->transform());
     root->SetActive(true);
 }
 

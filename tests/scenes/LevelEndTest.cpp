@@ -46,6 +46,7 @@ TEST_F(LevelEnd, ALostLevelIsSavedOpensNothingAndReturnsToTheLevelSelect) {
     ASSERT_TRUE(Shoot({0.0f, 1.0f}));
     ASSERT_TRUE(StepUntil([] { return Result() != GameResultType::None; }, 600));
     EXPECT_EQ(Result(), GameResultType::Lost);
+    ASSERT_TRUE(LeaveByTheLosePopup());
     ASSERT_TRUE(BackOnTheLevelSelect());
     EXPECT_EQ(Status(1).m_loseCount, 1);
     EXPECT_EQ(Status(1).m_winCount, 0);

@@ -16,6 +16,7 @@ void Fps::Start() {
         return;
     }
     timeleft = updateInterval;
+    engine::Time::SetTargetFrameRate(kTargetFrameRate);
 }
 
 void Fps::Update() {

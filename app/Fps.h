@@ -9,6 +9,7 @@ namespace KelvoGame::Bubble {
 // per second on the text of its object, red below 10, yellow below 30, green above.
 class Fps : public engine::Behaviour {
 public:
+    static constexpr int kTargetFrameRate = 60;
     float updateInterval = 0.5f;  // seconds of scaled time
 
 private:

@@ -18,6 +18,7 @@
 #include "core/GameEvent.h"
 #include "engine/render/Camera.h"
 #include "engine/runtime/Log.h"
+#include "engine/runtime/Time.h"
 #include "engine/scene/World.h"
 #include "engine/storage/DataFolder.h"
 
@@ -53,6 +54,7 @@ void GameApp::Start() {
 }
 
 engine::Routine GameApp::StartLoad() {
+    engine::Time::SetTargetFrameRate(TargetFrameRate);
     // Scene objects hear the pointer through the event system, never from the cameras directly.
     for (engine::Camera* camera : engine::Camera::allCameras())
         camera->SetEventMask(0);

@@ -17,6 +17,7 @@ class GameApp : public Singleton<GameApp> {
 public:
     static constexpr int PrewarmRowCount = 500;
     static constexpr float DefaultSceneDelay = 0.5f;
+    static constexpr int TargetFrameRate = 60;
 
     bool m_isKernelLoaded = false;  // set once the kernel's last start-up step is done; never reset
     // Set when the start-up stopped for good (no level header, no level or service manager): the game

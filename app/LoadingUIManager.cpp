@@ -30,10 +30,19 @@ void LoadingUIManager::ShowLoading(float fadeInDuration, bool logo) {
         if (m_mainLogoUI) m_mainLogoUI->ShowLogo();
         return;
     }
-    if (!m_loadingUI || m_loadingUI->gameObject()->activeSelf()) return;
+    if (!m_loadingUI) return;
     LoadingUI* overlay = m_loadingUI.get();
-    overlay->gameObject()->SetActive(true);
-    overlay->SetAlpha(0.0f);
+    // A show during the fade-out takes the overlay back from where the fade has brought it; dropped,
+    // the overlay would vanish in the middle of the switch that asked for it.
+    const bool fadingOut = m_isHidingUI && overlay->gameObject()->activeSelf();
+    if (overlay->gameObject()->activeSelf() && !fadingOut) return;
+    if (fadingOut) {
+        engine::Tweens::Kill(overlay);
+        m_isHidingUI = false;
+    } else {
+        overlay->gameObject()->SetActive(true);
+        overlay->SetAlpha(0.0f);
+    }
     engine::Tweens::To<float>([overlay] { return overlay->Alpha(); },
                               [overlay](float a) { overlay->SetAlpha(a); }, 1.0f, fadeInDuration)
         .SetEase(engine::Ease::InOutSine)

@@ -21,6 +21,7 @@ public:
     static constexpr float NativeAdPadding = 5.0f;
 
     // The logo (logo true) or the overlay faded in; nothing while the logo shows or the overlay is up.
+    // During the overlay's fade-out the fade turns back in from where it is.
     void ShowLoading(float fadeInDuration, bool logo);
     // Hides the logo and fades the overlay out.
     void HideLoadingUI(float fadeoutSpeed);

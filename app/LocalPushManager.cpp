@@ -23,6 +23,7 @@ LocalPushManager::LocalPushManager() {
 
 void LocalPushManager::Start() {
     _playerProfile = Player::Instance();
+    _inventory = _playerProfile ? &_playerProfile->m_inventory : nullptr;
     _levelMsg = LevelManager::Instance();
 }
 

@@ -9,6 +9,7 @@
 
 namespace KelvoGame::Bubble {
 
+class Inventory;
 class LevelManager;
 class Player;
 
@@ -49,6 +50,7 @@ private:
     void OnApplicationPause(bool paused) override;
     void OnApplicationFocus(bool focused) override;
 
+    Inventory* _inventory = nullptr;  // the player's, which lives as long as the profile
     engine::Ref<Player> _playerProfile;
     engine::Ref<LevelManager> _levelMsg;
     bool _isFocused = false;

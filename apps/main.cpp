@@ -26,6 +26,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Random.h"
+#include "engine/runtime/Time.h"
 #include "engine/runtime/XorShift.h"
 #include "engine/scene/World.h"
 #include "engine/skeleton/SkeletonSystem.h"
@@ -35,6 +36,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UiSystem.h"
 #include "scenes/DemoScene.h"
+#include "scenes/DiagnosticsScene.h"
 #include "scenes/GameScenes.h"
 #include "scenes/LevelLauncher.h"
 #include "scenes/ShellTour.h"
@@ -58,8 +60,13 @@ constexpr int kHeadlessFrames = 600;
 // A window frame longer than this (a stall, a dragged window) counts as this long, so the game
 // never jumps far ahead in one step.
 constexpr float kMaxFrameTime = 0.1f;
-// Without vsync the loop paces itself to about this.
-constexpr auto kPacedFrame = std::chrono::microseconds(16667);
+// Without vsync the loop paces itself to the game's target frame rate.
+std::chrono::steady_clock::duration PacedFrame() {
+    const int rate = engine::Time::targetFrameRate();
+    if (rate <= 0) return {};
+    return std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double>(1.0 / rate));
+}
 
 using KelvoGame::Desktop::Options;
 using KelvoGame::Desktop::Screenshot;
@@ -95,9 +102,11 @@ bool TakeScreenshots(const Options& options, int frame, const engine::SdlBackend
     return written;
 }
 
-// The game's scenes and the engine's demo, then the first scene; false when it is unknown.
+// The game's scenes, the engine's demo and the developers' scene, then the first scene; false when it is
+// unknown.
 bool OpenFirstScene(engine::World& world, const std::string& scene) {
     KelvoGame::DemoScene::Register(world.scenes());
+    KelvoGame::DiagnosticsScene::Register(world.scenes());
     KelvoGame::Bubble::RegisterGameScenes(world.scenes());
     if (!world.scenes().IsRegistered(scene)) {
         std::fprintf(stderr, "kelvo-bubble: no scene named %s\n", scene.c_str());
@@ -210,7 +219,7 @@ int RunWindow(const Options& options, engine::SdlBackend& backend) {
         }
         shotsWritten = TakeScreenshots(options, frame, &backend) && shotsWritten;
         backend.Present();
-        if (!backend.vsync()) std::this_thread::sleep_until(now + kPacedFrame);
+        if (!backend.vsync()) std::this_thread::sleep_until(now + PacedFrame());
         if (!RunsOn(options, frame, options.frames, autoplayer)) break;
     }
     PrintSummary(world);

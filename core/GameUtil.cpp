@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 
 #include "core/RecyclableObject.h"
 #include "engine/pool/PoolSystem.h"
@@ -83,7 +84,7 @@ int GameUtil::IsNightByLevelName(int level) {
 }
 
 std::string GameUtil::GetStreamAssetFullPath(const std::string& folder, const std::string& fileName) {
-    return (engine::AssetFolder::StreamingAssetsPath() / folder / fileName).string();
+    return engine::AssetFolder::StreamingAssetPath(std::filesystem::path(folder) / fileName).string();
 }
 
 engine::Vector2 GameUtil::GetSpriteOriginalSize(const engine::Sprite& sprite) {

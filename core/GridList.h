@@ -161,8 +161,8 @@ private:
 
     ObjectPool<Row> m_rowPool;
     int m_bufferHeight = 0;
-    std::vector<Row*> m_buffer;                  // slot WrayHeight(y) holds row y or null
-    IntrusiveList<Row> m_cellRowsList;           // highest row first, heights consecutive
+    std::vector<Row*> m_buffer;         // slot WrayHeight(y) holds row y or null
+    IntrusiveList<Row> m_cellRowsList;  // highest row first, heights consecutive
     bool _removeUnusedHeadRow = true;
     bool _removeUnusedTailRow = true;
 };

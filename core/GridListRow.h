@@ -27,7 +27,7 @@ public:
     bool IsRenderSpawned = false;
     bool IsRootRow = false;  // kept while empty, like an occupied row; Reset clears it
     bool IsDestroy = false;  // for the row's owner; the store itself never reads it
-    Node rowNode{this};  // made once and reused for every list the row joins
+    Node rowNode{this};      // made once and reused for every list the row joins
 
     GridListRow() { SetMaxRange(-10, 20); }
     GridListRow(const GridListRow&) = delete;

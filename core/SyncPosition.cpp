@@ -2,7 +2,7 @@
 
 namespace KelvoGame {
 
-void SyncPosition::Update() {
+void SyncPosition::LateUpdate() {
     if (!m_targetTransform) return;
     engine::Vector3 position = m_targetTransform->position();
     if (m_ignoreZ) position.z = transform()->position().z;

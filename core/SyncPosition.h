@@ -12,7 +12,8 @@ public:
     engine::Ref<engine::Transform> m_targetTransform;  // set in the scene
 
 private:
-    void Update() override;
+    // After the frame's moves, tweens and animations: in Update it would trail a tweened target by a frame.
+    void LateUpdate() override;
 };
 
 }  // namespace KelvoGame

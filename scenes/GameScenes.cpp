@@ -5,6 +5,8 @@
 
 #include "app/DefaultScene.h"
 #include "app/Definition.h"
+#include "app/DeveloperKeys.h"
+#include "app/Fps.h"
 #include "app/GameApp.h"
 #include "app/LevelManager.h"
 #include "app/LevelScene.h"
@@ -12,7 +14,6 @@
 #include "app/LoadingBackground.h"
 #include "app/LoadingUIManager.h"
 #include "app/MainMenuSceneLoader.h"
-#include "app/MenuScene.h"
 #include "app/Player.h"
 #include "app/ResourceManager.h"
 #include "app/SceneInfo.h"
@@ -37,15 +38,14 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ImageResources.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "scenes/KernelUI.h"
-#include "scenes/LevelListShell.h"
-#include "scenes/ShellBackground.h"
-#include "scenes/ShellButton.h"
+#include "scenes/MainMenuScene.h"
+#include "scenes/levelselect/WorldMapScene.h"
 #include "scenes/play/PlayScene.h"
-#include "scenes/popups/CoinBarAndSlider.h"
-#include "scenes/popups/PopupFrame.h"
+#include "ui/levelselect/LevelGame.h"
 
 namespace KelvoGame::Bubble {
 
@@ -53,8 +53,6 @@ namespace {
 
 // Above everything the content scenes draw.
 constexpr int kCoverSortingOrder = 1000;
-// The level select's coin bar and side panel: over its pictures, under the popups.
-constexpr int kLevelCanvasSortingOrder = 10;
 // The native advert's box on the loading overlay, as parts of the screen: the middle band, above the
 // spinner.
 constexpr engine::Vector2 kNativeAdAnchorMin{0.05f, 0.4f};
@@ -104,8 +102,24 @@ void BuildLoadingCovers() {
     engine::GameObject::Create("LoadingBackground", root->transform())->AddComponent<LoadingBackground>();
 }
 
-SceneManager* Scenes() {
-    return CachedComponent<SceneManager>::Instance();
+// The frame-rate readout, a developer aid: top left of the portrait view, over everything.
+constexpr engine::Vector3 kFpsReadoutPosition{-3.5f, 6.3f, 0.0f};
+constexpr int kFpsReadoutFontSize = 24;
+constexpr float kFpsReadoutCharacterSize = 0.12f;
+constexpr int kFpsReadoutSortingOrder = 2000;
+
+// Hidden until its key is pressed.
+void BuildDeveloperAids() {
+    engine::GameObject* readout = engine::GameObject::Create("Fps");
+    readout->transform()->SetPosition(kFpsReadoutPosition);
+    auto* text = readout->AddComponent<engine::TextMesh>();
+    text->fontSize = kFpsReadoutFontSize;
+    text->characterSize = kFpsReadoutCharacterSize;
+    text->anchor = engine::TextAnchor::UpperLeft;
+    text->sortingOrder = kFpsReadoutSortingOrder;
+    readout->AddComponent<Fps>();
+    readout->SetActive(false);
+    engine::GameObject::Create("DeveloperKeys")->AddComponent<DeveloperKeys>()->m_fpsReadout = readout;
 }
 
 }  // namespace
@@ -113,7 +127,8 @@ SceneManager* Scenes() {
 void RegisterGameScenes(engine::SceneRegistry& scenes) {
     scenes.Register(Definition::KernelSceneName, BuildKernelScene);
     scenes.Register(SceneInfo::SceneTypeToName(SceneInfo::Type::MainMenu), BuildMainMenuScene);
-    scenes.Register(SceneInfo::SceneTypeToName(SceneInfo::Type::Level), BuildLevelSceneGrid);
+    scenes.Register(SceneInfo::SceneTypeToName(SceneInfo::Type::Level),
+                    [](engine::Scene&) { BuildLevelSceneGrid(); });
     scenes.Register(SceneInfo::SceneTypeToName(SceneInfo::Type::GamePlay), BuildGamePlayScene);
 }
 
@@ -156,32 +171,19 @@ void BuildKernelScene(engine::Scene&) {
     attribution->AddComponent<SdkSupportNS::AttributionService>();
     app->AddComponent<GameApp>();
     engine::GameObject::Create("DefaultScene", app->transform())->AddComponent<DefaultScene>();
+    BuildDeveloperAids();
 }
 
-void BuildMainMenuScene(engine::Scene&) {
-    engine::GameObject* root = engine::GameObject::Create("MainMenuScene");
-    auto* menu = root->AddComponent<MenuScene>();
-    ShellBackground::Create("MainMenu/menu_scene.jpg", root->transform());
-    ShellButton::Create(
-        "Play", {0.0f, -2.0f, 0.0f}, [menu] { menu->OnPlayButtonClick(); }, root->transform());
-}
-
-void BuildLevelSceneGrid(engine::Scene&) {
+void BuildLevelSceneGrid() {
     engine::GameObject* root = engine::GameObject::Create("LevelSceneGrid");
-    root->AddComponent<LevelScene>();
-    ShellBackground::Create("LevelScene/Bg.jpg", root->transform());
+    root->SetActive(false);  // the scene wakes with its references set
+    auto* scene = root->AddComponent<LevelScene>();
     root->AddComponent<UIViewDecorService>();
-    engine::GameObject::Create("LevelList", root->transform())->AddComponent<LevelListShell>();
-    engine::GameObject* canvas =
-        Popups::BuildPopupCanvas("LevelCanvas", root->transform(), kLevelCanvasSortingOrder);
-    Popups::BuildTopBar(canvas->transform());
-    Popups::BuildSideSlider(canvas->transform());
-    ShellButton::Create(
-        "Menu", {0.0f, -4.0f, 0.0f},
-        [] {
-            if (SceneManager* scenes = Scenes()) scenes->LoadScene(SceneInfo::Type::MainMenu, nullptr, 0.25f);
-        },
-        root->transform());
+    auto* game =
+        engine::GameObject::Create("LevelGame", root->transform())->AddComponent<LevelSelect::LevelGame>();
+    scene->levelGame = game;
+    BuildWorldMap(root->transform(), game);
+    root->SetActive(true);
 }
 
 }  // namespace KelvoGame::Bubble

@@ -9,7 +9,7 @@ void RegisterGameScenes(engine::SceneRegistry& scenes);
 // The kernel scene's objects: the app, the services with the scene manager and its loaders, the
 // player-data singletons, the camera and event system, the loading covers and the popup manager.
 void BuildKernelScene(engine::Scene& scene);
-void BuildMainMenuScene(engine::Scene& scene);
-void BuildLevelSceneGrid(engine::Scene& scene);
+// The level select's root, controller and screen.
+void BuildLevelSceneGrid();
 
 }  // namespace KelvoGame::Bubble

@@ -1,17 +1,21 @@
 #include "scenes/ShellTour.h"
 
 #include <cstdio>
+#include <optional>
 
 #include "app/SceneManager.h"
 #include "core/CachedComponent.h"
+#include "engine/input/InputSystem.h"
 #include "engine/runtime/Time.h"
-#include "scenes/ShellButton.h"
+#include "engine/scene/GameObject.h"
+#include "scenes/ScreenPoint.h"
 
 namespace KelvoGame::Bubble {
 
 namespace {
-// The button pressed at each step of the tour; the tour ends after the last.
+// What is tapped at each step of the tour; the tour ends after the last.
 constexpr const char* kPresses[] = {"Play", "Level 1"};
+constexpr int kFinger = 0;
 }  // namespace
 
 void ShellTour::Frame(engine::World& world) {
@@ -24,21 +28,23 @@ void ShellTour::Frame(engine::World& world) {
     SceneManager* scenes = CachedComponent<SceneManager>::Instance();
     const bool ready = scenes && scenes->CurrentScene() && !scenes->IsInSceneTransition();
     m_readyFrames = ready ? m_readyFrames + 1 : 0;
-    if (m_readyFrames == FramesOnEachScene) PressOn();
+    if (m_readyFrames == FramesOnEachScene) PressOn(world);
 }
 
-void ShellTour::PressOn() {
+void ShellTour::PressOn(engine::World& world) {
     if (m_step == static_cast<int>(std::size(kPresses))) return;
     const char* press = kPresses[m_step++];
-    engine::GameObject* object = engine::GameObject::Find(press);
-    ShellButton* button = object ? object->GetComponent<ShellButton>() : nullptr;
-    if (!button) {
-        std::printf("tour: no button \"%s\" here; the tour ends\n", press);
+    const engine::GameObject* object = engine::GameObject::Find(press);
+    const std::optional<engine::Vector2> at = object ? ScreenPointOf(*object) : std::nullopt;
+    engine::InputSystem* input = world.GetSystem<engine::InputSystem>();
+    if (!at || !input) {
+        std::printf("tour: nothing \"%s\" to tap here; the tour ends\n", press);
         m_step = static_cast<int>(std::size(kPresses));
         return;
     }
-    std::printf("frame %d: press \"%s\"\n", engine::Time::frameCount(), press);
-    button->Click();
+    std::printf("frame %d: tap \"%s\"\n", engine::Time::frameCount(), press);
+    input->events().TouchDown(kFinger, *at);
+    input->events().TouchUp(kFinger, *at);
 }
 
 }  // namespace KelvoGame::Bubble

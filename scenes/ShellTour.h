@@ -6,7 +6,7 @@
 namespace KelvoGame::Bubble {
 
 // The headless run's player: prints every scene switch, and once a scene has been ready a second,
-// presses its way on: menu, level select, the first level.
+// taps its way on through the input: the menu's play button, then the first level on the map.
 class ShellTour {
 public:
     static constexpr int FramesOnEachScene = 60;
@@ -15,7 +15,7 @@ public:
     void Frame(engine::World& world);
 
 private:
-    void PressOn();
+    void PressOn(engine::World& world);
 
     std::string m_lastScene;
     int m_readyFrames = 0;

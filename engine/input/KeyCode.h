@@ -14,6 +14,8 @@ enum class KeyCode {
     DownArrow = 274,
     RightArrow = 275,
     LeftArrow = 276,
+    F1 = 282,
+    F12 = 293,
 };
 
 }  // namespace engine

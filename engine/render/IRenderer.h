@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <span>
 
@@ -38,6 +39,12 @@ public:
     virtual void SetClipRect(const std::optional<Rect>& worldRect) = 0;
     virtual void EndView() = 0;
     virtual void EndFrame() = 0;
+    // Writes the frame just drawn as a PNG file; false when this renderer keeps no picture (logged by
+    // the caller).
+    virtual bool SaveFrame(const std::filesystem::path& file) {
+        static_cast<void>(file);
+        return false;
+    }
 };
 
 }  // namespace engine

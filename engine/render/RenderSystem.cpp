@@ -7,6 +7,7 @@
 #include "engine/render/NullRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
+#include "engine/runtime/Log.h"
 #include "engine/scene/World.h"
 
 namespace engine {
@@ -124,6 +125,9 @@ void RenderSystem::OnRender() {
         DrawView(view, false);
     if (anyOverlay) DrawView(ScreenOverlayView(), true);
     m_renderer->EndFrame();
+    for (const std::filesystem::path& file : m_captures)
+        if (!m_renderer->SaveFrame(file)) Log::Error("cannot capture the screen into " + file.string());
+    m_captures.clear();
 }
 
 void RenderSystem::DrawView(const RenderView& view, bool overlay) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -44,6 +45,9 @@ public:
     // Null draws no UI (the default).
     void SetUiSource(UiSource source) { m_uiSource = std::move(source); }
 
+    // The screen is written to `file` as a PNG at the end of this frame's drawing.
+    void CaptureScreenshot(std::filesystem::path file) { m_captures.push_back(std::move(file)); }
+
     // Enabled renderers on active objects.
     ComponentList<Renderer>& renderers() { return m_renderers; }
 
@@ -62,6 +66,7 @@ private:
     ViewSource m_viewSource;
     UiSource m_uiSource;
     ComponentList<Renderer> m_renderers;
+    std::vector<std::filesystem::path> m_captures;  // asked for since the last frame was drawn
     std::vector<RenderView> m_views;
     DrawList m_drawList;
     UiDrawList m_ui;

@@ -15,6 +15,9 @@ struct Clock {
     float realtimeSinceStartup = 0.0f;
     int frameCount = 0;
     bool inFixedTimeStep = false;
+    // Frames a second the window's loop paces itself to when the display does not; 0 or less: as fast
+    // as they come.
+    int targetFrameRate = 60;
 };
 
 class Time {
@@ -31,6 +34,8 @@ public:
     static float timeScale() { return s_clock->timeScale; }
     static void SetTimeScale(float scale) { s_clock->timeScale = scale < 0.0f ? 0.0f : scale; }
     static int frameCount() { return s_clock->frameCount; }
+    static int targetFrameRate() { return s_clock->targetFrameRate; }
+    static void SetTargetFrameRate(int framesPerSecond) { s_clock->targetFrameRate = framesPerSecond; }
 
     // The clock the accessors read; the world installs its own.
     static Clock& Current() { return *s_clock; }

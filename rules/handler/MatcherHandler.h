@@ -11,8 +11,8 @@ namespace KelvoGame::Bubble::Play {
 
 // Resolves the colour match of the player's bubble: a regular bubble takes its connected group of its
 // colour when the group holds at least three, a rainbow takes every touching group of a colour the
-// shooter can still deal and always goes itself. The matched bubbles are chosen for removal at once and the match animation pops
-// them; a miss leaves the board as it is.
+// shooter can still deal and always goes itself. The matched bubbles are chosen for removal at once and the
+// match animation pops them; a miss leaves the board as it is.
 class MatcherHandler : public GameHandler {
 public:
     static constexpr int kRegularMatchCount = 3;

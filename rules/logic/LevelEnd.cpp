@@ -5,13 +5,16 @@
 #include "app/LevelManager.h"
 #include "app/LevelSceneSettings.h"
 #include "app/Player.h"
+#include "app/PreferenceKeys.h"
 #include "app/SceneManager.h"
+#include "app/audio/AudioManager.h"
 #include "app/sdk/GameAnalyticsManager.h"
 #include "board/GameLevel.h"
 #include "board/GamePlayScene.h"
 #include "board/LevelItemFullDefinition.h"
 #include "board/PlaySceneSettings.h"
 #include "core/CachedComponent.h"
+#include "core/GameDataManager.h"
 #include "core/event/play/OnGameExitEvent.h"
 #include "rules/BubbleScoreManager.h"
 
@@ -40,10 +43,16 @@ void RecordResult(GameResultType result) {
     const BubbleScoreManager* scores = CachedComponent<BubbleScoreManager>::Instance();
     const int score = scores ? scores->m_score() : 0;
     if (LevelManager* levels = LevelManager::Instance()) {
+        // The level select opens the next level when it comes back from the win; stored, the win
+        // still counts when the player next comes to the level select from the main menu.
+        const PlaySceneSettings* settings = CachedComponent<PlaySceneSettings>::Instance();
+        if (result == GameResultType::Win && level >= levels->m_lastUnlockLevelName && settings &&
+            settings->m_isFromLevelScene)
+            if (GameDataManager* data = GameDataManager::Instance())
+                data->SetInt(PreferenceKeys::PlayWinLevelName, levels->m_lastUnlockLevelName);
         levels->UpdateLevelStatus(level, result, score, StarsForScore(score));
-        if (result == GameResultType::Win && level >= levels->m_lastUnlockLevelName)
-            levels->UnLockLevel(level + 1, 0);
     }
+    if (Audio::AudioManager* audio = Audio::AudioManager::Instance()) audio->StopMusic();
 }
 
 engine::Routine ReturnToLevelSelect(GameResultType result, float delay) {

@@ -23,7 +23,6 @@
 #include "ui/UIManager.h"
 #include "ui/UIPopup.h"
 #include "ui/gameui/UILosePopup.h"
-#include "ui/startgame/LevelStartOpener.h"
 #include "ui/startgame/UIStartGamePopup.h"
 
 namespace KelvoGame::Bubble::AutoPlay {
@@ -90,6 +89,9 @@ void AutoPlayer::Frame(engine::World& world) {
         case Phase::WaitForShell:
             OpenLevel();
             break;
+        case Phase::Reaching:
+            ReachLevel();
+            break;
         case Phase::StartPopup:
             PassStartPopup();
             break;
@@ -119,17 +121,37 @@ void AutoPlayer::OpenLevel() {
     if (!scenes || !scenes->CurrentScene() || scenes->IsInSceneTransition() || !levels ||
         !levels->m_levelInfoIsLoaded)
         return;
+    // Back from a level, the play scene may still stand a few frames before the shell starts its way to
+    // the level select.
+    if (scenes->CurrentScene()->SceneType() == SceneInfo::Type::GamePlay) return;
+    if (!m_hasOpenedFirst) {
+        // A test aid: a run that starts further on finds the levels before its first open.
+        for (int n = 1; n <= m_range.first; ++n)
+            levels->UnLockLevel(n, 0);
+        m_hasOpenedFirst = true;
+    }
     m_levelStartFrame = engine::Time::frameCount();
     m_levelStartErrors = m_errors.m_errorCount();
     m_lockedFrames = 0;
     m_wasRunning = false;
     const LevelItemStatus* status = levels->GetLevelStatus(m_level);
     m_playsBefore = status ? status->m_playCount() : 0;
-    m_leftScene = scenes->CurrentScene();
-    if (!GameUI::OpenStartGamePopup(m_level)) {
+    m_mapHand.Reset(m_level);
+    m_phase = Phase::Reaching;
+    m_phaseFrames = 0;
+}
+
+void AutoPlayer::ReachLevel() {
+    const MapHand::State state = m_input ? m_mapHand.Step(*m_input) : MapHand::State::Walking;
+    if (state == MapHand::State::Lost) {
         Finish(kNotOpened);
         return;
     }
+    if (state == MapHand::State::Walking) {
+        if (m_phaseFrames >= kLockedFrameLimit) Finish(kStuck);
+        return;
+    }
+    m_leftScene = Scenes() ? Scenes()->CurrentScene() : nullptr;
     // One level in three, one of the offered items is bought when the coins cover it.
     const bool buys = engine::Random::Range(0, kBuyOneIn) == 0;
     m_popupHand.Reset(buys ? engine::Random::Range(0, kOfferedSlots) : -1);

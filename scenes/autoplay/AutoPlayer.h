@@ -11,15 +11,17 @@
 #include "scenes/autoplay/ErrorLogCounter.h"
 #include "scenes/autoplay/LevelRange.h"
 #include "scenes/autoplay/LosePopupHand.h"
+#include "scenes/autoplay/MapHand.h"
 #include "scenes/autoplay/StartPopupHand.h"
 #include "scenes/autoplay/TurretHand.h"
 
 namespace KelvoGame::Bubble::AutoPlay {
 
 // Plays a range of levels from outside the game, the way a player would: after each frame it looks at
-// the game and, when it is its turn, acts through the pointer. Each level is opened through its start
-// popup as the level select opens it (now and then buying one of the items it offers) and played
-// until it has a result: whenever
+// the game and, when it is its turn, acts through the pointer. From the main menu it goes to the level
+// select; each level is reached on the world map (the map dragged to its icon, the icon tapped), opened
+// through its start popup (now and then buying one of the items it offers) and played until it has a
+// result, after which the game comes back to the level select: whenever
 // the turret would take a shot, the aim chooser picks among the aims the shooting code foresees and
 // the hand plays it on the turret. One line is printed per level and a summary at the end. A level that takes
 // too long, or whose turret stays locked too long without a result, is reported STUCK and left. When the
@@ -61,9 +63,10 @@ public:
     static std::string FormatSummary(const std::vector<LevelResult>& results);
 
 private:
-    enum class Phase { WaitForShell, StartPopup, Opening, Playing, Leaving, Done };
+    enum class Phase { WaitForShell, Reaching, StartPopup, Opening, Playing, Leaving, Done };
 
     void OpenLevel();
+    void ReachLevel();
     void PassStartPopup();
     void WaitForLevel();
     void Play();
@@ -89,7 +92,9 @@ private:
     engine::InputEvents* m_input = nullptr;  // the world's input queue, where the hand's touches go
     TurretHand m_hand;
     StartPopupHand m_popupHand;
-    LosePopupHand m_loseHand;             // leaves a lost level by the lose popup
+    LosePopupHand m_loseHand;  // leaves a lost level by the lose popup
+    MapHand m_mapHand;
+    bool m_hasOpenedFirst = false;        // the levels before the first have been opened
     std::optional<AimChooser> m_chooser;  // on the board of the level being played
     std::vector<AimChooser::Candidate> m_candidates;
     bool m_swappedThisTurn = false;  // one swap a shot, so two bubbles never swap back and forth

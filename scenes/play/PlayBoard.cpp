@@ -10,10 +10,8 @@
 #include "board/GameState.h"
 #include "board/GridSpaceVisibilityManager.h"
 #include "board/LevelScroll.h"
-#include "core/PoolExtensions.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/World.h"
-#include "presentation/ParticleEntity.h"
 #include "rules/BubbleAnimationManager.h"
 #include "scenes/BoardTemplates.h"
 #include "scenes/play/PlayBubbleKinds.h"
@@ -26,7 +24,6 @@ namespace {
 
 using engine::GameObject;
 
-constexpr const char* kCloudOffTemplate = "CloudOff";
 // The board hangs from the top of the view; the translate object is what the scroll moves.
 constexpr engine::Vector3 kBoardOrigin{0.0f, 0.0f, 0.0f};
 
@@ -38,9 +35,7 @@ T* Add(const char* name, engine::Transform* parent) {
 }  // namespace
 
 void BuildPlayBoard(engine::Transform* root, GamePlayScene& scene) {
-    engine::TemplateRegistry& registry = engine::World::Current().templates();
-    BoardTemplates::Register(registry);
-    registry.Register(kCloudOffTemplate, [](GameObject& o) { o.AddComponent<Play::ParticleEntity>(); });
+    BoardTemplates::Register(engine::World::Current().templates());
 
     GameObject* board = GameObject::Create("Board", root);
     board->transform()->SetLocalPosition(kBoardOrigin);
@@ -74,9 +69,7 @@ void BuildPlayBoard(engine::Transform* root, GamePlayScene& scene) {
 
     engine::Transform* templates = GameObject::Create("Templates", boardTr)->transform();
     BuildPlayBubbleKinds(boardTr, templates);
-    auto* factory = Add<GameFactory>("GameFactory", boardTr);
-    factory->m_particleCloudOffTemplate = SceneTemplate<Play::ParticleEntity>(kCloudOffTemplate, templates);
-    PoolExtensions::CreatePool(factory->m_particleCloudOffTemplate.get(), 0, 0);
+    Add<GameFactory>("GameFactory", boardTr);
     Add<BubbleManager>("BubbleManager", boardTr)->m_gridSpaceUITemplate =
         SceneTemplate(BoardTemplates::kCellObject, templates);
     Add<Play::BubbleAnimationManager>("BubbleAnimationManager", boardTr);

@@ -10,6 +10,7 @@
 #include "core/PoolExtensions.h"
 #include "engine/scene/GameObject.h"
 #include "rules/bubblectrl/BubbleCtrl_AbsorbBubble.h"
+#include "rules/bubblectrl/BubbleCtrl_AnimalOnCreated.h"
 #include "rules/bubblectrl/BubbleCtrl_AnimalOnHit.h"
 #include "rules/bubblectrl/BubbleCtrl_ChameleonBubbleColor.h"
 #include "rules/bubblectrl/BubbleCtrl_ColorRemoverOnHit.h"
@@ -128,6 +129,7 @@ void Generator(GameObject& kind) {
 void ColorRemover(GameObject& kind) {
     kind.AddComponent<BubbleCtrl_ColorRemoverOnHit>();
     Paint(kind, "color_remover");
+    kind.AddComponent<BubbleCtrl_AnimalOnCreated>();
 }
 
 // The shield shows its colour, which the player must match; a wrong colour recolours it.

@@ -78,6 +78,8 @@ constexpr Burst kLightningExplode{
 constexpr Burst kThunder{"Thunder", "Sprites/Particles/lightning", 0xFFFFFFFF, 3, 0.5f, 0.3f, 0.8f, 0.0f};
 constexpr Burst kExplosion{"Explosion", "Sprites/Particles/puff", 0xFF8A3CFF, 18, 3.0f, 0.6f, 0.5f, 0.0f};
 constexpr Burst kTint{"Tint", "Sprites/Particles/droplet", 0x8FD3FFFF, 8, 1.5f, 0.5f, 0.2f, 0.5f};
+// A cloud cover blown off its bubble: soft white puffs drifting apart.
+constexpr Burst kCloudOff{"CloudOff", "Sprites/Particles/puff", 0xF4F8FFFF, 8, 1.2f, 0.5f, 0.35f, 0.0f};
 
 // The shot's fire trail: a steady stream while it flies.
 constexpr const char* kFireTrail = "FireTrail";
@@ -349,6 +351,7 @@ void FillFactory(GameFactory& factory, engine::Transform* templates) {
     factory.m_particleThunderTemplate = SceneTemplate<Play::ParticleEntity>(kThunder.name, templates);
     factory.m_particleExplosionTemplate = SceneTemplate<Play::ParticleEntity>(kExplosion.name, templates);
     factory.m_particleTintTemplate = SceneTemplate<Play::ParticleEntity>(kTint.name, templates);
+    factory.m_particleCloudOffTemplate = SceneTemplate<Play::ParticleEntity>(kCloudOff.name, templates);
     factory.m_pointForceTemplate = SceneTemplate<Play::PointForceEntity>(kPointForce, templates);
     factory.m_particleFireTemplate = SceneTemplate<Play::TailParticle>(kFireTrail, templates);
     factory.m_attachedAnimalEntityTemplate =
@@ -386,6 +389,7 @@ void BuildPlayEffects(engine::Transform* root) {
              &kThunder,
              &kExplosion,
              &kTint,
+             &kCloudOff,
          })
         Register(registry, *burst);
     registry.Register(kFireTrail, BuildFireTrail);

@@ -32,6 +32,9 @@ namespace KelvoGame::Bubble::Popups {
 
 // Over the HUD and the screens of the content scenes.
 inline constexpr int kPopupSortingOrder = 100;
+// A content scene's own screen (the menu's buttons, the level select's coin bar): over the scene's
+// pictures, under the popups.
+inline constexpr int kScreenSortingOrder = 10;
 inline constexpr engine::Vector2 kDesignScreen{720.0f, 1280.0f};
 
 struct PopupFrame {

@@ -144,6 +144,95 @@ TEST_F(FileIo, TextIsStoredAndReadAsAscii) {
     EXPECT_EQ(FileIoUtility::ReadFileAsByte("raw.bin"), (std::vector<std::uint8_t>{'a', 0xE9, 'z'}));
 }
 
+// One case per encoding: what "café ☕" is stored as, and what those bytes read back as.
+TEST_F(FileIo, TextIsStoredInTheEncodingAskedForAndReadBackFromIt) {
+    const std::string text = "caf\xC3\xA9 \xE2\x98\x95";  // "café ☕"
+    const struct {
+        const char* name;
+        TextEncoding encoding;
+        std::string stored;
+        std::string read;
+    } cases[] = {
+        {"ascii", TextEncoding::ASCII, "caf? ?", "caf? ?"},
+        {"utf-8", TextEncoding::UTF8, text, text},
+        {"latin-1", TextEncoding::Latin1, "caf\xE9 ?", "caf\xC3\xA9 ?"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(FileIoUtility::SaveFile("text.bin", text, c.encoding));
+        EXPECT_EQ(Contents("text.bin"), c.stored);
+        EXPECT_EQ(FileIoUtility::ReadFileAsString("text.bin", c.encoding), c.read);
+    }
+    EXPECT_EQ(FileIoUtility::ReadFileAsString("text.bin", TextEncoding::ASCII), "caf? ?")
+        << "a Latin-1 byte beyond ASCII reads as ?";
+    EXPECT_EQ(FileIoUtility::ReadFileAsString("missing.bin", TextEncoding::UTF8), std::nullopt);
+    EXPECT_EQ(logs().ErrorCount(), 0);
+}
+
+// A record of the kind a save would hold, in the binary form.
+struct Progress {
+    int level = 0;
+    float stars = 0.0f;
+    std::string name;
+    std::vector<int> scores;
+    bool won = false;
+
+    void Serialize(BinaryWriter& out) const {
+        out.Write(level);
+        out.Write(stars);
+        out.Write(name);
+        out.Write(scores);
+        out.Write(won);
+    }
+    bool Deserialize(BinaryReader& in) {
+        return in.Read(level) && in.Read(stars) && in.Read(name) && in.Read(scores) && in.Read(won);
+    }
+    friend bool operator==(const Progress&, const Progress&) = default;
+};
+
+TEST_F(FileIo, ARecordSavedInBinaryReadsBackUnderTheBackupRule) {
+    const Progress first{-3, 2.5f, "caf\xC3\xA9", {100, -7, 0}, true};
+    const Progress second{12, 0.25f, "", {}, false};
+    ASSERT_TRUE(FileIoUtility::SaveFile("Progress.bin", first));
+    ASSERT_TRUE(FileIoUtility::SaveFile("Progress.bin", second));
+    EXPECT_EQ(FileIoUtility::ReadFile<Progress>("Progress.bin"), second);
+
+    const std::string whole = Contents("Progress.bin");
+    Put("Progress.bin", whole.substr(0, whole.size() - 1));
+    EXPECT_EQ(FileIoUtility::ReadFile<Progress>("Progress.bin"), first) << "cut short: the backup's";
+    EXPECT_FALSE(logs().Contains("deserialize fail"));
+
+    Put("Progress.bin", "not a record");
+    Put("Progress.bin.old", whole + "x");
+    logs().Clear();
+    EXPECT_EQ(FileIoUtility::ReadFile<Progress>("Progress.bin"), std::nullopt);
+    EXPECT_EQ(logs().ErrorCount(), 1);
+    EXPECT_TRUE(logs().Contains(LogLevel::Error, "deserialize fail"));
+
+    logs().Clear();
+    EXPECT_EQ(FileIoUtility::ReadFile<Progress>("Never.bin"), std::nullopt);
+    EXPECT_EQ(logs().ErrorCount(), 0) << "nothing to rebuild is no failure to rebuild";
+}
+
+TEST_F(FileIo, BytesThatHoldNoWholeRecordRebuildNothing) {
+    const Progress record{7, -1.5f, "x", {1, 2}, true};
+    const std::vector<std::uint8_t> bytes = FileIoUtility::Serialize(record);
+    EXPECT_EQ(FileIoUtility::Deserialize<Progress>(bytes), record);
+    std::vector<std::uint8_t> longer = bytes;
+    longer.push_back(0);
+    std::vector<std::uint8_t> foreign = bytes;
+    foreign[0] ^= 0xFF;
+    const std::vector<std::vector<std::uint8_t>> broken = {
+        {},
+        {bytes.begin(), bytes.end() - 1},  // cut short
+        longer,                            // something after the record
+        foreign,                           // not the game's form
+    };
+    for (const auto& b : broken)
+        EXPECT_EQ(FileIoUtility::Deserialize<Progress>(b), std::nullopt) << b.size();
+    EXPECT_EQ(logs().ErrorCount(), 4);
+}
+
 TEST_F(FileIo, SaveThatCannotFinishKeepsThePreviousVersionAndNoTemporaryFile) {
     ASSERT_TRUE(FileIoUtility::SaveFile("LS_2.bin", "{\"v\": 1}"));
     fs::create_directory(File("LS_2.bin.tmp.tmp"));  // the temporary file cannot be written

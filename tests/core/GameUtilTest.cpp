@@ -112,7 +112,11 @@ TEST(GameUtil, StreamAssetPathsLieInTheReadOnlyAssetFolder) {
     const std::filesystem::path path = GameUtil::GetStreamAssetFullPath("MainMenu", "menu_scene.jpg");
     EXPECT_EQ(path.filename(), "menu_scene.jpg");
     EXPECT_EQ(path.parent_path().filename(), "MainMenu");
-    EXPECT_EQ(path.parent_path().parent_path(), engine::AssetFolder::StreamingAssetsPath());
+    // The shipped half or the generated half, whichever holds the picture.
+    const std::filesystem::path root = path.parent_path().parent_path();
+    EXPECT_TRUE(root == engine::AssetFolder::StreamingAssetsPath() ||
+                root == engine::AssetFolder::ExtraStreamingAssetsPath())
+        << root;
 }
 
 TEST(GameUtil, SpriteSizeIsItsRectInWorldUnits) {

@@ -7,6 +7,7 @@
 #include "engine/render/ImageResources.h"
 #include "goals/DragonActorEntity.h"
 #include "presentation/SpineEntity.h"
+#include "rules/bubblectrl/BubbleCtrl_AnimalOnCreated.h"
 #include "rules/bubblectrl/BubbleCtrl_AnimalOnHit.h"
 #include "rules/bubblectrl/BubbleCtrl_ColorRemoverOnHit.h"
 #include "rules/bubblectrl/BubbleCtrl_DragonHit.h"
@@ -18,6 +19,7 @@
 #include "rules/bubblectrl/BubbleCtrl_RescuedAnimal.h"
 #include "rules/bubblectrl/BubbleCtrl_StateListPaint.h"
 #include "rules/bubblectrl/BubbleCtrl_TintColor.h"
+#include "ui/gameui/SpinAnim.h"
 
 namespace KelvoGame::Bubble {
 namespace {
@@ -46,6 +48,31 @@ protected:
         return false;
     }
 };
+
+// A colour remover's picture spins while it idles, about 135 degrees a second, and stops with its idle;
+// another kind's stays still.
+TEST_F(Behaviours, TheColourRemoversPictureSpinsWhileItIdles) {
+    On<BubbleCtrl_AnimalOnCreated>(BubbleType::ColorRemoverBubble);
+    On<BubbleCtrl_AnimalOnCreated>(BubbleType::RegularBubble);
+    BubbleEntity* remover = SpawnShown(Cell(4, 0), BubbleType::ColorRemoverBubble, Color::None);
+    BubbleEntity* regular = SpawnShown(Cell(5, 0), BubbleType::RegularBubble, Color::Green);
+    const auto turn = [](const BubbleEntity* bubble) {
+        return bubble->m_bubbleGraphic->m_spriteRenderer_1->transform()->localEulerAngles().z;
+    };
+    StepFrames(30);
+    EXPECT_NEAR(turn(remover), 135.0f * 0.5f, 5.0f);
+    EXPECT_FLOAT_EQ(turn(regular), 0.0f);
+    EXPECT_EQ(regular->m_bubbleGraphic->m_spriteRenderer_1->gameObject()->GetComponent<GameUI::SpinAnim>(),
+              nullptr);
+
+    BubbleEntityExtension::StopIdleAnimation(*remover);
+    const float stopped = turn(remover);
+    StepFrames(30);
+    EXPECT_FLOAT_EQ(turn(remover), stopped);
+    BubbleEntityExtension::PlayIdleAnimation(*remover);
+    StepFrames(30);
+    EXPECT_NEAR(turn(remover), stopped + 135.0f * 0.5f, 5.0f) << "the same spinner, started again";
+}
 
 // An effect bubble with two hit points goes off on the second hit, not the first.
 TEST_F(Behaviours, AnEffectBubbleGoesOffWithItsLastHitPoint) {

@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 #include "TurnTest.h"
+#include "app/audio/SfxSoundEntity.h"
+#include "presentation/LightningVisualEffect.h"
+#include "presentation/ParticleEntity.h"
 
 namespace KelvoGame::Bubble {
 namespace {
@@ -113,6 +119,62 @@ INSTANTIATE_TEST_SUITE_P(Cases, StrikeWindmill,
                                          WindmillCase{"only a member in the row",
                                                       {{4, -3}, {4, -2}, {5, -3}}}),
                          [](const auto& param) { return std::to_string(param.index); });
+
+// --- The bolt -----------------------------------------------------------------------------------------
+
+struct BoltCase {
+    const char* name;
+    float x;          // of the light bubble
+    bool rightEdge;   // where the thunder rolls off to
+};
+
+class Bolt : public TurnTest, public ::testing::WithParamInterface<BoltCase> {};
+
+// The bolt starts where its light bubble was when it went off, even though the bubble goes in the same
+// moment; the thunder rolls off at the nearer side, turned to face it (a bubble in the middle counts as
+// right), and its sound sweeps across towards the other side. The bolt completes once and is back in its
+// pool half a second later.
+TEST_P(Bolt, StrikesFromItsBubbleAndRollsOffAtTheNearerSide) {
+    const BoltCase& c = GetParam();
+    auto* bolt = rig->factory->CreateEntity<Play::LightningVisualEffect>(TemplateName::VisualEffect_Lightning);
+    ASSERT_NE(bolt, nullptr);
+    int completions = 0;
+    bolt->OnCompleteEvent.Subscribe(engine::Delegate<void()>::FromCallable([&completions] { ++completions; }));
+    engine::GameObject* light = engine::GameObject::Create("Light");
+    light->transform()->SetPosition({c.x, 1.0f, 0.0f});
+    bolt->m_originatorObject = light;
+    bolt->TriggerEffect();
+    engine::Object::DestroyImmediate(light);
+
+    const engine::Rect area = rig->level->m_playArea();
+    const float edge = c.rightEdge ? area.xMax() : area.xMin();
+    bool struck = false;
+    bool rolled = false;
+    for (const Play::ParticleEntity* particle : engine::Object::FindObjectsOfType<Play::ParticleEntity>()) {
+        const engine::Vector3 at = particle->transform()->position();
+        struck = struck || (std::abs(at.x - c.x) < 1e-4f && std::abs(at.y - 1.0f) < 1e-4f);
+        if (std::abs(at.x - edge) < 1e-4f && std::abs(at.y - 1.0f) < 1e-4f)
+            rolled = std::abs(particle->transform()->eulerAngles().y - (c.rightEdge ? 90.0f : 270.0f)) < 0.1f;
+    }
+    EXPECT_TRUE(struck) << "the strike at the light bubble";
+    EXPECT_TRUE(rolled) << "the thunder at the edge, facing out";
+    EXPECT_EQ(completions, 1);
+    const auto* sound = engine::Object::FindObjectOfType<Audio::SfxSoundEntity>();
+    ASSERT_NE(sound, nullptr);
+    EXPECT_NEAR(sound->transform()->position().x, edge, 1e-4f);
+
+    StepFrames(40);  // past the sweep and the bolt's half second
+    EXPECT_NEAR(sound->transform()->position().x,
+                edge + (c.rightEdge ? -1.0f : 1.0f) * Play::LightningVisualEffect::kSoundSweep, 1e-3f);
+    EXPECT_FALSE(bolt->IsSpawned());
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(logs().ErrorCount(), 0) << testing::PrintToString(logs().Lines());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Bolt,
+                         ::testing::Values(BoltCase{"InTheMiddle", 0.0f, true}, BoltCase{"OnTheLeft", -1.0f, false},
+                                           BoltCase{"OnTheRight", 1.5f, true}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace
 }  // namespace KelvoGame::Bubble

@@ -7,6 +7,7 @@
 #include "TurnTest.h"
 #include "app/audio/MainAudioListener.h"
 #include "board/BubbleAnchor.h"
+#include "board/GridSpaceContainer.h"
 #include "core/CachedComponent.h"
 #include "core/CurrentEventManager.h"
 #include "core/GameEvent.h"
@@ -14,6 +15,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioBackend.h"
+#include "presentation/PointForceEntity.h"
 #include "rules/GhostAnimation.h"
 #include "rules/bubblectrl/BubbleCtrl_AbsorbBubble.h"
 #include "rules/bubblectrl/BubbleCtrl_EffectOnHit.h"
@@ -196,6 +198,42 @@ TEST_F(PerMove, ShotsSwallowedByABlackHoleAreMissesUntilItGoes) {
     EXPECT_EQ(moves.results[0], std::pair(static_cast<BubbleEntity*>(nullptr), Result::Miss));
     EXPECT_EQ(moves.results[1], std::pair(static_cast<BubbleEntity*>(nullptr), Result::Miss));
     EXPECT_EQ(moves.combos.front(), std::pair(1, 0));
+    EXPECT_EQ(logs().ErrorCount(), 0) << testing::PrintToString(logs().Lines());
+}
+
+// As the black hole swallows a shot, the bubbles round it lean in towards it for a moment and spring
+// back to their cells; one out of reach does not move.
+TEST_F(PerMove, ABlackHoleSwallowingAShotDrawsItsNeighboursInForAMoment) {
+    Behaviour<Play::BubbleCtrl::BubbleCtrl_AbsorbBubble>(BubbleType::BlackHoleBubble);
+    rig->Controller(BubbleType::BlackHoleBubble)->m_defaultHitCount = 3;
+    BubbleEntity* hole = SpawnShown(Cell(4, 0), BubbleType::BlackHoleBubble, Color::None);
+    BubbleEntity* near = SpawnShown(Cell(5, 0), BubbleType::RegularBubble, Color::Green);
+    BubbleEntity* far = SpawnShown(Cell(9, 0), BubbleType::RegularBubble, Color::Green);
+    StepFrames(1);
+    Settle();
+    const auto lean = [](const BubbleEntity* bubble) {
+        const GridSpaceContainer* cell = bubble->m_gridSpaceUI();
+        const engine::Vector3 local = cell->transform()->localPosition();
+        return engine::Vector2{local.x, local.y} - cell->m_visualPosition();
+    };
+    const engine::Vector3 from = rig->level->CubicToWorldPosition(Cell(5, 0));
+    const engine::Vector3 to = rig->level->CubicToWorldPosition(Cell(4, 0));
+    const engine::Vector2 towardsTheHole{to.x - from.x, to.y - from.y};
+
+    ShootInto(4, -1, hole, Color::Yellow);
+    float most = 0.0f;
+    float mostFar = 0.0f;
+    for (int frame = 0; frame < 20; ++frame) {
+        StepFrames(1);
+        most = std::max(most, engine::Vector2::Dot(lean(near), towardsTheHole.normalized()));
+        mostFar = std::max(mostFar, lean(far).magnitude());
+    }
+    EXPECT_GT(most, 0.005f) << "the neighbour leant in";
+    EXPECT_LT(mostFar, 1e-4f) << "out of reach";
+    ASSERT_TRUE(Settle());
+    StepFrames(90);
+    EXPECT_LT(lean(near).magnitude(), 0.005f) << "back in its cell";
+    EXPECT_TRUE(engine::Object::FindObjectsOfType<Play::PointForceEntity>().empty()) << "the pull is over";
     EXPECT_EQ(logs().ErrorCount(), 0) << testing::PrintToString(logs().Lines());
 }
 

@@ -24,7 +24,7 @@ protected:
     }
 };
 
-TEST_F(LevelEnd, AWonLevelIsSavedWithItsStarsOpensTheNextAndReturnsToTheLevelSelect) {
+TEST_F(LevelEnd, AWonLevelIsSavedWithItsStarsAndTheLevelSelectOpensTheNext) {
     engine::Random::InitState(7);
     ASSERT_FALSE(Status(2).m_isUnlocked);
     ASSERT_TRUE(OpenLevel(Definition(1)));
@@ -34,7 +34,8 @@ TEST_F(LevelEnd, AWonLevelIsSavedWithItsStarsOpensTheNextAndReturnsToTheLevelSel
     EXPECT_EQ(won.m_winCount, 1);
     EXPECT_GT(won.m_highestScore, 0);
     EXPECT_GE(won.m_highestStars, 1) << "level 1's first star is within reach of a win";
-    EXPECT_TRUE(Status(2).m_isUnlocked);
+    // The map opens, then the marker walks on to the level the win has opened.
+    EXPECT_TRUE(StepUntil([] { return Status(2).m_isUnlocked; }, 120));
     EXPECT_GE(LevelManager::Instance()->m_lastUnlockLevelName, 2);
     EXPECT_EQ(logs().ErrorCount(), 0) << ::testing::PrintToString(logs().Lines());
 }

@@ -251,6 +251,44 @@ TEST_F(PlaySceneCollectors, RoofDiamondsShowHideWithTheRoofRowAndFlyToTheGoalIco
     EXPECT_EQ(logs().ErrorCount(), 0) << ::testing::PrintToString(logs().Lines());
 }
 
+// Only regular bubbles cover a diamond: one under another kind shows from the start and its bubble's
+// going changes nothing. The last uncover completes the goal in the same step, and its diamond still
+// flies.
+TEST_F(PlaySceneCollectors, ADiamondUnderAnotherKindShowsAndTheLastUncoverCompletesWithItsFlight) {
+    ASSERT_TRUE(OpenLevel(Board(TargetType::Collection, {{0, kRoofRow},
+                                                         {1, kRoofRow},
+                                                         {2, kRoofRow},
+                                                         {3, kRoofRow},
+                                                         {4, kRoofRow},
+                                                         {5, kRoofRow},
+                                                         {6, kRoofRow},
+                                                         {7, kRoofRow},
+                                                         {8, kRoofRow},
+                                                         {9, kRoofRow},
+                                                         {10, kRoofRow, BubbleType::WoodBubble}})));
+    auto* goal = dynamic_cast<Play::CollectionGameTarget*>(GamePlayScene::m_gameMode()->m_gameTarget());
+    ASSERT_NE(goal, nullptr);
+    EXPECT_EQ(goal->m_curCollectionCount(), 1);
+    EXPECT_TRUE(goal->RoofDiamond(10)->gameObject()->activeSelf());
+    const engine::Transform* objects = GamePlayScene::m_gameEnv()->m_objectRootTr();
+    BubbleEntityExtension::DestroyBubble(*At(CellAt(10, kRoofRow)));
+    EXPECT_EQ(goal->m_curCollectionCount(), 1) << "not a regular bubble";
+    EXPECT_EQ(objects->childCount(), 0) << "no flight";
+
+    for (int column = 0; column < 9; ++column)
+        BubbleEntityExtension::DestroyBubble(*At(CellAt(column, kRoofRow)));
+    EXPECT_EQ(goal->m_curCollectionCount(), 10);
+    EXPECT_FALSE(goal->m_isTargetAcquired());
+    BubbleEntityExtension::DestroyBubble(*At(CellAt(9, kRoofRow)));
+    EXPECT_EQ(goal->m_curCollectionCount(), 11);
+    EXPECT_TRUE(goal->m_isTargetAcquired());
+    EXPECT_FALSE(goal->IsVisible()) << "the roof diamonds go with the completed goal";
+    EXPECT_EQ(objects->childCount(), 10) << "one flight for each uncover, the last one too";
+    EXPECT_TRUE(StepUntil([&] { return objects->childCount() == 0; }, 240)) << "and all of them land";
+    EXPECT_EQ(goal->m_curCollectionCount(), 11);
+    EXPECT_EQ(logs().ErrorCount(), 0) << ::testing::PrintToString(logs().Lines());
+}
+
 // A restart clears the board and loads it again; what the clearing removed reveals no diamond, and the
 // level is not won by it.
 TEST_F(PlaySceneCollectors, ARestartBeforeTheFirstShotCountsNothingTheClearingRemoved) {

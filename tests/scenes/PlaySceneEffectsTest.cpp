@@ -1,12 +1,16 @@
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "board/BubbleAnchor.h"
+#include "board/GameFactory.h"
 #include "board/GameEnv.h"
 #include "board/GridSpaceContainer.h"
+#include "core/CachedComponent.h"
+#include "core/PoolExtensions.h"
 #include "engine/runtime/Random.h"
 #include "engine/scene/Object.h"
 #include "engine/skeleton/SkeletonAnimation.h"
@@ -47,6 +51,12 @@ protected:
                                 Object::FindObjectsOfType<Play::AwardEffectEntity>().size() +
                                 Object::FindObjectsOfType<Play::LavaEffectEntity>().size() +
                                 Object::FindObjectsOfType<Play::TailParticle>().size());
+    }
+    static std::vector<std::string> OutNames() {
+        std::vector<std::string> names;
+        for (const Play::ParticleEntity* out : engine::Object::FindObjectsOfType<Play::ParticleEntity>())
+            names.push_back(out->gameObject()->name());
+        return names;
     }
     // Lone reds a few cells apart, so that a shot sticks to one without a match.
     static std::shared_ptr<LevelItemFullDefinition> LoneReds() {
@@ -190,6 +200,26 @@ TEST_F(PlaySceneEffects, TheFountainEndsWhenTheCountHoldsABubbleStillOnItsWay) {
     fountain->StartFountain();
     fountain->StartFountain();
     EXPECT_TRUE(logs().Contains(engine::LogLevel::Error, "StartFountain is running"));
+}
+
+// Every particle burst the board spawns ends by itself and goes back to its pool: nothing waits to give
+// them back, so one that never ended would stay out for the rest of the level.
+TEST_F(PlaySceneEffects, EveryBurstOfTheBoardGoesBackToItsPoolByItself) {
+    ASSERT_TRUE(OpenLevel(LoneReds()));
+    const GameFactory* factory = CachedComponent<GameFactory>::Instance();
+    ASSERT_NE(factory, nullptr);
+    ASSERT_TRUE(StepUntil([] { return engine::Object::FindObjectsOfType<Play::ParticleEntity>().empty(); }, 120));
+    for (Play::ParticleEntity* burst :
+         {factory->m_particleWoodBreakTemplate.get(), factory->m_particleWoodBrustTemplate.get(),
+          factory->m_particleLighteningEnergyTemplate.get(), factory->m_particleLighteningExplodeTemplate.get(),
+          factory->m_particleThunderTemplate.get(), factory->m_particleExplosionTemplate.get(),
+          factory->m_particleTintTemplate.get(), factory->m_particleCloudOffTemplate.get()}) {
+        ASSERT_NE(burst, nullptr);
+        EXPECT_NE(PoolExtensions::SpawnEntity(burst), nullptr) << burst->gameObject()->name();
+    }
+    EXPECT_TRUE(StepUntil([] { return engine::Object::FindObjectsOfType<Play::ParticleEntity>().empty(); }, 120))
+        << ::testing::PrintToString(OutNames());
+    EXPECT_EQ(logs().ErrorCount(), 0) << ::testing::PrintToString(logs().Lines());
 }
 
 // Over the black hole the collector lies just under the turret and takes only what falls into it: the

@@ -9,12 +9,11 @@
 #include "app/Player.h"
 #include "app/SceneManager.h"
 #include "core/CachedComponent.h"
-#include "engine/backend/OffscreenFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "scenes/GameScenes.h"
+#include "scenes/GameOffscreen.h"
 #include "ui/UIManager.h"
 #include "ui/UIPopup.h"
 #include "ui/gameui/UITopBar.h"
@@ -27,16 +26,12 @@ namespace KelvoGame::Bubble {
 namespace {
 
 using Name = UI::UIPopupNameType;
-using Type = SceneInfo::Type;
 
 // The game drawn offscreen at the level select, which the popups open over.
-class SmallPopupsScreenshot : public engine::testing::OffscreenTest {
+class SmallPopupsScreenshot : public GameOffscreenTest {
 protected:
     void SetUp() override {
-        OffscreenTest::SetUp();
-        RegisterGameScenes(world().scenes());
-        world().scenes().LoadSceneAsync("KernelScene");
-        ASSERT_TRUE(Reach(Type::MainMenu));
+        GameOffscreenTest::SetUp();
         CachedComponent<SceneManager>::Instance()->LoadScene(Type::Level, nullptr, 0.0f);
         ASSERT_TRUE(Reach(Type::Level));
         ASSERT_TRUE(StepUntil(
@@ -45,16 +40,8 @@ protected:
                        !LoadingUIManager::Instance()->m_mainLogoUI->IsShow();
             },
             240));
+        StepFrames(30);  // the screen opens with the overlay gone: the coin bar drops in over 0.35 s
         manager = CachedComponent<UI::UIManager>::Instance();
-    }
-    bool Reach(Type type) {
-        return StepUntil(
-            [type] {
-                SceneManager* scenes = CachedComponent<SceneManager>::Instance();
-                return scenes && !scenes->IsInSceneTransition() && scenes->CurrentScene() &&
-                       scenes->CurrentScene()->SceneType() == type;
-            },
-            240);
     }
     // The screen rectangle of the popup's panel.
     static engine::Rect PanelOf(const UI::UIPopup& popup) { return ScreenRectOf(*popup.m_mainAnimation); }

@@ -379,6 +379,13 @@ void WriteBackgrounds(ArtWriter& out) {
         cairo_paint(tile.cr());
         out.Sprite("LevelScene/MapBackground/map_" + std::to_string(i), tile);
     }
+    // The bank of clouds over the part of the map still to come.
+    out.Sprite("LevelScene/MapBackground/tbc_cloud", kTileSize, kTileSize / 2,
+               [](cairo_t* cr, double, double) {
+                   Cloud(cr, 150, 150, 110, 0.95f);
+                   Cloud(cr, 360, 120, 120, 0.95f);
+                   Cloud(cr, 260, 190, 100, 1.0f);
+               });
 }
 
 }  // namespace tools::art

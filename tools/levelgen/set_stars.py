@@ -1,13 +1,14 @@
 #!/usr/bin/env python3
 """Sets the star thresholds of the shipped levels from autoplayer runs.
 
-    for s in 1 2 3 4 5; do kelvo-bubble --headless --autoplay 1-40 --seed $s > run-$s.txt; done
+    for s in 1 2 3 4 5 6 7; do kelvo-bubble --headless --autoplay 1-40 --seed $s > run-$s.txt; done
     python3 tools/levelgen/set_stars.py run-*.txt     # rewrites tools/levelgen/stars.txt
     python3 tools/levelgen/make_levels.py             # writes them into the level files
 
-For each level, over the runs given (won or lost alike): one star at half the median score, two at
-the median, three at the best score any run reached, all in hundreds. So one star comes with an ordinary
-game, and three ask for a game as good as the autoplayer's best.
+For each level, over the runs given that played it (won or lost alike; a level a run could not open
+says nothing of it): one star at half the median score, two at the median, three at the best score any
+run reached, all in hundreds. So one star comes with an ordinary game, and three ask for a game as good
+as the autoplayer's best.
 """
 
 import os
@@ -15,7 +16,7 @@ import re
 import statistics
 import sys
 
-LINE = re.compile(r'^level (\d+): \w+ score (\d+) ')
+LINE = re.compile(r'^level (\d+): (\w+) score (\d+) ')
 
 
 def thresholds(scores):
@@ -32,8 +33,8 @@ def main(paths):
         with open(path) as f:
             for line in f:
                 m = LINE.match(line)
-                if m:
-                    scores.setdefault(int(m[1]), []).append(int(m[2]))
+                if m and m[2] in ('Win', 'Lost'):
+                    scores.setdefault(int(m[1]), []).append(int(m[3]))
     if not scores:
         print('set_stars: no "level N: ... score S" lines in the runs given', file=sys.stderr)
         return 1

@@ -46,6 +46,10 @@ KeyCode KeyOf(SDL_Keycode key) {
             return KeyCode::RightArrow;
         case SDLK_LEFT:
             return KeyCode::LeftArrow;
+        case SDLK_F1:
+            return KeyCode::F1;
+        case SDLK_F12:
+            return KeyCode::F12;
         default:
             return KeyCode::None;
     }

@@ -94,6 +94,10 @@ void SdlRenderer::EndFrame() {
     m_text.EndFrame();
 }
 
+bool SdlRenderer::SaveFrame(const std::filesystem::path& file) {
+    return m_display->SavePng(file);
+}
+
 SDL_FPoint SdlRenderer::ToPixels(Vector2 world) const {
     if (m_world.width <= 0.0f || m_world.height <= 0.0f) return {m_viewport.x, m_viewport.y};
     return {m_viewport.x + (world.x - m_world.x) / m_world.width * m_viewport.w,

@@ -35,6 +35,7 @@ public:
     void SetClipRect(const std::optional<Rect>& worldRect) override;
     void EndView() override;
     void EndFrame() override;
+    bool SaveFrame(const std::filesystem::path& file) override;
 
 private:
     // How an item's material makes it look: the texture to draw and how, the tint on its vertices,

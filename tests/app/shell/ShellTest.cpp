@@ -4,6 +4,7 @@
 #include <array>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,7 +39,7 @@
 #include "engine/storage/AssetFolder.h"
 #include "engine/testing/WorldTest.h"
 #include "scenes/GameScenes.h"
-#include "scenes/ShellButton.h"
+#include "scenes/ScreenPoint.h"
 
 namespace KelvoGame::Bubble {
 namespace {
@@ -94,11 +95,15 @@ protected:
         ASSERT_TRUE(Reach(Type::MainMenu));
         ASSERT_TRUE(StepUntil([] { return !LogoShows(); }, 30));  // the logo's fade-out
     }
-    // A tap on a shell button through the input, the physics and the event system.
+    // A tap on a button or a map icon through the input, the physics and the event system.
+    // The menu's buttons show half a second after the kernel is ready.
     void Tap(const std::string& name) {
-        engine::GameObject* button = engine::GameObject::Find(name);
-        ASSERT_NE(button, nullptr) << name;
-        input().Tap(engine::Camera::main()->WorldToScreenPoint(button->transform()->position()));
+        ASSERT_TRUE(StepUntil([&name] { return engine::GameObject::Find(name) != nullptr; }, 60)) << name;
+        StepFrames(2);  // the menu button closes its dimmer when it starts
+        engine::GameObject* object = engine::GameObject::Find(name);
+        const std::optional<engine::Vector2> at = ScreenPointOf(*object);
+        ASSERT_TRUE(at) << name;
+        input().Tap(*at);
     }
     void StartWithoutLevelHeader() {
         const std::string pattern = (fs::temp_directory_path() / "kelvo-shell-XXXXXX").string();
@@ -237,7 +242,7 @@ TEST_F(ShellTest, APlayerMovesFromTheMenuToALevelAndBack) {
     Tap("Play");
     ASSERT_TRUE(Reach(Type::Level));
     EXPECT_EQ(LevelScene::Instance->m_sceneSetting, nullptr);
-    StepFrames(2);  // the list is built once the level select is ready
+    StepFrames(60);  // the map opens and takes touches half a second later
     Tap("Level 1");
     // The level's start popup comes up over the list; its play button opens the level.
     auto* start = engine::Object::FindObjectOfType<GameUI::UIStartGamePopup>();
@@ -324,7 +329,7 @@ TEST_F(ShellTest, ASceneThatAnnouncesTheWrongKindIsDroppedAndTheManagerLeavesIts
     EXPECT_FALSE(logs().Contains("scene is in transition"));
 }
 
-TEST_F(ShellTest, TheOverlayFadesInAndOutAndIgnoresAShowWhileItFadesOut) {
+TEST_F(ShellTest, TheOverlayFadesInAndOutAndComesBackForAShowWhileItFadesOut) {
     Boot();
     LoadingUIManager* loading = LoadingUIManager::Instance();
     LoadingUI* overlay = loading->m_loadingUI.get();
@@ -338,21 +343,27 @@ TEST_F(ShellTest, TheOverlayFadesInAndOutAndIgnoresAShowWhileItFadesOut) {
 
     loading->HideLoadingUI(0.5f);
     StepFrames(10);
-    const float fading = overlay->Alpha();
-    loading->ShowLoading(0.25f, false);  // dropped: the overlay is still up, fading out
-    loading->HideLoadingUI(0.5f);        // dropped: the fade-out runs already
+    loading->HideLoadingUI(0.5f);  // dropped: the fade-out runs already
     EXPECT_TRUE(loading->m_isHidingUI);
     EXPECT_FALSE(loading->IsShowLoadingUI());
-    StepFrames(1);
-    EXPECT_LT(overlay->Alpha(), fading);
-    StepFrames(25);
-    EXPECT_FALSE(overlay->gameObject()->activeSelf());
-    EXPECT_FALSE(loading->m_isHidingUI);
+    const float fading = overlay->Alpha();
+    ASSERT_LT(fading, 1.0f);
+    ASSERT_GT(fading, 0.0f);
 
+    // A switch asks for the overlay while it fades out: it turns back from where it is.
     loading->ShowLoading(0.25f, false);
+    EXPECT_FALSE(loading->m_isHidingUI);
+    EXPECT_TRUE(loading->IsShowLoadingUI());
+    StepFrames(1);
+    EXPECT_GT(overlay->Alpha(), fading);
+    StepFrames(40);
+    EXPECT_TRUE(overlay->gameObject()->activeSelf()) << "the old fade-out does not end it";
+    EXPECT_FLOAT_EQ(overlay->Alpha(), 1.0f);
+
     loading->HideLoadingUI(0.0f);
     StepFrames(2);
     EXPECT_FALSE(overlay->gameObject()->activeSelf());
+    EXPECT_FALSE(loading->m_isHidingUI);
 }
 
 struct OverlayAdvertCase {

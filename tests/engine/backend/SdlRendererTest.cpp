@@ -1,14 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "OffscreenFixture.h"
+#include "engine/render/ImageDecoder.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMeasure.h"
 #include "engine/render/TextMesh.h"
@@ -165,6 +172,26 @@ INSTANTIATE_TEST_SUITE_P(
                                  [](Material& m) { m.SetTexture("_Tex2", Picture({{kBlue}})); },
                                  kWhite,
                                  {0.8f, 0.4f, 0.2f, 1}}));
+
+// A capture asked for during a frame writes the picture of that frame, once.
+TEST_F(SdlRendererTest, ACaptureWritesTheFrameAsDrawnOnce) {
+    MakeSprite(Picture({{kRed, kGreen}, {kBlue, kWhite}}));
+    const std::filesystem::path file = dataFolder() / "capture.png";
+    RenderSystem::Current()->CaptureScreenshot(file);
+    StepFrames(1);
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::shared_ptr<Texture> shot = ImageDecoder::Current().Decode(bytes, "capture");
+    ASSERT_NE(shot, nullptr);
+    EXPECT_EQ(shot->width(), Screen::width());
+    EXPECT_EQ(PixelAt(*shot, *camera, {-0.5f, 0.5f, 0.0f}), Color32::From(kRed));
+    EXPECT_EQ(PixelAt(*shot, *camera, {0.5f, -0.5f, 0.0f}), Color32::From(kWhite));
+
+    std::filesystem::remove(file);
+    StepFrames(1);
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_EQ(logs().ErrorCount(), 0);
+}
 
 TEST_F(SdlRendererTest, ChangedPixelsAreUploadedAgain) {
     std::shared_ptr<Texture> picture = Picture({{kRed}});

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,16 @@ INSTANTIATE_TEST_SUITE_P(
         OrderCase{"order in layer beats distance", {"Default", 1, 5}, {"Default", 0, -5}, {"B", "A"}},
         OrderCase{"the farther (higher z) draws first", {"Default", 0, -1}, {"Default", 0, 2}, {"B", "A"}},
         OrderCase{"equal keys keep creation order", {"Default", 3, 1}, {"Default", 3, 1}, {"A", "B"}}));
+
+// A renderer that keeps no picture cannot write one: the capture is refused with a line, once.
+TEST_F(RenderTest, ACaptureWithoutAPictureIsRefusedOnce) {
+    const std::filesystem::path file = dataFolder() / "capture.png";
+    world().GetSystem<RenderSystem>()->CaptureScreenshot(file);
+    StepFrames(2);
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_EQ(logs().Lines(),
+              std::vector<std::string>{"error: cannot capture the screen into " + file.string()});
+}
 
 TEST_F(RenderTest, CamerasDrawByDepthEachWithItsOwnItems) {
     AddSprite("Board");

@@ -1,5 +1,7 @@
 #include "app/DoubleCoinHelper.h"
 
+#include <algorithm>
+
 namespace KelvoGame::Bubble {
 
 int DoubleCoinHelper::GetWinRewardCoins(int level, int score, int stars, bool isDoubleReward) {
@@ -11,6 +13,8 @@ int DoubleCoinHelper::GetWinRewardCoins(int level, int score, int stars, bool is
     } else {
         coins = score / 420;
     }
+    // A score far below zero would otherwise take coins away from a win.
+    coins = std::max(coins, 0);
     return isDoubleReward ? coins * 2 : coins;
 }
 

@@ -102,11 +102,6 @@ bool BubbleFinder::FindMatchBubble(BubbleEntity& fromBubble, BubbleList& matchLi
         m_tmpStack_bubble.clear();
     }
     m_tmpStack_bubble.push_back(&fromBubble);
-    if (!m_tmpIntHashSet.Empty()) {
-        engine::Log::Error("FindMatchBubble closeSet is not clean");
-        m_tmpIntHashSet.Clear();
-    }
-    m_tmpIntHashSet.Add(fromBubble.m_gridSpace->m_hexPoint().GetHashCode());
     matchList.push_back(&fromBubble);
     fromBubble.m_matchDepth = 0;
     while (!m_tmpStack_bubble.empty()) {
@@ -114,9 +109,9 @@ bool BubbleFinder::FindMatchBubble(BubbleEntity& fromBubble, BubbleList& matchLi
         m_tmpStack_bubble.pop_back();
         const HexPoint origin = from->m_gridSpace->m_hexPoint();
         for (HexPoint direction : HexPoint::MainDirections) {
-            const HexPoint q = origin + direction;
-            if (!m_tmpIntHashSet.Add(q.GetHashCode())) continue;
-            BubbleEntity* found = BubbleGridSpaceExtension::GetBubbleEntity(store.GetItem(q));
+            // A cell seen before carries the search's mark; an empty one costs only the look-up.
+            BubbleEntity* found =
+                BubbleGridSpaceExtension::GetBubbleEntity(store.GetItem(origin + direction));
             if (!found || !found->m_gridSpace || !Mark(*found->m_gridSpace)) continue;
             BubbleEntity* candidate = HeadBubble(*found);
             if (!candidate || BubbleType::IsGroup(candidate->m_bubbleType()) ||
@@ -129,7 +124,6 @@ bool BubbleFinder::FindMatchBubble(BubbleEntity& fromBubble, BubbleList& matchLi
         }
     }
     m_tmpStack_bubble.clear();
-    m_tmpIntHashSet.Clear();
     return true;
 }
 
@@ -138,14 +132,12 @@ bool BubbleFinder::MarkConnectToWallBubble(BubbleEntity& startBubble, LevelData&
     if (!start) return false;
     Mark(*start);
     m_tmpStack_gridspace.push_back(start);
-    m_tmpIntHashSet.Add(start->m_hexPoint().GetHashCode());
     bool foundNeighbor = false;
     while (!m_tmpStack_gridspace.empty()) {
         const HexPoint origin = m_tmpStack_gridspace.back()->m_hexPoint();
         m_tmpStack_gridspace.pop_back();
         for (HexPoint direction : HexPoint::MainDirections) {
             const HexPoint q = origin + direction;
-            if (!m_tmpIntHashSet.Add(q.GetHashCode())) continue;
             GridSpaceDef* cell = levelData.GetItem(q);
             if (!cell) continue;
             foundNeighbor = true;
@@ -153,7 +145,6 @@ bool BubbleFinder::MarkConnectToWallBubble(BubbleEntity& startBubble, LevelData&
             if (Mark(*cell) && q.y <= clampHeight) m_tmpStack_gridspace.push_back(cell);
         }
     }
-    m_tmpIntHashSet.Clear();
     return foundNeighbor;
 }
 

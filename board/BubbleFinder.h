@@ -96,7 +96,7 @@ private:
     List<GridSpaceDef*> m_tmpStack_gridspace;
     BubbleList m_tmpStack_bubble;
     BubbleList _tmpStack_MagicBubble;  // what the hang search found to fall
-    IntHashSet m_tmpIntHashSet;        // positions already looked at, by hex point hash code
+    IntHashSet m_tmpIntHashSet;        // free positions already looked at, by hex point hash code
 };
 
 }  // namespace KelvoGame::Bubble

@@ -130,13 +130,13 @@ void GameFactory::CreateDefaultPoolFromLevel() {
     // Golden stones burst as they break, and so do wood bubbles losing their last hit point.
     if (const int n = count(BubbleType::GoldenStoneBubble) + count(BubbleType::WoodBubble); n > 0)
         CreatePool(m_particleWoodBrustTemplate.get(), std::min(n, kMostPreloadedBursts), 0);
-    if (const int n = count(BubbleType::LightBubble); n > 0) {
-        CreatePool(m_particleLighteningEnergyTemplate.get(), n, 0);
-        CreatePool(m_particleLighteningExplodeTemplate.get(), n, 0);
-        CreatePool(m_particleThunderTemplate.get(), n, 0);
-        CreatePool(PoolableTemplateDB::GetTemplateByName(TemplateName::VisualEffect_Lightning), n, 0);
-        CreatePool(PoolableTemplateDB::GetTemplateByName(TemplateName::SfxSound), n, 0);
-    }
+    // Every won level ends with a bolt down from the roof, so the bolt's pools are there in any level.
+    const int bolts = std::max(count(BubbleType::LightBubble), 1);
+    CreatePool(m_particleLighteningEnergyTemplate.get(), bolts, 0);
+    CreatePool(m_particleLighteningExplodeTemplate.get(), bolts, 0);
+    CreatePool(m_particleThunderTemplate.get(), bolts, 0);
+    CreatePool(PoolableTemplateDB::GetTemplateByName(TemplateName::VisualEffect_Lightning), bolts, 0);
+    CreatePool(PoolableTemplateDB::GetTemplateByName(TemplateName::SfxSound), bolts, 0);
     if (m_particleTintTemplate) CreatePool(m_particleTintTemplate.get(), 5, 5);
     if (m_particleCloudOffTemplate) CreatePool(m_particleCloudOffTemplate.get(), 5, 5);
     CreatePool(m_pointForceTemplate.get(), 2, 2);

@@ -259,8 +259,15 @@ void GameMode::FinishAllShootingBubble() {
 }
 
 void GameMode::OnPlayerBubbleAttached(BubbleEntity* bubble) {
-    // A shot that lands before the game runs or once it is decided is no move of the player's.
-    if (!bubble || !IsPlaying()) return;
+    if (!bubble) return;
+    // A shot that lands before the game runs or once it is decided is no move of the player's. One that
+    // lands on a decided level still ends its merge, or it would stay half attached until the board is
+    // cleared.
+    if (!IsPlaying()) {
+        if (m_gameState->m_resultType() != GameResultType::None && bubble->m_isAttachingPlayerBubble)
+            BubbleEntityExtension::OnPlayerBubbleAttachFinish(*bubble);
+        return;
+    }
     const BubbleEntity* shot = bubble->m_fromBubbleAmmo;
     const bool punishment = shot && shot->m_spawnSource == BubbleSpawnSourceType::Punishment;
     if (bubble->IsAttachedAndVisible()) {
@@ -400,9 +407,11 @@ engine::Routine GameMode::CheckBubbleAmmoEmptyGuard() {
     shoot.Block(ShootLogic::CheckingLose);
     float quiet = kQuietTimeBeforeLose;
     for (;;) {
-        // A shot given back (an award, a continue) or a freed ghost ends the check without a loss.
+        // A shot given back (an award, a continue), a freed ghost or a level decided meanwhile ends the
+        // check without a loss; a win that drops the whole board would keep it busy a long while.
         const BubbleShooterManager* shooter = CachedComponent<BubbleShooterManager>::Instance();
-        if ((shooter && shooter->GetBubbleQueueCount() > 0) || _isAboutToHasGameResult) {
+        if ((shooter && shooter->GetBubbleQueueCount() > 0) || _isAboutToHasGameResult ||
+            m_gameState->m_resultType() != GameResultType::None) {
             shoot.UnBlock(ShootLogic::CheckingLose);
             co_return;
         }

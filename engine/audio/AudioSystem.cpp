@@ -39,7 +39,8 @@ const SoundBank& AudioSystem::bank() {
 bool AudioSystem::PostEvent(std::string_view event, GameObject* emitter, FinishedCallback onFinished) {
     Voice voice;
     if (const SoundBank::Sound* sound = bank().FindSound(event)) {
-        voice.group = sound->group;
+        // Unlike emplace, insert makes no node for a group already known.
+        voice.group = &*m_groups.insert(sound->group).first;
         voice.volume = sound->volume;
         const AudioBackend::SoundId id = Audible(sound->group) ? SoundFor(event, *sound) : 0;
         if (id) voice.id = m_backend->Play(id, sound->volume);
@@ -127,7 +128,7 @@ bool AudioSystem::Audible(const std::string& group) const {
 
 void AudioSystem::ApplyVolumes() {
     for (const Voice& voice : m_voices)
-        if (voice.id) m_backend->SetVolume(voice.id, Audible(voice.group) ? voice.volume : 0.0f);
+        if (voice.id) m_backend->SetVolume(voice.id, Audible(*voice.group) ? voice.volume : 0.0f);
     m_music.ApplyVolume();
 }
 

@@ -66,8 +66,8 @@ private:
     friend class MusicSwitch;
 
     struct Voice {
-        AudioBackend::VoiceId id = 0;  // 0: the event played nothing
-        std::string group;
+        AudioBackend::VoiceId id = 0;        // 0: the event played nothing
+        const std::string* group = nullptr;  // in m_groups
         float volume = 0.0f;
         bool hasEmitter = false;
         Ref<GameObject> emitter;
@@ -86,6 +86,8 @@ private:
     std::map<std::string, AudioBackend::SoundId, std::less<>> m_loaded;
     std::set<std::string, std::less<>> m_warned;  // events logged as missing or unloadable
     std::set<std::string, std::less<>> m_mutedGroups;
+    // Every group a voice was posted in, kept once, so a voice names its group without a copy.
+    std::set<std::string, std::less<>> m_groups;
     bool m_masterMuted = false;
     std::vector<Voice> m_voices;
     std::vector<FinishedCallback> m_finished;  // kept for its capacity

@@ -4,6 +4,17 @@
 
 namespace engine {
 
+namespace {
+
+constexpr std::size_t kCallsReserved = 1024;  // a level's worth, so the record does not grow in a frame
+const std::filesystem::path kNoFile;          // of the calls that name none
+
+}  // namespace
+
+NullAudioBackend::NullAudioBackend() {
+    m_calls.reserve(kCallsReserved);
+}
+
 AudioBackend::SoundId NullAudioBackend::LoadSound(const std::filesystem::path& file) {
     m_sounds.push_back(file);
     return static_cast<SoundId>(m_sounds.size());
@@ -12,7 +23,7 @@ AudioBackend::SoundId NullAudioBackend::LoadSound(const std::filesystem::path& f
 AudioBackend::VoiceId NullAudioBackend::Play(SoundId sound, float volume) {
     if (sound <= 0 || sound > static_cast<SoundId>(m_sounds.size())) return 0;
     const VoiceId voice = ++m_lastVoice;
-    m_calls.push_back({Kind::Play, m_sounds[sound - 1], volume, false, voice});
+    m_calls.push_back({Kind::Play, &m_sounds[static_cast<std::size_t>(sound - 1)], volume, false, voice});
     if (!voicesEndAtOnce) m_playing.push_back(voice);
     return voice;
 }
@@ -22,26 +33,27 @@ bool NullAudioBackend::IsPlaying(VoiceId voice) const {
 }
 
 void NullAudioBackend::SetVolume(VoiceId voice, float volume) {
-    m_calls.push_back({Kind::SetVolume, {}, volume, false, voice});
+    m_calls.push_back({Kind::SetVolume, &kNoFile, volume, false, voice});
 }
 
 void NullAudioBackend::Stop(VoiceId voice) {
-    m_calls.push_back({Kind::Stop, {}, 0.0f, false, voice});
+    m_calls.push_back({Kind::Stop, &kNoFile, 0.0f, false, voice});
     std::erase(m_playing, voice);
 }
 
 bool NullAudioBackend::PlayMusic(const std::filesystem::path& file, float volume, bool loop) {
-    m_calls.push_back({Kind::PlayMusic, file, volume, loop, 0});
+    m_musicFiles.push_back(file);
+    m_calls.push_back({Kind::PlayMusic, &m_musicFiles.back(), volume, loop, 0});
     m_musicPlaying = true;
     return true;
 }
 
 void NullAudioBackend::SetMusicVolume(float volume) {
-    m_calls.push_back({Kind::SetMusicVolume, {}, volume, false, 0});
+    m_calls.push_back({Kind::SetMusicVolume, &kNoFile, volume, false, 0});
 }
 
 void NullAudioBackend::StopMusic() {
-    m_calls.push_back({Kind::StopMusic, {}, 0.0f, false, 0});
+    m_calls.push_back({Kind::StopMusic, &kNoFile, 0.0f, false, 0});
     m_musicPlaying = false;
 }
 
@@ -50,7 +62,7 @@ std::vector<std::string> NullAudioBackend::PlayedSounds(const std::filesystem::p
     for (const Call& call : m_calls)
         if (call.kind == Kind::Play)
             played.push_back(
-                (folder.empty() ? call.file : call.file.lexically_relative(folder)).generic_string());
+                (folder.empty() ? *call.file : call.file->lexically_relative(folder)).generic_string());
     return played;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <deque>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -7,7 +8,8 @@
 
 namespace engine {
 
-// A backend that plays nothing and records what it was asked to do, for tests and headless runs.
+// A backend that plays nothing and records what it was asked to do, for tests and headless runs. A
+// sound played records no copy of its file's name, so playing allocates nothing in a steady frame.
 // Its voices end at once unless `voicesEndAtOnce` is cleared; then they play until EndVoices(). Music
 // plays until it is stopped, looping or not.
 class NullAudioBackend : public AudioBackend {
@@ -15,13 +17,15 @@ public:
     enum class Kind { Play, SetVolume, Stop, PlayMusic, SetMusicVolume, StopMusic };
     struct Call {
         Kind kind;
-        std::filesystem::path file;  // Play and PlayMusic
-        float volume = 0.0f;         // Play, SetVolume, PlayMusic, SetMusicVolume
-        bool loop = false;           // PlayMusic
-        VoiceId voice = 0;           // Play, SetVolume, Stop
+        const std::filesystem::path* file = nullptr;  // Play and PlayMusic, else empty; kept by the backend
+        float volume = 0.0f;                          // Play, SetVolume, PlayMusic, SetMusicVolume
+        bool loop = false;                            // PlayMusic
+        VoiceId voice = 0;                            // Play, SetVolume, Stop
     };
 
     bool voicesEndAtOnce = true;
+
+    NullAudioBackend();
 
     SoundId LoadSound(const std::filesystem::path& file) override;
     VoiceId Play(SoundId sound, float volume) override;
@@ -41,7 +45,8 @@ public:
     void EndVoices() { m_playing.clear(); }
 
 private:
-    std::vector<std::filesystem::path> m_sounds;  // SoundId - 1
+    std::deque<std::filesystem::path> m_sounds;      // SoundId - 1; a deque keeps them in place
+    std::deque<std::filesystem::path> m_musicFiles;  // of the PlayMusic calls
     std::vector<VoiceId> m_playing;
     VoiceId m_lastVoice = 0;
     bool m_musicPlaying = false;

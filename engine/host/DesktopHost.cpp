@@ -9,6 +9,7 @@ namespace {
 constexpr float kWaitTolerance = 1e-4f;
 
 constexpr std::string_view kAttributionMethod = "sendAdjustEvent";
+constexpr std::string_view kVideoMethod = "playVideoAds";
 
 std::string Line(const DesktopHost::CallRecord& call) {
     std::string line = call.className + "." + call.method + "(";
@@ -25,7 +26,6 @@ bool IsAttribution(const DesktopHost::CallRecord& call) {
 
 DesktopHost::DesktopHost() {
     SetAnswer(std::string(kAdvertClass), "getVideoAdAvailable", true);
-    SetRewardedVideo(true);
     SetReply(std::string(kAdvertClass), "showOffer", Reply{"OnSdkOfferRewardCompleted", "100"});
     SetLifeCount(5);
 }
@@ -43,9 +43,7 @@ void DesktopHost::SetReply(std::string className, std::string method, std::optio
 }
 
 void DesktopHost::SetRewardedVideo(bool watched, float seconds) {
-    std::optional<Reply> reply;
-    if (watched) reply = Reply{"OnSdkCallbackVideoWatchCompleted", "desktop video watched", seconds};
-    SetReply(std::string(kAdvertClass), "playVideoAds", std::move(reply));
+    m_video = {watched, seconds};
 }
 
 void DesktopHost::SetFailure(std::string className, std::string method, std::optional<std::string> message) {
@@ -114,6 +112,14 @@ HostValue DesktopHost::Answer(std::string_view className, std::string_view metho
     if (auto it = m_replies.find(key); it != m_replies.end() && it->second) {
         const Reply& reply = *it->second;
         m_pending.push_back({reply.delay, {std::string(kCallbackObject), reply.method, reply.text}});
+    }
+    if (className == kAdvertClass && method == kVideoMethod) {
+        PostMessage(HostMessage::AppFocus(false));
+        if (m_video.watched)
+            m_pending.push_back({m_video.seconds,
+                                 {std::string(kCallbackObject), "OnSdkCallbackVideoWatchCompleted",
+                                  "desktop video watched"}});
+        m_pending.push_back({m_video.seconds, HostMessage::AppFocus(true)});
     }
     return answer;
 }

@@ -46,7 +46,9 @@ public:
     void SetAnswer(std::string className, std::string method, HostValue answer);
     // None: the request is never answered (a video closed before its end, an offer not taken up).
     void SetReply(std::string className, std::string method, std::optional<Reply> reply);
-    // The rewarded video: watched to the end after `seconds`, or closed early and never answered.
+    // The rewarded video: watched to the end after `seconds`, or closed early and never answered. As on
+    // the phone, it takes the app's focus while it plays and gives it back when it ends, after the
+    // completion message of a watched one.
     void SetRewardedVideo(bool watched, float seconds = 1.0f);
     // The call (method "<init>": the making of an object) is recorded, then fails with HostError and
     // `message`, as a Java exception would; none: it works again.
@@ -74,6 +76,11 @@ private:
         HostMessage message;
     };
 
+    struct Video {
+        bool watched = true;
+        float seconds = 1.0f;
+    };
+
     HostValue Answer(std::string_view className, std::string_view method, const Args& args, bool isStatic);
     HostObject Make(std::string_view className);
     // Records and logs the call, then throws when it is set to fail.
@@ -83,6 +90,7 @@ private:
     std::map<Key, std::optional<Reply>> m_replies;
     std::map<Key, std::string> m_failures;
     std::map<std::string, HostObject, std::less<>> m_instances;
+    Video m_video;
     std::vector<Pending> m_pending;
     std::vector<CallRecord> m_calls;
     HostObject m_activity;

@@ -52,6 +52,10 @@ void HostSystem::OnHostMessages() {
 }
 
 void HostSystem::Deliver(const HostMessage& message) {
+    if (message.IsAppFocus()) {
+        World::Current().NotifyApplicationFocus(message.Focused());
+        return;
+    }
     if (message.target.empty() || !IsMethodName(message.method)) {
         Log::Warning("Host: dropped a message with the object \"", message.target, "\" and the method \"",
                      message.method, "\"");

@@ -8,7 +8,8 @@ namespace engine {
 
 // Brings the host into the frame loop: at the start of each frame the host advances by the frame's
 // real time, then its messages go, in order, to the scene objects they name, by SendMessage with
-// their text. A message that names no object, no handler or nothing sensible is logged and dropped.
+// their text; a focus change of the app goes to every behaviour's OnApplicationFocus. A message that
+// names no object, no handler or nothing sensible is logged and dropped.
 // The host is the desktop stand-in until another is set.
 class HostSystem : public WorldSystem {
 public:

@@ -147,12 +147,14 @@ void Collider2D::OnEnable() {
         return;
     }
     m_system->Add(*this);
+    transform()->AddWatch();
     Attach(FindRigidbody());
 }
 
 void Collider2D::OnDisable() {
     if (!m_system) return;
     Detach();
+    transform()->RemoveWatch();
     // Last, as the exit notices it sends may run any game code.
     std::exchange(m_system, nullptr)->Remove(*this);
 }

@@ -96,6 +96,7 @@ private:
     int m_layer = 0;                    // the layer the contact filter sees
     int m_pairCount = 0;                // touching pairs the contact tracker holds for it
     std::size_t m_slot = 0;             // place in the physics system's list
+    bool m_syncQueued = false;          // in the physics system's next sync
     bool m_warnedDegenerate = false;
 };
 

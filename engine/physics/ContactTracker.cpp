@@ -173,14 +173,18 @@ void ContactTracker::Send(const Pair& pair, Kind kind) {
 void ContactTracker::SendTo(const Ref<Collider2D>& own, const Ref<Collider2D>& other, const Pair& pair,
                             Kind kind, bool ownIsB) {
     if (!own || !other) return;  // gone in an earlier handler
-    std::vector<Ref<Behaviour>> recipients = Recipients(*own);
-    if (recipients.empty()) return;
+    // A handler may end other pairs, whose notices stack their recipients above these and take them
+    // off again before this loop goes on.
+    const std::size_t first = m_recipients.size();
+    AddRecipients(*own);
+    const std::size_t end = m_recipients.size();
     std::optional<Collision2D> collision;
-    if (!pair.trigger) collision = Describe(*own, *other, pair, kind, ownIsB);
-    for (const Ref<Behaviour>& recipient : recipients) {
+    if (!pair.trigger && end > first) collision = Describe(*own, *other, pair, kind, ownIsB);
+    for (std::size_t i = first; i < end; ++i) {
         // What a handler destroys or deactivates hears no more; without the other collider
         // there is nothing left to tell.
-        if (!other) return;
+        if (!other) break;
+        const Ref<Behaviour> recipient = m_recipients[i];  // a copy: the stack may grow meanwhile
         if (!recipient || recipient->IsDestroyed() || !Receives(*recipient->gameObject())) continue;
         switch (kind) {
             case Kind::Enter:
@@ -202,21 +206,20 @@ void ContactTracker::SendTo(const Ref<Collider2D>& own, const Ref<Collider2D>& o
                 break;
         }
     }
+    m_recipients.resize(first);
 }
 
-std::vector<Ref<Behaviour>> ContactTracker::Recipients(const Collider2D& own) {
-    std::vector<Ref<Behaviour>> recipients;
+void ContactTracker::AddRecipients(const Collider2D& own) {
     auto take = [&](GameObject* object) {
         if (!Receives(*object)) return;
         for (std::size_t i = 0; i < object->componentCount(); ++i)
             if (auto* behaviour = ComponentType::Cast<Behaviour>(object->GetComponentAt(i)))
-                recipients.emplace_back(behaviour);
+                m_recipients.emplace_back(behaviour);
     };
     take(own.gameObject());
     if (Rigidbody2D* rigidbody = own.attachedRigidbody();
         rigidbody && rigidbody->gameObject() != own.gameObject())
         take(rigidbody->gameObject());
-    return recipients;
 }
 
 bool ContactTracker::Receives(const GameObject& object) {

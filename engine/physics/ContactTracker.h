@@ -79,12 +79,14 @@ private:
     void Send(const Pair& pair, Kind kind);
     void SendTo(const Ref<Collider2D>& own, const Ref<Collider2D>& other, const Pair& pair, Kind kind,
                 bool ownIsB);
-    static std::vector<Ref<Behaviour>> Recipients(const Collider2D& own);
+    // Pushes the behaviours that hear of `own`'s contacts onto m_recipients.
+    void AddRecipients(const Collider2D& own);
     static bool Receives(const GameObject& object);
     static Collision2D Describe(Collider2D& own, Collider2D& other, const Pair& pair, Kind kind, bool ownIsB);
 
     std::unordered_map<std::uint64_t, Pair> m_pairs;
     std::vector<Notice> m_notices;
+    std::vector<Ref<Behaviour>> m_recipients;  // a stack of the notices being told, kept for its capacity
     std::uint32_t m_step = 0;
 };
 

@@ -2,11 +2,13 @@
 
 #include <box2d/box2d.h>
 #include <algorithm>
+#include <utility>
 
 #include "engine/physics/Box2DConvert.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/runtime/Time.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {
@@ -57,12 +59,48 @@ bool PhysicsSystem::GetIgnoreLayerCollision(int layerA, int layerB) const {
 }
 
 void PhysicsSystem::SyncTransforms() {
-    if (Transform::latestVersion() != m_syncedTransforms) SyncAll();
+    Transform::TakeChanged([this](Transform& changed) { QueueSync(*changed.gameObject()); });
+    if (m_changedBodies.empty() && m_changedColliders.empty()) return;
+    // In the order of the lists, as a sync of everything would go: Box2D's contacts follow it.
+    auto bySlot = [](const auto* a, const auto* b) { return a->m_slot < b->m_slot; };
+    std::sort(m_changedBodies.begin(), m_changedBodies.end(), bySlot);
+    std::sort(m_changedColliders.begin(), m_changedColliders.end(), bySlot);
+    const bool hierarchyChanged = Transform::hierarchyVersion() != m_syncedHierarchy;
+    for (Rigidbody2D* rigidbody : m_changedBodies) {
+        rigidbody->m_syncQueued = false;
+        rigidbody->Sync();
+    }
+    m_reshaped.clear();
+    for (Collider2D* collider : m_changedColliders) {
+        collider->m_syncQueued = false;
+        collider->Sync(hierarchyChanged, m_reshaped);
+    }
+    m_changedBodies.clear();
+    m_changedColliders.clear();
+    std::sort(m_reshaped.begin(), m_reshaped.end());
+    m_reshaped.erase(std::unique(m_reshaped.begin(), m_reshaped.end()), m_reshaped.end());
+    // Shapes changed in place are in the broad phase at their old extent until their body is placed again.
+    for (b2Body* body : m_reshaped)
+        body->SetTransform(body->GetPosition(), body->GetAngle());
+    m_syncedHierarchy = Transform::hierarchyVersion();
+}
+
+void PhysicsSystem::QueueSync(GameObject& changed) {
+    for (std::size_t i = 0, n = changed.componentCount(); i < n; ++i) {
+        Component* component = changed.GetComponentAt(i);
+        if (auto* rigidbody = ComponentType::Cast<Rigidbody2D>(component)) {
+            if (rigidbody->m_system == this && !std::exchange(rigidbody->m_syncQueued, true))
+                m_changedBodies.push_back(rigidbody);
+        } else if (auto* collider = ComponentType::Cast<Collider2D>(component)) {
+            if (collider->m_system == this && !std::exchange(collider->m_syncQueued, true))
+                m_changedColliders.push_back(collider);
+        }
+    }
 }
 
 void PhysicsSystem::OnPhysicsStep() {
     const float dt = Time::fixedDeltaTime();
-    SyncAll();
+    SyncTransforms();
     for (Rigidbody2D* rigidbody : m_rigidbodies)
         rigidbody->BeginMove(dt);
     m_contacts.BeginStep();
@@ -71,8 +109,6 @@ void PhysicsSystem::OnPhysicsStep() {
         rigidbody->EndMove();
         rigidbody->WriteBack();
     }
-    // The write-back was the only move since the sync.
-    m_syncedTransforms = Transform::latestVersion();
     m_contacts.Collect(m_world, m_colliders, m_layers);
     m_contacts.Deliver();
 }
@@ -94,22 +130,6 @@ void PhysicsSystem::Add(Rigidbody2D& rigidbody) {
 
 void PhysicsSystem::Remove(Rigidbody2D& rigidbody) {
     Unlist(m_rigidbodies, rigidbody);
-}
-
-void PhysicsSystem::SyncAll() {
-    bool hierarchyChanged = Transform::hierarchyVersion() != m_syncedHierarchy;
-    for (Rigidbody2D* rigidbody : m_rigidbodies)
-        rigidbody->Sync();
-    m_reshaped.clear();
-    for (Collider2D* collider : m_colliders)
-        collider->Sync(hierarchyChanged, m_reshaped);
-    std::sort(m_reshaped.begin(), m_reshaped.end());
-    m_reshaped.erase(std::unique(m_reshaped.begin(), m_reshaped.end()), m_reshaped.end());
-    // Shapes changed in place are in the broad phase at their old extent until their body is placed again.
-    for (b2Body* body : m_reshaped)
-        body->SetTransform(body->GetPosition(), body->GetAngle());
-    m_syncedHierarchy = Transform::hierarchyVersion();
-    m_syncedTransforms = Transform::latestVersion();
 }
 
 }  // namespace engine

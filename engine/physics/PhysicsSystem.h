@@ -12,11 +12,13 @@
 namespace engine {
 
 class Collider2D;
+class GameObject;
 class Rigidbody2D;
 
 // The 2D physics of the world: one Box2D world (gravity (0, -9.81), units in metres), the bodies
 // and colliders taking part, and the step, run in each of the frame's fixed steps:
-//  1. transforms moved by code move their bodies and shapes, layer changes reach the contact filter;
+//  1. transforms moved by code move their bodies and shapes, layer changes reach the contact filter
+//     (only those of transforms changed since the last sync are looked at);
 //  2. Box2D steps by the fixed step (8 velocity and 3 position iterations);
 //  3. bodies that moved write their pose to their transforms;
 //  4. the contact notices of the step go out, in the order of the colliders' creation.
@@ -43,8 +45,8 @@ public:
     bool queriesHitTriggers() const { return m_queriesHitTriggers; }
     void SetQueriesHitTriggers(bool hit) { m_queriesHitTriggers = hit; }
 
-    // Brings bodies and shapes to where their transforms are, if any transform moved since the
-    // last time.
+    // Brings bodies and shapes to where their transforms are, for the transforms that changed since
+    // the last time.
     void SyncTransforms();
 
     void OnPhysicsStep() override;
@@ -58,8 +60,8 @@ private:
     void Remove(Collider2D& collider);
     void Add(Rigidbody2D& rigidbody);
     void Remove(Rigidbody2D& rigidbody);
-    // Every body and collider, moved or not.
-    void SyncAll();
+    // The bodies and colliders on a changed transform wait for the sync.
+    void QueueSync(GameObject& changed);
     // Swap-and-pop from a registration list whose entries know their slot.
     template <typename T>
     static void Unlist(std::vector<T*>& list, T& item);
@@ -73,9 +75,11 @@ private:
     PhysicsQueries m_queries{m_world};
     std::vector<Rigidbody2D*> m_rigidbodies;
     std::vector<Collider2D*> m_colliders;
-    std::vector<b2Body*> m_reshaped;       // scratch of a sync
-    std::uint64_t m_syncedTransforms = 0;  // Transform::latestVersion() at the last sync
-    std::uint64_t m_syncedHierarchy = 0;   // Transform::hierarchyVersion() likewise
+    // Scratch of a sync: what the changed transforms carry, and the bodies reshaped.
+    std::vector<Rigidbody2D*> m_changedBodies;
+    std::vector<Collider2D*> m_changedColliders;
+    std::vector<b2Body*> m_reshaped;
+    std::uint64_t m_syncedHierarchy = 0;  // Transform::hierarchyVersion() at the last sync
     bool m_queriesHitTriggers = true;
 };
 

@@ -179,6 +179,7 @@ void Rigidbody2D::OnEnable() {
     def.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
     m_body = m_system->world().CreateBody(&def);
     m_system->Add(*this);
+    transform()->AddWatch();
     // Colliders at or below its object that were on another body (or their own) move over to it.
     for (Collider2D* collider : GetComponentsInChildren<Collider2D>()) {
         if (!collider->m_system || collider->FindRigidbody() != this) continue;
@@ -195,16 +196,21 @@ void Rigidbody2D::OnDisable() {
     m_angularVelocity = angularVelocity();
     m_movePosition.reset();
     m_moveRotation.reset();
-    std::vector<Collider2D*> colliders = m_colliders;
+    // Taken out, so that the colliders detaching leave it alone; put back empty at the end for its capacity.
+    std::vector<Collider2D*> colliders = std::move(m_colliders);
+    m_colliders.clear();
     for (Collider2D* collider : colliders)
         collider->Detach();
     m_system->world().DestroyBody(std::exchange(m_body, nullptr));
     m_system->Remove(*this);
+    transform()->RemoveWatch();
     m_system = nullptr;
     // Colliders still in play find the next body above them, or take their own. Those whose object
     // is going inactive with this one leave in their own OnDisable.
     for (Collider2D* collider : colliders)
         if (collider->m_system && collider->isActiveAndEnabled()) collider->Attach(collider->FindRigidbody());
+    colliders.clear();
+    if (m_colliders.empty()) m_colliders.swap(colliders);
 }
 
 void Rigidbody2D::ApplyMass() {

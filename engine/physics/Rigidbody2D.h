@@ -105,6 +105,7 @@ private:
     BodyPose m_pose;                    // the pose body and transform last agreed on
     std::uint64_t m_syncedVersion = 0;  // of the transform at that moment
     std::size_t m_slot = 0;             // place in the physics system's list
+    bool m_syncQueued = false;          // in the physics system's next sync
     std::optional<Vector2> m_movePosition;
     std::optional<float> m_moveRotation;  // degrees
     Vector2 m_velocityBeforeMove;

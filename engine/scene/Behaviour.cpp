@@ -7,6 +7,18 @@
 
 namespace engine {
 
+void Behaviour::FixedUpdate() {
+    World::Current().behaviours().LeavePhase(*this, BehaviourList::Phase::FixedUpdate);
+}
+
+void Behaviour::Update() {
+    World::Current().behaviours().LeavePhase(*this, BehaviourList::Phase::Update);
+}
+
+void Behaviour::LateUpdate() {
+    World::Current().behaviours().LeavePhase(*this, BehaviourList::Phase::LateUpdate);
+}
+
 void Behaviour::SetEnabled(bool enabled) {
     if (m_enabled == enabled) return;
     m_enabled = enabled;

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 
 #include "engine/runtime/Routine.h"
@@ -44,9 +45,10 @@ private:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // A class that does not override one of these is taken off that phase when it first runs.
+    virtual void FixedUpdate();
+    virtual void Update();
+    virtual void LateUpdate();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool) {}
@@ -70,8 +72,9 @@ private:
     bool m_onEnableCalled = false;  // OnEnable ran and OnDisable has not yet
     bool m_started = false;
     bool m_startQueued = false;
-    std::uint64_t m_serial = 0;  // creation order, for the phases
-    std::size_t m_slot = 0;      // place in the world's behaviour list
+    std::uint64_t m_serial = 0;                 // creation order, for the phases
+    std::size_t m_slot = 0;                     // place in the world's behaviour list
+    std::array<std::size_t, 3> m_phaseSlots{};  // place in the lists of FixedUpdate, Update and LateUpdate
 };
 
 }  // namespace engine

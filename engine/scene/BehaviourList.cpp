@@ -6,15 +6,40 @@
 
 namespace engine {
 
+namespace {
+
+constexpr std::array kPhases{BehaviourList::Phase::FixedUpdate, BehaviourList::Phase::Update,
+                             BehaviourList::Phase::LateUpdate};
+
+}  // namespace
+
+std::size_t& BehaviourList::SlotIn(Behaviour& behaviour, Phase phase) {
+    return behaviour.m_phaseSlots[static_cast<std::size_t>(phase)];
+}
+
 void BehaviourList::Add(Behaviour& behaviour) {
     behaviour.m_serial = m_nextSerial++;
     behaviour.m_slot = m_items.size();
     m_items.push_back(&behaviour);
+    for (Phase phase : kPhases) {
+        SlotIn(behaviour, phase) = Of(phase).items.size();
+        Of(phase).items.push_back(&behaviour);
+    }
+}
+
+void BehaviourList::LeavePhase(Behaviour& behaviour, Phase phase) {
+    std::size_t& slot = SlotIn(behaviour, phase);
+    if (slot == kNotListed) return;
+    Of(phase).items[slot] = nullptr;
+    ++Of(phase).holes;
+    slot = kNotListed;
 }
 
 void BehaviourList::Remove(Behaviour& behaviour) {
     m_items[behaviour.m_slot] = nullptr;
     ++m_holes;
+    for (Phase phase : kPhases)
+        LeavePhase(behaviour, phase);
     if (behaviour.m_startQueued) {
         std::replace(m_startQueue.begin(), m_startQueue.end(), &behaviour, static_cast<Behaviour*>(nullptr));
         std::replace(m_starting.begin(), m_starting.end(), &behaviour, static_cast<Behaviour*>(nullptr));
@@ -56,20 +81,29 @@ void BehaviourList::Each(F&& call) {
     --m_running;
 }
 
+template <typename F>
+void BehaviourList::Each(Phase phase, F&& call) {
+    ++m_running;
+    std::vector<Behaviour*>& items = Of(phase).items;
+    for (std::size_t i = 0, n = items.size(); i < n; ++i)
+        if (Behaviour* b = items[i]) call(*b);
+    --m_running;
+}
+
 void BehaviourList::RunFixedUpdate() {
-    Each([](Behaviour& b) {
+    Each(Phase::FixedUpdate, [](Behaviour& b) {
         if (b.m_started && b.isActiveAndEnabled()) b.FixedUpdate();
     });
 }
 
 void BehaviourList::RunUpdate() {
-    Each([](Behaviour& b) {
+    Each(Phase::Update, [](Behaviour& b) {
         if (b.m_started && b.isActiveAndEnabled()) b.Update();
     });
 }
 
 void BehaviourList::RunLateUpdate() {
-    Each([](Behaviour& b) {
+    Each(Phase::LateUpdate, [](Behaviour& b) {
         if (b.m_started && b.isActiveAndEnabled()) b.LateUpdate();
     });
 }
@@ -93,11 +127,21 @@ void BehaviourList::RunApplicationQuit() {
 }
 
 void BehaviourList::Compact() {
-    if (m_running > 0 || m_holes == 0) return;
-    std::erase(m_items, nullptr);
-    for (std::size_t i = 0; i < m_items.size(); ++i)
-        m_items[i]->m_slot = i;
-    m_holes = 0;
+    if (m_running > 0) return;
+    if (m_holes > 0) {
+        std::erase(m_items, nullptr);
+        for (std::size_t i = 0; i < m_items.size(); ++i)
+            m_items[i]->m_slot = i;
+        m_holes = 0;
+    }
+    for (Phase phase : kPhases) {
+        PhaseList& list = Of(phase);
+        if (list.holes == 0) continue;
+        std::erase(list.items, nullptr);
+        for (std::size_t i = 0; i < list.items.size(); ++i)
+            SlotIn(*list.items[i], phase) = i;
+        list.holes = 0;
+    }
 }
 
 }  // namespace engine

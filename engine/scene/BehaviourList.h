@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -8,11 +9,17 @@ class Behaviour;
 
 // Every behaviour of the world in creation order, and the phases that walk it. A behaviour
 // removed while a phase runs leaves a hole that is closed once no phase runs; one added runs
-// from the next phase on.
+// from the next phase on. Each update phase walks a list of its own, which a behaviour whose class
+// has nothing to do in that phase leaves, so a board of thousands of still objects costs the phases
+// nothing.
 class BehaviourList {
 public:
+    enum class Phase { FixedUpdate, Update, LateUpdate };
+
     void Add(Behaviour& behaviour);
     void Remove(Behaviour& behaviour);
+    // Takes the behaviour off the phase's list for good.
+    void LeavePhase(Behaviour& behaviour, Phase phase);
     // Start waits for the next Start phase.
     void QueueStart(Behaviour& behaviour);
 
@@ -31,10 +38,21 @@ public:
     void Compact();
 
 private:
+    static constexpr std::size_t kNotListed = static_cast<std::size_t>(-1);
+    struct PhaseList {
+        std::vector<Behaviour*> items;
+        std::size_t holes = 0;
+    };
+
     template <typename F>
     void Each(F&& call);
+    template <typename F>
+    void Each(Phase phase, F&& call);
+    PhaseList& Of(Phase phase) { return m_phases[static_cast<std::size_t>(phase)]; }
+    static std::size_t& SlotIn(Behaviour& behaviour, Phase phase);
 
     std::vector<Behaviour*> m_items;
+    std::array<PhaseList, 3> m_phases;
     std::vector<Behaviour*> m_startQueue;
     std::vector<Behaviour*> m_starting;
     std::uint64_t m_nextSerial = 1;

@@ -99,7 +99,9 @@ void GameObject::SetLayer(int layer) {
         Log::Error("SetLayer: ", layer, " is not a layer (0 to 31) for '", name(), "'");
         return;
     }
+    if (layer == m_layer) return;
     m_layer = layer;
+    m_transform->MarkChanged();  // the contact filter must see it
 }
 
 void GameObject::SetActive(bool active) {

@@ -21,8 +21,37 @@ Vector3 Unscale(Vector3 v, Vector3 scale) {
 
 }  // namespace
 
+Transform::~Transform() {
+    if (m_changedSlot != kNotQueued) s_changed[m_changedSlot] = nullptr;
+}
+
 void Transform::Touch() {
     m_version = ++g_lastVersion;
+    MarkChanged();
+}
+
+void Transform::MarkChanged() {
+    if (m_watchedBelow == 0 || m_changedSlot != kNotQueued) return;
+    m_changedSlot = s_changed.size();
+    s_changed.push_back(this);
+}
+
+void Transform::AddWatch() {
+    ++m_watchers;
+    ++m_watchedBelow;
+    CountWatchesAbove(1);
+}
+
+void Transform::RemoveWatch() {
+    --m_watchers;
+    --m_watchedBelow;
+    CountWatchesAbove(-1);
+}
+
+void Transform::CountWatchesAbove(int count) {
+    if (count == 0) return;
+    for (Transform* t = m_parent; t; t = t->m_parent)
+        t->m_watchedBelow += count;
 }
 
 void Transform::SetLocalPosition(Vector3 position) {
@@ -122,8 +151,10 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     Quaternion worldRotation = rotation();
     Vector3 worldScale = lossyScale();
     int sceneHandle = gameObject()->scene().handle();
+    CountWatchesAbove(-m_watchedBelow);
     Detach();
     AttachTo(parent, sceneHandle);
+    CountWatchesAbove(m_watchedBelow);
     ++g_hierarchyVersion;
     if (worldPositionStays) {
         m_localPosition = parent ? parent->InverseTransformPoint(worldPosition) : worldPosition;

@@ -17,6 +17,7 @@ enum class Space { World, Self };
 class Transform : public Component {
 public:
     Transform() = default;
+    ~Transform() override;
 
     Vector3 localPosition() const { return m_localPosition; }
     void SetLocalPosition(Vector3 position);
@@ -77,6 +78,22 @@ public:
     // Grows with every SetParent anywhere, so physics knows when a collider may have a new body above it.
     static std::uint64_t hierarchyVersion();
 
+    // Physics watches the transforms of its bodies and colliders, so that it brings up to date only
+    // what changed. A move, a new parent or a new layer at or above a watched transform queues the
+    // changed one; TakeChanged calls `visit` for every watched transform at or below those queued since
+    // its last call (some more than once, when a queued one lies below another) and empties the queue.
+    void AddWatch();
+    void RemoveWatch();
+    template <typename Visit>
+    static void TakeChanged(Visit&& visit) {
+        for (Transform* changed : s_changed) {
+            if (!changed) continue;  // destroyed since
+            changed->m_changedSlot = kNotQueued;
+            changed->VisitWatched(visit);
+        }
+        s_changed.clear();
+    }
+
 protected:
     // For a derived transform (the UI's rect transform keeps its anchored place through these):
     // before SetParent moves it away; after it joined its parent or the roots, at creation or by
@@ -90,7 +107,19 @@ private:
     friend class ObjectRegistry;
     friend class SceneRegistry;
 
+    static constexpr std::size_t kNotQueued = static_cast<std::size_t>(-1);
+
     void Touch();
+    // Queues it for TakeChanged when it or something below it is watched.
+    void MarkChanged();
+    template <typename Visit>
+    void VisitWatched(Visit& visit) {
+        if (m_watchers > 0) visit(*this);
+        for (Transform* child : m_children)
+            if (child->m_watchedBelow > 0) child->VisitWatched(visit);
+    }
+    // Adds `count` to the watched counts of the ancestors.
+    void CountWatchesAbove(int count);
     std::vector<Transform*>& Siblings() const;
     // Leaves the parent's children or the scene's roots.
     void Detach();
@@ -103,6 +132,11 @@ private:
     Transform* m_parent = nullptr;
     std::vector<Transform*> m_children;
     std::uint64_t m_version = 0;
+    int m_watchers = 0;                      // watches on this transform
+    int m_watchedBelow = 0;                  // watches on it and its descendants
+    std::size_t m_changedSlot = kNotQueued;  // place in s_changed
+
+    static inline std::vector<Transform*> s_changed;
 };
 
 }  // namespace engine

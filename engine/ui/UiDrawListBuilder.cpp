@@ -40,19 +40,18 @@ UiDrawList::Batch BatchOf(const Canvas& canvas) {
 
 void UiDrawListBuilder::Build(const std::vector<Canvas*>& rootsInDrawOrder, UiDrawList& list) {
     list.Clear();
-    std::vector<Pending> ownBatches;
     for (const Canvas* root : rootsInDrawOrder) {
         auto* rootRect = dynamic_cast<const RectTransform*>(root->transform());
         if (!rootRect) continue;
         UiDrawList::Context start;
         start.camera = root->viewCamera();
-        ownBatches.assign(1, {root, start});
+        m_ownBatches.assign(1, {root, start});
         // Nested canvases found on the way add to the list as it is walked.
-        for (std::size_t i = 0; i < ownBatches.size(); ++i) {
-            Pending batch = ownBatches[i];
+        for (std::size_t i = 0; i < m_ownBatches.size(); ++i) {
+            Pending batch = m_ownBatches[i];
             list.BeginBatch(BatchOf(*batch.canvas));
             Visit(static_cast<const RectTransform&>(*batch.canvas->transform()), *batch.canvas, batch.context,
-                  list, ownBatches);
+                  list, m_ownBatches);
             list.EndBatch();
         }
     }

@@ -9,7 +9,6 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiDrawListBuilder.h"
 
 namespace engine {
 
@@ -22,11 +21,13 @@ UiSystem& UiSystem::Current() {
 UiSystem::UiSystem() = default;
 UiSystem::~UiSystem() = default;
 
-std::vector<Canvas*> UiSystem::RootCanvasesInDrawOrder() const {
-    std::vector<Canvas*> roots;
+const std::vector<Canvas*>& UiSystem::RootCanvasesInDrawOrder() const {
+    std::vector<Canvas*>& roots = m_drawOrder;
+    roots.clear();
     for (Canvas* canvas : m_canvases)
         if (canvas->isRootCanvas()) roots.push_back(canvas);
-    std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
+    // The enable serials differ, so the order is total and a plain sort (which needs no buffer) keeps it.
+    std::sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
         int layerA = SortingLayer::GetLayerValueFromID(a->sortingLayerID());
         int layerB = SortingLayer::GetLayerValueFromID(b->sortingLayerID());
         if (layerA != layerB) return layerA < layerB;
@@ -49,7 +50,7 @@ void UiSystem::UpdateCanvases() {
 }
 
 void UiSystem::BuildDrawList(UiDrawList& list) const {
-    UiDrawListBuilder::Build(RootCanvasesInDrawOrder(), list);
+    m_drawListBuilder.Build(RootCanvasesInDrawOrder(), list);
 }
 
 void UiSystem::OnAnimate() {
@@ -74,7 +75,7 @@ void UiSystem::RemoveCanvas(Canvas& canvas) {
 }
 
 int UiSystem::RenderOrderOf(const Canvas& root) const {
-    std::vector<Canvas*> roots = RootCanvasesInDrawOrder();
+    const std::vector<Canvas*>& roots = RootCanvasesInDrawOrder();
     auto it = std::find(roots.begin(), roots.end(), &root);
     return it == roots.end() ? 0 : static_cast<int>(it - roots.begin());
 }

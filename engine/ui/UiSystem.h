@@ -6,6 +6,7 @@
 #include "engine/runtime/WorldSystem.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/CanvasUpdateRegistry.h"
+#include "engine/ui/UiDrawListBuilder.h"
 
 namespace engine {
 
@@ -33,8 +34,8 @@ public:
     // The enabled canvases, root and nested, in the order they were enabled.
     const std::vector<Canvas*>& canvases() const { return m_canvases; }
     // The enabled root canvases back to front: by sorting layer, then sorting order, then the order
-    // they were enabled.
-    std::vector<Canvas*> RootCanvasesInDrawOrder() const;
+    // they were enabled. The list is the system's and lasts until the next call.
+    const std::vector<Canvas*>& RootCanvasesInDrawOrder() const;
 
     // What the frame does after LateUpdate; Canvas::ForceUpdateCanvases runs it at once.
     void UpdateCanvases();
@@ -69,6 +70,9 @@ private:
     std::vector<Ref<Graphic>> m_fading;
     std::uint64_t m_lastEnableSerial = 0;
     std::uint64_t m_hierarchyVersion = 0;
+    // Work lists of each frame's drawing, kept for their capacity.
+    mutable std::vector<Canvas*> m_drawOrder;
+    mutable UiDrawListBuilder m_drawListBuilder;
 };
 
 }  // namespace engine

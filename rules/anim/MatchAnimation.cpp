@@ -53,7 +53,8 @@ void MatchAnimation::ProcessWithDelay(BubbleEntity& bubble, float delay) {
 engine::Routine MatchAnimation::ProcessWithDelayCoroutine(BubbleHandle handle, float delay) {
     if (delay > 0.0f) co_yield engine::Wait::Seconds(delay);
     BubbleEntity* bubble = handle.get();
-    if (!bubble) co_return;
+    // The end of a won level drops the whole board, bubbles waiting for their pop with it: those fall.
+    if (!bubble || !bubble->m_isAttachedToGrid) co_return;
     if (m_gamelevel) m_gamelevel->NotifyBubbleNeighborAddOrRemove(*bubble, true);
     if (BubbleEntityExtension::TriggerRemovedByOther(*bubble, BubbleType::RegularBubble)) co_return;
     if (m_bubbleAnimationManager) m_bubbleAnimationManager->ShowMatchAnimation(*bubble, 0.0f);

@@ -6,6 +6,7 @@
 
 #include "app/GameApp.h"
 #include "app/LevelManager.h"
+#include "app/Player.h"
 #include "app/SceneManager.h"
 #include "board/BubbleEntity.h"
 #include "board/BubbleFinder.h"
@@ -16,13 +17,20 @@
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Random.h"
 #include "engine/runtime/Time.h"
+#include "engine/ui/Button.h"
 #include "presentation/GamePlayUIManager.h"
 #include "presentation/widget/UIProgressBar.h"
 #include "rules/BubbleScoreManager.h"
 #include "rules/logic/LogicManager.h"
 #include "ui/UIManager.h"
 #include "ui/UIPopup.h"
+#include "ui/gameui/UIFreeVideoPopup.h"
+#include "ui/gameui/UILoseNativeAdsPanel.h"
+#include "ui/gameui/UILoseNoneNativeAdsPanel.h"
 #include "ui/gameui/UILosePopup.h"
+#include "ui/gameui/UIWinNativeAdsPanel.h"
+#include "ui/gameui/UIWinNoneNativeAdsPanel.h"
+#include "ui/gameui/UIWinPopup.h"
 #include "ui/startgame/UIStartGamePopup.h"
 
 namespace KelvoGame::Bubble::AutoPlay {
@@ -52,15 +60,22 @@ SceneManager* Scenes() {
     return CachedComponent<SceneManager>::Instance();
 }
 
+template <typename T>
+T* PopupContent(UI::UIPopupNameType name) {
+    const UI::UIManager* popups = UI::UIManager::HasInstance() ? UI::UIManager::Instance() : nullptr;
+    UI::UIPopup* popup = popups ? popups->GetPopupByName(name) : nullptr;
+    return popup ? popup->GetComponent<T>() : nullptr;
+}
+
 }  // namespace
 
 AutoPlayer::AutoPlayer(LevelRange range) : m_range(range), m_level(range.first) {}
 
 std::string AutoPlayer::FormatLine(const LevelResult& r) {
     return "level " + std::to_string(r.level) + ": " + r.result + " score " + std::to_string(r.score) +
-           " stars " + std::to_string(r.stars) + " boosters " + std::to_string(r.boosters) + " shots " +
-           std::to_string(r.shots) + " frames " + std::to_string(r.frames) + " errors " +
-           std::to_string(r.errors);
+           " stars " + std::to_string(r.stars) + " coins " + std::to_string(r.coins) + " boosters " +
+           std::to_string(r.boosters) + " shots " + std::to_string(r.shots) + " frames " +
+           std::to_string(r.frames) + " errors " + std::to_string(r.errors);
 }
 
 std::string AutoPlayer::FormatSummary(const std::vector<LevelResult>& results) {
@@ -134,6 +149,9 @@ void AutoPlayer::OpenLevel() {
     m_levelStartErrors = m_errors.m_errorCount();
     m_lockedFrames = 0;
     m_wasRunning = false;
+    m_retried = false;
+    m_awaitingRestart = false;
+    m_shotsBefore = 0;
     const LevelItemStatus* status = levels->GetLevelStatus(m_level);
     m_playsBefore = status ? status->m_playCount() : 0;
     m_mapHand.Reset(m_level);
@@ -201,6 +219,7 @@ void AutoPlayer::Play() {
     }
     const GameState* state = CachedComponent<GameState>::Instance();
     m_wasRunning = m_wasRunning || (state && state->m_state() == GameState::State::Running);
+    if (AnswerOffer() || PassRetry(state)) return;
     if (state && state->m_resultType() != GameResultType::None) {
         Finish(ResultName(state->m_resultType()), state->m_resultType());
         return;
@@ -253,7 +272,77 @@ void AutoPlayer::Aim() {
     if (m_input) m_hand.Step(*m_input);
 }
 
+bool AutoPlayer::AnswerOffer() {
+    if (m_resultHand.m_isBusy()) {
+        if (m_input) m_resultHand.Step(*m_input);
+        return true;
+    }
+    if (!m_resultHand.IsSettled(UI::UIPopupNameType::FreeVideoSupplement)) return false;
+    const auto* offer = PopupContent<GameUI::UIFreeVideoPopup>(UI::UIPopupNameType::FreeVideoSupplement);
+    if (!offer ||
+        (!m_resultHand.Tap(offer->m_buttonFree.get()) && !m_resultHand.Tap(offer->m_buttonCoin.get())))
+        return false;
+    if (m_input) m_resultHand.Step(*m_input);
+    return true;
+}
+
+bool AutoPlayer::PassRetry(const GameState* state) {
+    if (!m_awaitingRestart) return false;
+    // The lost result stands until the level has begun again.
+    if (!state || state->m_resultType() == GameResultType::None) {
+        m_awaitingRestart = false;
+        return false;
+    }
+    auto* start = PopupContent<GameUI::UIStartGamePopup>(UI::UIPopupNameType::StartGame);
+    if (start && start->gameObject()->activeSelf() && m_input) m_popupHand.Step(*m_input, *start);
+    return true;
+}
+
+bool AutoPlayer::AnswerResultPopup() {
+    if (m_resultHand.m_isBusy()) {
+        if (m_input) m_resultHand.Step(*m_input);
+        return true;
+    }
+    const bool won = m_levelResults.back().outcome == GameResultType::Win;
+    const UI::UIPopupNameType name = won ? UI::UIPopupNameType::Win : UI::UIPopupNameType::Lose;
+    if (!m_resultHand.IsSettled(name)) return false;
+    bool tapped = false;
+    if (won) {
+        if (const auto* win = PopupContent<GameUI::UIWinPopup>(name)) {
+            const GameUI::UIWinPanel* panel =
+                win->m_isNativeAdsMode
+                    ? static_cast<const GameUI::UIWinPanel*>(win->m_winNativeAdsPanel.get())
+                    : static_cast<const GameUI::UIWinPanel*>(win->m_winNoneNativeAdsPanel.get());
+            tapped = panel && m_resultHand.Tap(panel->m_buttonNext.get());
+        }
+    } else if (const auto* lose = PopupContent<GameUI::UILosePopup>(name)) {
+        const GameUI::UILosePanel* panel =
+            lose->m_isNativeAdsMode
+                ? static_cast<const GameUI::UILosePanel*>(lose->m_loseNativeAdsPanel.get())
+                : static_cast<const GameUI::UILosePanel*>(lose->m_loseNoneNativeAdsPanel.get());
+        if (panel && !m_retried && m_resultHand.Tap(panel->m_buttonRetry.get())) {
+            // Played again in place: the level's line waits for the end of the retry.
+            m_retried = true;
+            m_awaitingRestart = true;
+            m_shotsBefore = m_levelResults.back().shots;
+            m_levelResults.pop_back();
+            m_popupHand.Reset(-1);
+            m_phase = Phase::Playing;
+            m_phaseFrames = 0;
+            if (m_input) m_resultHand.Step(*m_input);
+            return true;
+        }
+        tapped = panel && m_resultHand.Tap(panel->m_buttonMenu.get());
+    }
+    if (!tapped) return false;
+    m_answeredResult = true;
+    m_phaseFrames = 0;
+    if (m_input) m_resultHand.Step(*m_input);
+    return true;
+}
+
 void AutoPlayer::Finish(std::string result, GameResultType outcome) {
+    m_answeredResult = false;
     if (m_input) m_hand.Cancel(*m_input);
     m_chooser.reset();
     LevelResult& r = m_levelResults.emplace_back();
@@ -268,10 +357,9 @@ void AutoPlayer::Finish(std::string result, GameResultType outcome) {
             if (const Widget::UIProgressBar* bar = screen->m_uiProgressBar())
                 r.stars = bar->GetNumStarReached();
         if (GameLevel* level = CachedComponent<GameLevel>::Instance())
-            r.shots = static_cast<int>(level->m_gameContext().m_shootHistory.size());
+            r.shots = m_shotsBefore + static_cast<int>(level->m_gameContext().m_shootHistory.size());
     }
     m_phase = Phase::Leaving;
-    m_loseHand.Reset();
     m_phaseFrames = 0;
 }
 
@@ -280,18 +368,13 @@ void AutoPlayer::Leave() {
     // so that what it logs counts for this level and the next one does not cut into it.
     SceneManager* scenes = Scenes();
     const bool switching = !scenes || scenes->IsInSceneTransition();
+    if (!switching && m_playScene && m_levelResults.back().IsDecided() && AnswerResultPopup()) return;
     const Play::LogicManager* logic =
         switching || !m_playScene ? nullptr : CachedComponent<Play::LogicManager>::Instance();
     const bool stuck = m_levelResults.back().result == kStuck;
-    if (!switching && m_input) {
-        const UI::UIPopup* shown = UI::UIManager::HasInstance()
-                                       ? UI::UIManager::Instance()->GetPopupByName(UI::UIPopupNameType::Lose)
-                                       : nullptr;
-        const auto* lose = shown ? shown->GetComponent<GameUI::UILosePopup>() : nullptr;
-        if (lose && lose->gameObject()->activeSelf()) m_loseHand.Step(*m_input, *lose);
-    }
-    if (!stuck && (switching || (logic && logic->IsLogicRunning())) && m_phaseFrames < kLeaveFrameLimit)
-        return;
+    // The win's fountain and falls run before its popup comes; the limit counts once it was answered.
+    const int limit = m_answeredResult ? kLeaveFrameLimit : kLockedFrameLimit;
+    if (!stuck && (switching || (logic && logic->IsLogicRunning())) && m_phaseFrames < limit) return;
     PrintLine(m_levelResults.back());
     m_playScene = nullptr;
     if (++m_level > m_range.last) {
@@ -313,6 +396,7 @@ void AutoPlayer::PrintLine(LevelResult& r) {
         r.score = status->m_lastScore;
         r.stars = status->m_lastStars;
     }
+    r.coins = Player::HasInstance() ? Player::Instance()->m_inventory.GetItemCount(GameItem::Type::Coin) : 0;
     std::printf("%s\n", FormatLine(r).c_str());
     std::fflush(stdout);
 }

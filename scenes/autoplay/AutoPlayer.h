@@ -10,10 +10,14 @@
 #include "scenes/autoplay/AimChooser.h"
 #include "scenes/autoplay/ErrorLogCounter.h"
 #include "scenes/autoplay/LevelRange.h"
-#include "scenes/autoplay/LosePopupHand.h"
 #include "scenes/autoplay/MapHand.h"
+#include "scenes/autoplay/PopupHand.h"
 #include "scenes/autoplay/StartPopupHand.h"
 #include "scenes/autoplay/TurretHand.h"
+
+namespace KelvoGame::Bubble {
+class GameState;
+}
 
 namespace KelvoGame::Bubble::AutoPlay {
 
@@ -26,7 +30,13 @@ namespace KelvoGame::Bubble::AutoPlay {
 // the hand plays it on the turret. One line is printed per level and a summary at the end. A level that takes
 // too long, or whose turret stays locked too long without a result, is reported STUCK and left. When the
 // game cannot reach the levels at all (its start-up stopped, or no level select came up in time) every
-// level left is reported NotOpened and the run ends. The score shown is the one saved for the level.
+// level left is reported NotOpened and the run ends. The score shown is the one saved for the level, the
+// coins those the player holds once the level is over.
+//
+// The popups of a level's end are answered by taps too: the continue offer is taken with the video
+// (or with coins when no video is ready), a lost level is retried once in place through the start
+// popup and then left by the lose popup's map button, and the win popup's next button leads back to
+// the level select.
 class AutoPlayer {
 public:
     static constexpr int kFrameLimit = 20000;       // about 5.5 minutes of play at 60 frames a second
@@ -41,6 +51,7 @@ public:
         std::string result;
         int score = 0;
         int stars = 0;     // the score bar's marks reached
+        int coins = 0;     // held once the level was over
         int boosters = 0;  // boosters of the booster bar it shot
         int shots = 0;
         int frames = 0;
@@ -57,7 +68,7 @@ public:
     bool m_isDone() const { return m_phase == Phase::Done; }
     const std::vector<LevelResult>& m_results() const { return m_levelResults; }
 
-    // "level N: RESULT score S stars T boosters B shots K frames F errors E"
+    // "level N: RESULT score S stars T coins C boosters B shots K frames F errors E"
     static std::string FormatLine(const LevelResult& result);
     // "autoplay: N levels, W won, L lost, S stuck, E errors"
     static std::string FormatSummary(const std::vector<LevelResult>& results);
@@ -71,6 +82,12 @@ private:
     void WaitForLevel();
     void Play();
     void Aim();
+    // Takes the continue offer when it is up; true while the popup finger is at work.
+    bool AnswerOffer();
+    // Answers the win or lose popup; true while that keeps the level going.
+    bool AnswerResultPopup();
+    // After a retry: passes the start popup until the level runs again; true until then.
+    bool PassRetry(const GameState* state);
     void Leave();
     void Finish(std::string result, GameResultType outcome = GameResultType::None);
     void GiveUp();
@@ -92,7 +109,11 @@ private:
     engine::InputEvents* m_input = nullptr;  // the world's input queue, where the hand's touches go
     TurretHand m_hand;
     StartPopupHand m_popupHand;
-    LosePopupHand m_loseHand;  // leaves a lost level by the lose popup
+    PopupHand m_resultHand;
+    bool m_retried = false;          // the level was retried once already
+    bool m_answeredResult = false;   // the win or lose popup of the result was answered
+    bool m_awaitingRestart = false;  // retry was tapped; the level has not started again yet
+    int m_shotsBefore = 0;           // shots of the plays before the retry
     MapHand m_mapHand;
     bool m_hasOpenedFirst = false;        // the levels before the first have been opened
     std::optional<AimChooser> m_chooser;  // on the board of the level being played

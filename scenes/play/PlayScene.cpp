@@ -12,7 +12,9 @@
 #include "scenes/play/PlayScreen.h"
 #include "scenes/play/PlayShooter.h"
 #include "scenes/play/PlayTurn.h"
-#include "scenes/popups/PlayPopups.h"
+#include "scenes/popups/PausePopups.h"
+#include "scenes/popups/PopupFrame.h"
+#include "scenes/popups/ResultPopups.h"
 
 namespace KelvoGame::Bubble {
 
@@ -33,7 +35,9 @@ void BuildGamePlayScene(engine::Scene&) {
     BuildPlayGadgets(root->transform());
     BuildPlayTurn(root->transform(), *scene);
     BuildPlayEffects(root->transform());
-    Popups::BuildPlayPopups(root->transform());
+    engine::Transform* popups = Popups::BuildPopupCanvas("ResultCanvas", root->transform())->transform();
+    Popups::BuildResultPopups(popups);
+    Popups::BuildPausePopups(popups);
     root->SetActive(true);
 }
 

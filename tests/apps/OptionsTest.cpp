@@ -153,8 +153,9 @@ TEST_F(GameCommand, StartThatCannotGoOnEndsTheRunWithAFailure) {
 
     const Ran autoplay = Run({"--headless", "--autoplay", "1-2", "--data-dir", data}, environment);
     EXPECT_EQ(autoplay.status, 1);
-    EXPECT_NE(autoplay.out.find("level 1: NotOpened score 0 stars 0 boosters 0 shots 0 frames 0 errors"),
-              std::string::npos)
+    EXPECT_NE(
+        autoplay.out.find("level 1: NotOpened score 0 stars 0 coins 0 boosters 0 shots 0 frames 0 errors"),
+        std::string::npos)
         << autoplay.out;
     EXPECT_NE(autoplay.out.find("level 2: NotOpened"), std::string::npos);
     EXPECT_NE(autoplay.out.find("autoplay: 2 levels: 2 NotOpened"), std::string::npos);

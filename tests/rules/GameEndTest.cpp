@@ -55,7 +55,7 @@ TEST_F(GameEnd, OutOfAmmoLosesAfterOneQuietSecond) {
     EXPECT_TRUE(logs().Contains("level lost"));
     StepFrames(1);
     EXPECT_FALSE(shoot().HasBlock(Play::ShootLogic::CheckingLose));
-    StepFrames(70);  // the lost board stays in view a moment before the way back
+    StepFrames(90);  // the lost board stays in view a moment before the way back
     EXPECT_FALSE(shoot().HasBlock(Play::ShootLogic::Lose)) << "cleared when the lose sequence ends";
 }
 

@@ -54,14 +54,14 @@ TEST(ErrorLogCounterTest, CountsErrorLinesAndPassesEveryLineOn) {
 
 TEST(AutoPlayerLines, ReadOneLevelAndTheSummary) {
     const std::vector<AutoPlayer::LevelResult> results = {
-        {1, "Win", 4200, 2, 2, 12, 1830, 0, GameResultType::Win},
-        {2, "Lost", 900, 0, 0, 30, 3100, 2, GameResultType::Lost},
-        {3, AutoPlayer::kStuck, 0, 0, 0, 4, 20000, 0},
-        {4, "Win", 5100, 3, 1, 9, 1200, 0, GameResultType::Win}};
+        {1, "Win", 4200, 2, 310, 2, 12, 1830, 0, GameResultType::Win},
+        {2, "Lost", 900, 0, 310, 0, 30, 3100, 2, GameResultType::Lost},
+        {3, AutoPlayer::kStuck, 0, 0, 310, 0, 4, 20000, 0},
+        {4, "Win", 5100, 3, 330, 1, 9, 1200, 0, GameResultType::Win}};
     EXPECT_EQ(AutoPlayer::FormatLine(results[0]),
-              "level 1: Win score 4200 stars 2 boosters 2 shots 12 frames 1830 errors 0");
+              "level 1: Win score 4200 stars 2 coins 310 boosters 2 shots 12 frames 1830 errors 0");
     EXPECT_EQ(AutoPlayer::FormatLine(results[2]),
-              "level 3: STUCK score 0 stars 0 boosters 0 shots 4 frames 20000 errors 0");
+              "level 3: STUCK score 0 stars 0 coins 310 boosters 0 shots 4 frames 20000 errors 0");
     EXPECT_EQ(AutoPlayer::FormatSummary(results), "autoplay: 4 levels: 2 Win, 1 Lost, 1 STUCK; 2 errors");
     EXPECT_TRUE(results[1].IsDecided());
     EXPECT_FALSE(results[2].IsDecided());

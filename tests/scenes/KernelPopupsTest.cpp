@@ -87,7 +87,8 @@ TEST_F(KernelPopupsTest, InPlayTheBackKeyLeavesAPopupShownByNameAndPopsAPushedOn
     UIManager* manager = CachedComponent<UIManager>::Instance();
     EXPECT_EQ(GamePlayScene::m_guiManager()->m_uiCamera(), manager->m_UICamera());
 
-    UIPopup* win = ScenePopup(UIPopupNameType::Win);
+    UIPopup* win = manager->GetPopupByName(UIPopupNameType::Win);
+    ASSERT_NE(win, nullptr) << "the play scene's own";
     manager->ShowPopup(UIPopupNameType::Win, true);
     input().PressBack();
     StepFrames(40);

@@ -158,16 +158,13 @@ TEST_F(PlayPause, QuitFromTheQuitPopupLosesTheLevelOnceAndTheLosePopupLeadsBackT
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
     ASSERT_TRUE(StepUntil([] { return IsUp(Name::Lose); }, 300));
     const auto* lose = Content<GameUI::UILosePopup>(Name::Lose);
-    ASSERT_FALSE(lose->m_isNativeAdsMode());
+    ASSERT_FALSE(lose->m_isNativeAdsMode);
     EXPECT_EQ(lose->m_loseNoneNativeAdsPanel->m_levelNameText->text(), "1");
     // The popup waits for the player; the map button takes the player back.
     StepFrames(120);
     ASSERT_TRUE(IsUp(Name::Lose));
     EXPECT_EQ(Shell()->CurrentScene()->SceneType(), SceneInfo::Type::GamePlay);
-    engine::Button* menu = nullptr;
-    for (engine::Button* button :
-         lose->m_loseNoneNativeAdsPanel->gameObject()->GetComponentsInChildren<engine::Button>())
-        if (button->gameObject()->name() == "Menu") menu = button;
+    engine::Button* menu = lose->m_loseNoneNativeAdsPanel->m_buttonMenu.get();
     ASSERT_NE(menu, nullptr);
     ASSERT_TRUE(Tap(*menu));
     ASSERT_TRUE(BackOnTheLevelSelect());

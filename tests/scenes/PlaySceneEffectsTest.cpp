@@ -26,6 +26,8 @@
 #include "presentation/TailParticle.h"
 #include "rules/shooter/BaseAmmoSlot.h"
 #include "scenes/PlayTurnFixture.h"
+#include "ui/UIManager.h"
+#include "ui/UIPopup.h"
 
 namespace KelvoGame::Bubble {
 namespace {
@@ -167,7 +169,9 @@ TEST_F(PlaySceneEffects, AWinFiresTheShotsLeftAsAFountainAndLeavesNoEffectOut) {
             const int falling = GamePlayScene::m_gameEnv()->m_hangRootTr()->childCount();
             mostAtOnce = std::max(mostAtOnce, falling - before);
             before = falling;
-            return logs().Contains("level won");
+            // The win popup comes once everything has fallen.
+            const UI::UIPopup* win = UI::UIManager::Instance()->GetPopupByName(UI::UIPopupNameType::Win);
+            return win && win->gameObject()->activeSelf();
         },
         1200));
     EXPECT_TRUE(ran);

@@ -282,13 +282,13 @@ TEST_F(PlaySceneScreenshot, TheHudShowsTheScoreBarTheGoalAndTheShotsLeft) {
                                (corners[0].y + corners[2].y) / 2.0f, 0.0f};
     };
     const auto* starBar = bar->m_progressBar.get();
-    // The filled half is gold, the empty half the dark trough.
+    // The filled half is gold, the empty half the bluish trough.
     const engine::Color32 filled = PixelAt(*shot, *ui, middle(*starBar, 0.2f));
     const engine::Color32 empty = PixelAt(*shot, *ui, middle(*starBar, 0.65f));
     EXPECT_GT(filled.r, 180) << int{filled.r} << "," << int{filled.g} << "," << int{filled.b};
     EXPECT_GT(filled.r, filled.b + 60);
-    EXPECT_LT(int{empty.r} + int{empty.g} + int{empty.b}, 300)
-        << int{empty.r} << "," << int{empty.g} << "," << int{empty.b};
+    EXPECT_GT(filled.r, empty.r + 50) << int{empty.r} << "," << int{empty.g} << "," << int{empty.b};
+    EXPECT_GE(empty.b, empty.r) << "the trough is no gold";
     // The orange pause button at the top right, the gem of a diamond level at the top left.
     const engine::Vector3 pauseAt = middle(*bar->m_pauseButton);
     const engine::Color32 pause = PixelAt(*shot, *ui, {pauseAt.x - 0.3f, pauseAt.y, 0.0f});

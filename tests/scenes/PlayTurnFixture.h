@@ -25,11 +25,9 @@
 #include "rules/BubbleShooterManager.h"
 #include "scenes/GameScenes.h"
 #include "scenes/autoplay/AimChooser.h"
-#include "scenes/autoplay/LosePopupHand.h"
 #include "scenes/autoplay/TurretHand.h"
 #include "ui/UIManager.h"
 #include "ui/UIPopup.h"
-#include "ui/gameui/UILosePopup.h"
 #include "ui/inout/UIInOutAnimation.h"
 
 namespace KelvoGame::Bubble {
@@ -136,22 +134,6 @@ protected:
         Input().TouchUp(0, at);
         StepFrames(20);
         return true;
-    }
-    // A lost level's popup, left by its button back to the map as a player leaves.
-    bool LeaveByTheLosePopup() {
-        const auto popup = [] {
-            UI::UIPopup* shown = UI::UIManager::Instance()->GetPopupByName(UI::UIPopupNameType::Lose);
-            return shown ? shown->GetComponent<GameUI::UILosePopup>() : nullptr;
-        };
-        if (!StepUntil([&] { return popup() && popup()->gameObject()->activeSelf(); }, 600)) return false;
-        AutoPlay::LosePopupHand hand;
-        return StepUntil(
-            [&] {
-                if (!popup() || !popup()->gameObject()->activeSelf()) return true;
-                hand.Step(Input(), *popup());
-                return false;
-            },
-            600);
     }
 
     // The turn has ended when the turret would take the next shot; the board has settled when, too,

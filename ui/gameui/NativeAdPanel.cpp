@@ -8,27 +8,18 @@
 
 namespace KelvoGame::Bubble::GameUI::NativeAdPanel {
 
-namespace {
-
-constexpr float kAdAspect = 1.47f;         // width / height of the advert
-constexpr float kBannerHeightPx = 150.0f;  // kept free for the banner under it
-constexpr float kAdPadding = 5.0f;
-
-}  // namespace
-
-bool ShowNativeUI(const engine::Component& panel, SdkSupportNS::SdkSupportManager::PlcType page) {
+void ShowNativeUI(const engine::Component& panel, SdkSupportNS::SdkSupportManager::PlcType page) {
     SdkSupportNS::SdkSupportManager* front = SdkSupportNS::SdkSupportManager::Instance();
-    if (!front) return false;
-    const auto* container = panel.gameObject()->GetComponentInChildren<SdkSupportNS::AdContainer>(true);
+    if (!front) return;
+    const auto* container = panel.GetComponentInChildren<SdkSupportNS::AdContainer>(true);
     engine::Rect box;
     if (!container ||
-        !SdkSupportNS::AdLayoutHelper::Layout(*container, kAdAspect, kBannerHeightPx, kAdPadding, box)) {
-        engine::Log::Warning("the panel has no advert container; no native advert");
-        return false;
+        !SdkSupportNS::AdLayoutHelper::Layout(*container, kAspect, kBannerHeightPx, kPadding, box)) {
+        engine::Log::Warning(panel.gameObject()->name(), ": no advert container; no native advert");
+        return;
     }
     front->ShowNative(page, static_cast<int>(box.width), static_cast<int>(box.height),
                       static_cast<int>(box.xMin()), static_cast<int>(box.yMin()));
-    return true;
 }
 
 void HideAdsUI() {

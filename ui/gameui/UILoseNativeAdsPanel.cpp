@@ -1,14 +1,22 @@
 #include "ui/gameui/UILoseNativeAdsPanel.h"
 
-#include <string>
-
-#include "engine/ui/Text.h"
+#include "ui/gameui/NativeAdPanel.h"
+#include "ui/gameui/ResultPanelTexts.h"
 
 namespace KelvoGame::Bubble::GameUI {
 
-void UILoseNativeAdsPanel::Fill(int levelName, int lastScore, int highestScore, int coinReward) {
-    UILosePanel::Fill(levelName, lastScore, highestScore, coinReward);
-    if (engine::Text* title = m_levelNameText.get()) title->SetText("LEVEL " + std::to_string(levelName));
+void UILoseNativeAdsPanel::UpdateWith(int levelName, int coinReward) {
+    ResultPanelTexts{m_levelNameText.get(), m_scoreText.get(), nullptr, m_coinRewardText.get()}.Fill(
+        levelName, coinReward, true);
+}
+
+void UILoseNativeAdsPanel::OnButtonRetryClick() {
+    m_onButtonRetryClickEvent.Raise();
+}
+
+void UILoseNativeAdsPanel::OnDisable() {
+    UILosePanel::OnDisable();
+    NativeAdPanel::HideAdsUI();
 }
 
 }  // namespace KelvoGame::Bubble::GameUI

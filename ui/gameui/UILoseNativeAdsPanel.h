@@ -1,16 +1,16 @@
 #pragma once
-#include "ui/gameui/NativeAdPanel.h"
 #include "ui/gameui/UILosePanel.h"
 
 namespace KelvoGame::Bubble::GameUI {
 
-// The lose popup's look with room for a native advert: "LEVEL N" and a menu button of its own.
-class UILoseNativeAdsPanel
-    : public NativeAdLook<UILosePanel, SdkSupportNS::SdkSupportManager::PlcType::FAIL> {
+// The lose popup's look with room for a native advert over its advert container.
+class UILoseNativeAdsPanel : public UILosePanel {
 public:
-    engine::Ref<engine::Button> m_buttonMenu;
+    void UpdateWith(int levelName, int coinReward) override;
+    void OnButtonRetryClick() override;
 
-    void Fill(int levelName, int lastScore, int highestScore, int coinReward) override;
+protected:
+    void OnDisable() override;
 };
 
 }  // namespace KelvoGame::Bubble::GameUI

@@ -1,22 +1,19 @@
 #include "ui/gameui/UILoseNoneNativeAdsPanel.h"
 
-#include <string>
-
 #include "app/audio/AudioManager.h"
-#include "engine/ui/Text.h"
+#include "ui/gameui/ResultPanelTexts.h"
 
 namespace KelvoGame::Bubble::GameUI {
 
-void UILoseNoneNativeAdsPanel::Fill(int levelName, int lastScore, int highestScore, int coinReward) {
-    UILosePanel::Fill(levelName, lastScore, highestScore, coinReward);
-    if (engine::Text* title = m_levelNameText.get()) title->SetText(std::to_string(levelName));
-    if (engine::Text* best = m_bestScoreText.get()) best->SetText(std::to_string(highestScore));
+void UILoseNoneNativeAdsPanel::UpdateWith(int levelName, int coinReward) {
+    ResultPanelTexts{m_levelNameText.get(), m_scoreText.get(), m_bestScoreText.get(), m_coinRewardText.get()}
+        .Fill(levelName, coinReward, false);
 }
 
-void UILoseNoneNativeAdsPanel::OnButtonRetryClicked() {
+void UILoseNoneNativeAdsPanel::OnButtonRetryClick() {
     if (Audio::AudioManager* audio = Audio::AudioManager::Instance())
         audio->PlaySound(Audio::SfxSoundType::Sfx_Generic_Button_1);
-    UILosePanel::OnButtonRetryClicked();
+    m_onButtonRetryClickEvent.Raise();
 }
 
 }  // namespace KelvoGame::Bubble::GameUI

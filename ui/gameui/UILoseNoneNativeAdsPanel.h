@@ -3,13 +3,13 @@
 
 namespace KelvoGame::Bubble::GameUI {
 
-// The lose popup's plain look: the bare level number and the level's best score; its retry clicks.
+// The lose popup's plain look: the bare level number and, when the panel has room, the best score.
 class UILoseNoneNativeAdsPanel : public UILosePanel {
 public:
     engine::Ref<engine::Text> m_bestScoreText;  // may be absent
 
-    void Fill(int levelName, int lastScore, int highestScore, int coinReward) override;
-    void OnButtonRetryClicked() override;
+    void UpdateWith(int levelName, int coinReward) override;
+    void OnButtonRetryClick() override;
 };
 
 }  // namespace KelvoGame::Bubble::GameUI

@@ -10,19 +10,19 @@ class Text;
 
 namespace KelvoGame::Bubble::GameUI {
 
-// One look of the lose popup: the level, its last score and the consolation coins, retry and the way
-// back to the map. Its buttons are bound in the scene to the two handlers.
+// What both looks of the lose popup share: the level, its last score, the consolation coins, retry and
+// the menu button that closes the popup (its opener learns of that only from the popup going away).
 class UILosePanel : public engine::Behaviour {
 public:
     engine::Ref<engine::Button> m_buttonRetry;
+    engine::Ref<engine::Button> m_buttonMenu;
     engine::Ref<engine::Text> m_levelNameText;  // may be absent
     engine::Ref<engine::Text> m_scoreText;
     engine::Ref<engine::Text> m_coinRewardText;
     engine::Event<> m_onButtonRetryClickEvent;
 
-    virtual void Fill(int levelName, int lastScore, int highestScore, int coinReward);
-    virtual void OnButtonRetryClicked();
-    // Closes the lose popup; its opener sees it go.
+    virtual void UpdateWith(int levelName, int coinReward) = 0;
+    virtual void OnButtonRetryClick() = 0;
     void OnMenuButtonClicked();
 
 protected:

@@ -37,7 +37,7 @@ protected:
     std::vector<std::string> Files(Kind kind) const {
         std::vector<std::string> files;
         for (const auto& call : backend->calls())
-            if (call.kind == kind) files.push_back(call.file.filename().string());
+            if (call.kind == kind) files.push_back(call.file->filename().string());
         return files;
     }
     float LastMusicVolume() const {

@@ -133,7 +133,7 @@ TEST_F(Audio, MusicSwitchPlaysTheSelectedTrackAndStartsAnotherAtOnce) {
         const std::string volume = std::to_string(call.volume).substr(0, 3);
         switch (call.kind) {
             case Kind::PlayMusic:
-                calls.push_back("play " + call.file.lexically_relative(kBankFolder).generic_string() + " " +
+                calls.push_back("play " + call.file->lexically_relative(kBankFolder).generic_string() + " " +
                                 volume + (call.loop ? " loop" : ""));
                 break;
             case Kind::StopMusic:

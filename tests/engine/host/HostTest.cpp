@@ -32,6 +32,7 @@ public:
 
 private:
     void Update() override { Hear("update"); }
+    void OnApplicationFocus(bool focused) override { Hear(focused ? "focus" : "no focus"); }
     void OnVideo(const std::string& text) { Hear("video " + text); }
     void OnOffer(const std::string& coins) { Hear("offer " + coins); }
     void Hear(const std::string& what) {
@@ -98,7 +99,9 @@ struct VideoCase {
     const char* name;
     bool watched;
     float seconds;
-    std::vector<std::string> heard;  // after the update lines
+    // After the update lines: the video takes the app's focus while it plays, and a watched one
+    // reports before the focus comes back.
+    std::vector<std::string> heard;
 };
 
 void PrintTo(const VideoCase& c, std::ostream* os) {
@@ -107,7 +110,7 @@ void PrintTo(const VideoCase& c, std::ostream* os) {
 
 class RewardedVideo : public Host, public ::testing::WithParamInterface<VideoCase> {};
 
-TEST_P(RewardedVideo, AnswersAfterItsWaitOrNever) {
+TEST_P(RewardedVideo, AnswersAfterItsWaitOrNeverAndHoldsTheFocusMeanwhile) {
     host->SetRewardedVideo(GetParam().watched, GetParam().seconds);
     host->Call(advert, "playVideoAds");
     StepFrames(90);
@@ -120,9 +123,15 @@ TEST_P(RewardedVideo, AnswersAfterItsWaitOrNever) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RewardedVideo,
-    ::testing::Values(VideoCase{"watched in a second", true, 1.0f, {"60 video desktop video watched"}},
-                      VideoCase{"watched in half a second", true, 0.5f, {"30 video desktop video watched"}},
-                      VideoCase{"closed early", false, 1.0f, {}}));
+    ::testing::Values(VideoCase{"watched in a second",
+                                true,
+                                1.0f,
+                                {"1 no focus", "60 video desktop video watched", "60 focus"}},
+                      VideoCase{"watched in half a second",
+                                true,
+                                0.5f,
+                                {"1 no focus", "30 video desktop video watched", "30 focus"}},
+                      VideoCase{"closed early", false, 1.0f, {"1 no focus", "60 focus"}}));
 
 TEST_F(Host, CallsAreRecordedAndAnsweredAsSet) {
     host->ClearCalls();
@@ -163,7 +172,7 @@ TEST_F(Host, ScriptedFailureIsRecordedThenThrownAndAnswersNothingLater) {
 
     host->SetFailure(std::string(DesktopHost::kAdvertClass), "playVideoAds", std::nullopt);
     host->Call(advert, "playVideoAds");
-    EXPECT_EQ(host->PendingReplies(), 1u);
+    EXPECT_EQ(host->PendingReplies(), 2u) << "the completion and the focus given back";
     EXPECT_EQ(host->CallLines(), (std::vector<std::string>{
                                      "com.kelvo.main.lib.AndroidWithHost.playVideoAds()",
                                      "com.kelvo.main.lib.NativeUserData.<init>()",

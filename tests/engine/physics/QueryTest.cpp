@@ -102,6 +102,30 @@ TEST_F(CircleCastTest, SeesTransformsMovedByCodeWithoutAStep) {
     EXPECT_EQ(hit[0].collider->name(), "Below");
 }
 
+// Only what changed is brought up to date before a query, so every kind of change must mark it: a
+// move of a parent high above, a new parent that has moved, a new layer on an object that stays.
+TEST_F(CircleCastTest, SeesParentsMovedNewParentsAndNewLayersWithoutAStep) {
+    GameObject* grand = Make("Grand", {0.0f, 0.0f});
+    GameObject* holder = Make("Holder", {0.0f, 0.0f}, 0, grand->transform());
+    Circle(Make("Carried", {0.0f, 3.0f}, 0, holder->transform()), 0.5f);
+    std::array<RaycastHit2D, 1> hit;
+    ASSERT_EQ(Cast(hit), 1);
+    ASSERT_EQ(hit[0].collider->name(), "InLine");
+
+    grand->transform()->SetPosition({1.0f, -3.0f, 0.0f});  // brings "Carried" to (1, 0), before "InLine"
+    ASSERT_EQ(Cast(hit), 1);
+    EXPECT_EQ(hit[0].collider->name(), "Carried");
+
+    GameObject* away = Make("Away", {0.0f, 40.0f});
+    GameObject::Find("Carried")->transform()->SetParent(away->transform(), false);  // now at (0, 43)
+    ASSERT_EQ(Cast(hit), 1);
+    EXPECT_EQ(hit[0].collider->name(), "InLine");
+
+    GameObject::Find("InLine")->SetLayer(kWallLayer);
+    ASSERT_EQ(Cast(hit, ~(1 << kWallLayer)), 1);
+    EXPECT_EQ(hit[0].collider->name(), "Above");
+}
+
 TEST_F(CircleCastTest, TriggersCountUnlessQueriesAreToldToSkipThem) {
     Circle(Make("Zone", {0.8f, 0.0f}), 0.1f, true);
     std::array<RaycastHit2D, 1> hit;

@@ -1,4 +1,4 @@
-#include "scenes/popups/PlayPopups.h"
+#include "scenes/popups/PausePopups.h"
 
 #include <string>
 
@@ -10,9 +10,6 @@
 #include "engine/ui/Text.h"
 #include "scenes/popups/PopupFrame.h"
 #include "ui/UIPopup.h"
-#include "ui/gameui/UILoseNativeAdsPanel.h"
-#include "ui/gameui/UILoseNoneNativeAdsPanel.h"
-#include "ui/gameui/UILosePopup.h"
 #include "ui/gameui/UIPauseNativeAdsPopup.h"
 #include "ui/gameui/UIPauseNoneNativeAdsPopup.h"
 #include "ui/gameui/UIPausedPopup.h"
@@ -27,7 +24,6 @@ using engine::GameObject;
 using engine::Vector2;
 using Name = UI::UIPopupNameType;
 
-constexpr const char* kPlayPopupCanvas = "PlayPopupCanvas";
 constexpr int kTextSize = 32;
 constexpr int kNumberSize = 44;
 constexpr Vector2 kWideButton{300.0f, 110.0f};
@@ -81,61 +77,11 @@ void BuildQuit(engine::Transform* canvas) {
     quit->m_cancelButton = AddButton(f.panel, "Stay", "green", "Play on", {120.0f, -110.0f}, kHalfButton);
 }
 
-// The score and the coins of a lose look, one line each from `top` down.
-template <typename Panel>
-void AddLoseLines(Panel& content, engine::Transform* look, float top) {
-    content.m_scoreText = AddLabel(look, "Score", "0", kNumberSize, {0.0f, top}, kLine);
-    AddPicture(look, "Coin", "Sprites/UI/coin", {-60.0f, top - 70.0f}, {56.0f, 56.0f});
-    content.m_coinRewardText =
-        AddLabel(look, "Coins", "0", kNumberSize, {30.0f, top - 70.0f}, {120.0f, 56.0f});
-}
-
-// The two buttons of a lose look, bound to its handlers.
-template <typename Panel>
-engine::Button* AddLoseButtons(Panel& content, engine::Transform* look, float y) {
-    engine::Button* retry =
-        AddPlainButton(look, "Retry", "Sprites/UI/button_green", "Retry", {-120.0f, y}, kHalfButton);
-    // Through the base: the look's own retry runs (the plain one clicks first).
-    auto* panel = static_cast<GameUI::UILosePanel*>(&content);
-    retry->onClick().Subscribe(panel, &GameUI::UILosePanel::OnButtonRetryClicked);
-    engine::Button* menu =
-        AddPlainButton(look, "Menu", "Sprites/UI/button_blue", "Map", {120.0f, y}, kHalfButton);
-    menu->onClick().Subscribe(panel, &GameUI::UILosePanel::OnMenuButtonClicked);
-    content.m_buttonRetry = retry;
-    return menu;
-}
-
-void BuildLose(engine::Transform* canvas) {
-    PopupFrame f = BuildPopupFrame(canvas, Name::Lose, {560.0f, 700.0f}, "Level failed", false);
-    auto* lose = f.root->AddComponent<GameUI::UILosePopup>();
-
-    GameObject* nativeLook = AddLook(f.panel, "NativeLook");
-    auto* native = nativeLook->AddComponent<GameUI::UILoseNativeAdsPanel>();
-    native->m_levelNameText =
-        AddLabel(nativeLook->transform(), "Level", "", kNumberSize, {0.0f, 250.0f}, kLine);
-    AddLoseLines(*native, nativeLook->transform(), 180.0f);
-    AddAdRoom(nativeLook->transform(), {0.0f, -80.0f});
-    native->m_buttonMenu = AddLoseButtons(*native, nativeLook->transform(), -270.0f);
-    lose->m_loseNativeAdsPanel = native;
-
-    GameObject* plainLook = AddLook(f.panel, "PlainLook");
-    auto* plain = plainLook->AddComponent<GameUI::UILoseNoneNativeAdsPanel>();
-    plain->m_levelNameText =
-        AddLabel(plainLook->transform(), "Level", "", 72, {0.0f, 200.0f}, {300.0f, 90.0f});
-    AddLoseLines(*plain, plainLook->transform(), 90.0f);
-    AddLabel(plainLook->transform(), "BestTitle", "Best", kTextSize, {0.0f, -70.0f}, kLine);
-    plain->m_bestScoreText = AddLabel(plainLook->transform(), "Best", "0", kTextSize, {0.0f, -115.0f}, kLine);
-    AddLoseButtons(*plain, plainLook->transform(), -240.0f);
-    lose->m_loseNoneNativeAdsPanel = plain;
-}
-
 }  // namespace
 
-void BuildPlayPopups(engine::Transform* root) {
-    engine::Transform* canvas = BuildPopupCanvas(kPlayPopupCanvas, root)->transform();
+void BuildPausePopups(engine::Transform* canvas) {
     BuildPause(canvas);
     BuildQuit(canvas);
-    BuildLose(canvas);
 }
 
 }  // namespace KelvoGame::Bubble::Popups

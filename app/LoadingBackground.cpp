@@ -1,8 +1,8 @@
 #include "app/LoadingBackground.h"
 
+#include "core/GameUtil.h"
 #include "engine/render/TextureRequest.h"
 #include "engine/runtime/Log.h"
-#include "engine/storage/AssetFolder.h"
 
 namespace KelvoGame::Bubble {
 
@@ -12,7 +12,7 @@ void LoadingBackground::Start() {
 
 engine::Routine LoadingBackground::Load() {
     auto request =
-        engine::TextureRequest::Get(engine::AssetFolder::StreamingAssetPath("Loading/Bg.jpg").string());
+        engine::TextureRequest::Get(GameUtil::GetStreamAssetFullPath("Loading", "Bg.jpg"));
     co_yield engine::AsyncOperationPtr(request);
     if (!request->texture()) {
         engine::Log::Error("Load loading background fail");

@@ -1,8 +1,8 @@
 #include "app/MainLogoUI.h"
 
 #include "app/CoverFit.h"
+#include "core/GameUtil.h"
 #include "engine/render/Sprite.h"
-#include "engine/storage/AssetFolder.h"
 #include "engine/tween/Tweens.h"
 
 namespace KelvoGame::Bubble {
@@ -24,7 +24,7 @@ void MainLogoUI::ShowLogo() {
 engine::Routine MainLogoUI::ShowCoroutine() {
     if (m_backgroundRenderer && !m_backgroundRenderer->sprite()) {
         auto request = engine::TextureRequest::Get(
-            engine::AssetFolder::StreamingAssetPath("MainMenu/menu_scene.jpg").string());
+            GameUtil::GetStreamAssetFullPath("MainMenu", "menu_scene.jpg"));
         co_yield engine::AsyncOperationPtr(request);
         if (m_backgroundRenderer && request->texture())
             m_backgroundRenderer->SetSprite(engine::Sprite::Create(request->texture()));

@@ -316,6 +316,21 @@ void BubbleManager::HangChainedBubble(BubbleEntity& bubble) {
     ListPool<BubbleEntity*>::Release(members);
 }
 
+BubbleEntity* BubbleManager::FindRandomTopVisibleBubble() const {
+    const GridSpaceVisibilityManager* visibility = m_gridSpaceUIVisibilityManager.get();
+    if (!visibility || visibility->m_topSpawnRowHeight() == GridSpaceVisibilityManager::NO_RANGE) return nullptr;
+    const GridList<GridSpaceDef*>& rows = LevelData::Instance().gridList();
+    for (int y = visibility->m_topVisibleSpawnRowHeight(); const auto* row = rows.GetRowAt(y); --y) {
+        for (int slot = row->BufferStart(); slot < row->BufferEnd(); ++slot) {
+            GridSpaceDef* cell = row->RowData()[slot];
+            GridSpaceContainer* container = cell ? cell->m_gridSpaceUI.get() : nullptr;
+            BubbleEntity* bubble = container ? container->m_bubbleEntity : nullptr;
+            if (bubble && bubble->m_isAttachedToGrid && container->m_isVisible()) return bubble;
+        }
+    }
+    return nullptr;
+}
+
 void BubbleManager::TickBubbleFixedUpdate(float dt) {
     GridSpaceVisibilityManager* visibility = m_gridSpaceUIVisibilityManager.get();
     if (!visibility) return;

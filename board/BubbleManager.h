@@ -60,6 +60,9 @@ public:
     // Makes a whole windmill chain fall: its other members first, one by one, its head last.
     void HangChainedBubble(BubbleEntity& bubble);
     void TickBubbleFixedUpdate(float dt);
+    // The first attached, shown bubble from the top visible row down, each row left to right; none
+    // while no row is shown. It picks nothing at random.
+    BubbleEntity* FindRandomTopVisibleBubble() const;
 
 private:
     void OnEnable() override;

@@ -6,6 +6,7 @@
 #include "board/BubbleEntity.h"
 #include "board/BubbleEntityExtension.h"
 #include "board/BubbleFinder.h"
+#include "board/BubbleGraphic.h"
 #include "board/BubbleManager.h"
 #include "board/BubbleTracker.h"
 #include "board/GameEnv.h"
@@ -219,6 +220,20 @@ void GameLevel::SetWheelPivot(HexPoint p) {
 void GameLevel::SetLevelRotation(float z) {
     engine::Transform* rotation = m_gameEnv ? m_gameEnv->m_rotationObjectTr() : nullptr;
     if (rotation) rotation->SetLocalRotation(engine::Quaternion::Euler(0.0f, 0.0f, z));
+}
+
+float GameLevel::GetLevelRotation() const {
+    const engine::Transform* rotation = m_gameEnv ? m_gameEnv->m_rotationObjectTr() : nullptr;
+    return rotation ? rotation->localEulerAngles().z : 0.0f;
+}
+
+HexPoint GameLevel::GetPerfectPositionForNewBubble(const BubbleGraphic& bubble, const BubbleGraphic*) const {
+    const HexPoint cell = WorldPositionToCubic(bubble.transform()->position());
+    if (LevelData::Instance().GetItem(cell)) {
+        engine::Log::Error("there has a bubble in the positin");
+        return HexPoint::INVALID;
+    }
+    return cell;
 }
 
 void GameLevel::DestroyAllBubbles() {

@@ -20,6 +20,7 @@ namespace KelvoGame::Bubble {
 
 struct BubbleDefinition;
 class BubbleEntity;
+class BubbleGraphic;
 class BubbleManager;
 class GameEnv;
 
@@ -104,8 +105,16 @@ public:
 
     // Moves the bubble container so that the board turns about this cell.
     void SetWheelPivot(HexPoint p);
+    // The rotation object's turn about z, in degrees.
     void SetLevelRotation(float z);
+    float GetLevelRotation() const;
     void DestroyAllBubbles();
+    // The free cell under the graphic's world position; INVALID, with an error, when a record holds it.
+    // The bubble that was hit plays no part.
+    HexPoint GetPerfectPositionForNewBubble(const BubbleGraphic& bubble, const BubbleGraphic* hitBubble) const;
+    // Every cell is a place for a bubble: the row store refuses what it cannot hold.
+    static bool IsValidBubblePosition(HexPoint) { return true; }
+    static bool IsValidBubblePosition(int, int) { return true; }
     // Tells the drawn, alive neighbours of a removed bubble that it went.
     void NotifyBubbleNeighborAddOrRemove(BubbleEntity& bubble, bool remove);
 

@@ -10,7 +10,6 @@
 #include "core/TextureManager.h"
 #include "engine/render/Sprite.h"
 #include "engine/runtime/Log.h"
-#include "engine/storage/AssetFolder.h"
 
 namespace KelvoGame::Bubble {
 
@@ -67,7 +66,7 @@ void GamePlayBackground::LoadBackground(int levelName) {
     }
     TextureManager* textures = TextureManager::Instance();
     if (!textures) return;
-    m_path = FileAddress(engine::AssetFolder::StreamingAssetPath(std::string(kFolder) + file).string());
+    m_path = FileAddress(GameUtil::GetStreamAssetFullPath(kFolder, file));
     if (std::shared_ptr<engine::Texture> cached =
             textures->LoadTexSync(m_path, this, &GamePlayBackground::OnTextureLoaded))
         OnTextureLoaded(std::move(cached));

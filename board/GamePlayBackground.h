@@ -18,7 +18,7 @@ namespace KelvoGame::Bubble {
 // over the game camera's view, and the two side pieces drawn outside the side walls.
 class GamePlayBackground : public engine::Behaviour {
 public:
-    static constexpr const char* kFolder = "GamePlay/BG/";
+    static constexpr const char* kFolder = "GamePlay/BG";
 
     std::vector<std::string> m_episodeFileName;  // set by the play scene: the day picture, then the night one
     engine::Rect _bounds;

@@ -28,6 +28,13 @@ bool LevelData::ReplaceItem(HexPoint p, GridSpaceDef* item) {
     return ReplaceGrid(GameUtil::HexPointToOffsetPoint(p), item);
 }
 
+bool LevelData::SwitchItem(HexPoint left, HexPoint right) {
+    GridSpaceDef* leftItem = GetItem(left);
+    GridSpaceDef* rightItem = GetItem(right);
+    if (!leftItem || !rightItem) return false;
+    return ReplaceItem(left, rightItem) && ReplaceItem(right, leftItem);
+}
+
 bool LevelData::RemoveItem(GridSpaceDef* item) {
     if (!item || !RemoveGrid(item->m_offsetPoint())) {
         engine::Log::Error("RemoveGrid fail");

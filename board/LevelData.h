@@ -35,6 +35,10 @@ public:
     bool RemoveItem(GridSpaceDef* item);
     bool RemoveItem(HexPoint p);
     bool RemoveItem(int offsetX, int offsetY);
+    // Swaps the records of two cells when both hold one (false otherwise). The records keep their own
+    // points: whoever swaps them moves those too.
+    bool SwitchItem(HexPoint left, HexPoint right);
+    bool IsHeightValid(int y) const { return m_listData.ContainHeight(y); }
 
     int m_height() const { return m_listData.RowCount(); }
     // The highest and the lowest row held; INVALID_HEIGHT when the store is empty.

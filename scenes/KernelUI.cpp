@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "scenes/popups/FreeCoinsVideo.h"
 #include "scenes/popups/PopupFrame.h"
 #include "scenes/popups/SmallPopups.h"
 #include "scenes/popups/StartGamePopup.h"
@@ -40,6 +41,7 @@ void BuildKernelUI() {
     Popups::BuildSmallPopups(canvas);
     Popups::BuildStartGamePopup(canvas);
     Popups::BuildTutorialPopups(canvas);
+    Popups::BuildHintRewardCoinPopup(canvas);
 }
 
 }  // namespace KelvoGame::Bubble

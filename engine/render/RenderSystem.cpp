@@ -5,6 +5,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"
 #include "engine/render/NullRenderer.h"
+#include "engine/render/QuadItem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/runtime/Log.h"
@@ -128,6 +129,28 @@ void RenderSystem::OnRender() {
     for (const std::filesystem::path& file : m_captures)
         if (!m_renderer->SaveFrame(file)) Log::Error("cannot capture the screen into " + file.string());
     m_captures.clear();
+    m_debugLines.clear();
+}
+
+void RenderSystem::DrawDebugLine(Vector2 from, Vector2 to, Color color) {
+    if (m_debugLinesVisible) m_debugLines.push_back({from, to, color});
+}
+
+// Each line is a plain quad two screen pixels wide, whatever the view's zoom.
+void RenderSystem::DrawDebugLines(const RenderView& view) {
+    constexpr float kWidthInPixels = 2.0f;
+    const float pixels = std::max(1.0f, static_cast<float>(Screen::height()) * view.rect.height);
+    const float halfWidth = kWidthInPixels * view.orthographicSize / pixels;
+    for (const DebugLine& line : m_debugLines) {
+        const Vector2 along = line.to - line.from;
+        const float length = along.magnitude();
+        if (length <= 0.0f) continue;
+        const Vector2 side = Vector2{-along.y, along.x} * (halfWidth / length);
+        QuadItem quad;
+        quad.corners = {line.from - side, line.from + side, line.to + side, line.to - side};
+        quad.color = line.color;
+        m_renderer->DrawQuad(quad);
+    }
 }
 
 void RenderSystem::DrawView(const RenderView& view, bool overlay) {
@@ -135,6 +158,7 @@ void RenderSystem::DrawView(const RenderView& view, bool overlay) {
     for (const DrawList::Item* item : m_drawList.Order(view, overlay))
         item->renderer->Render(*m_renderer);
     DrawUi(view, overlay);
+    if (!overlay) DrawDebugLines(view);
     m_renderer->EndView();
 }
 

@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
 #include "engine/render/ComponentList.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/IRenderer.h"
@@ -51,6 +53,12 @@ public:
     // Enabled renderers on active objects.
     ComponentList<Renderer>& renderers() { return m_renderers; }
 
+    // Debug lines: world-space lines drawn over every camera's view in the frame they are asked for,
+    // and only while they are switched on (off by default, so a game that asks for them draws nothing).
+    bool debugLinesVisible() const { return m_debugLinesVisible; }
+    void SetDebugLinesVisible(bool visible) { m_debugLinesVisible = visible; }
+    void DrawDebugLine(Vector2 from, Vector2 to, Color color);
+
     // What a camera shows this frame.
     static RenderView ViewOf(const Camera& camera);
     // The view of the screen overlay: one world unit a screen pixel, (0, 0) the bottom-left corner.
@@ -61,6 +69,13 @@ private:
     void DrawView(const RenderView& view, bool overlay);
     void DrawUi(const RenderView& view, bool overlay);
     void DrawUiBatch(const UiDrawList::Batch& batch);
+    void DrawDebugLines(const RenderView& view);
+
+    struct DebugLine {
+        Vector2 from;
+        Vector2 to;
+        Color color;
+    };
 
     std::unique_ptr<IRenderer> m_renderer;
     ViewSource m_viewSource;
@@ -71,6 +86,8 @@ private:
     DrawList m_drawList;
     UiDrawList m_ui;
     std::vector<UiDrawList::Vertex> m_uiWorldVertices;  // a camera canvas's vertices in world units
+    std::vector<DebugLine> m_debugLines;                 // asked for since the last render
+    bool m_debugLinesVisible = false;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "scenes/autoplay/ScreenPoint.h"
 #include "ui/startgame/UIGiftboxAnimControler.h"
 #include "ui/startgame/UIStartGamePopup.h"
 #include "ui/startgame/UIStartGame_Item.h"
@@ -18,8 +19,10 @@ bool Pressable(const engine::Button* button) {
 
 void StartPopupHand::Reset(int buySlot) {
     m_buySlot = buySlot;
+    m_boughtCount = 0;
+    m_isDown = false;
     m_pressedPlay = false;
-    m_finger.Reset();
+    m_settle = 0;
 }
 
 const engine::Component* StartPopupHand::NextTarget(GameUI::UIStartGamePopup& popup) {
@@ -27,7 +30,10 @@ const engine::Component* StartPopupHand::NextTarget(GameUI::UIStartGamePopup& po
     if (m_buySlot >= 0 && m_buySlot < static_cast<int>(popup.m_items.size())) {
         GameUI::UIStartGame_Item* slot = popup.m_items[m_buySlot].get();
         m_buySlot = -1;
-        if (slot && !slot->IsSelected() && Pressable(slot->m_getButton.get())) return slot->m_getButton.get();
+        if (slot && !slot->IsSelected() && Pressable(slot->m_getButton.get())) {
+            ++m_boughtCount;
+            return slot->m_getButton.get();
+        }
     }
     if (Pressable(popup.m_getItButton.get())) return popup.m_getItButton.get();
     // An opened gift box hides itself once its gifts are out.
@@ -39,12 +45,22 @@ const engine::Component* StartPopupHand::NextTarget(GameUI::UIStartGamePopup& po
 }
 
 bool StartPopupHand::Step(engine::InputEvents& events, GameUI::UIStartGamePopup& popup) {
-    if (m_finger.m_isBusy()) {
-        m_finger.Step(events);
+    if (m_isDown) {
+        events.TouchUp(kFingerId, m_at);
+        m_isDown = false;
+        m_settle = kSettleFrames;
         return m_pressedPlay;
     }
     if (m_pressedPlay) return true;
-    if (const engine::Component* target = NextTarget(popup)) m_finger.Tap(events, *target);
+    if (m_settle > 0) {
+        --m_settle;
+        return false;
+    }
+    const engine::Component* target = NextTarget(popup);
+    if (!target) return false;
+    m_at = ScreenCentreOf(*target);
+    events.TouchDown(kFingerId, m_at);
+    m_isDown = true;
     return false;
 }
 

@@ -13,6 +13,7 @@
 #include "scenes/play/PlayScreen.h"
 #include "scenes/play/PlayShooter.h"
 #include "scenes/play/PlayTurn.h"
+#include "scenes/popups/PausePopups.h"
 #include "scenes/popups/PopupFrame.h"
 #include "scenes/popups/ResultPopups.h"
 
@@ -36,7 +37,9 @@ void BuildGamePlayScene(engine::Scene&) {
     BuildPlayTurn(root->transform(), *scene);
     BuildPlayEffects(root->transform());
     BuildPlayBoosterBar(root->transform());
-    Popups::BuildResultPopups(Popups::BuildPopupCanvas("ResultCanvas", root->transform())->transform());
+    engine::Transform* popups = Popups::BuildPopupCanvas("ResultCanvas", root->transform())->transform();
+    Popups::BuildResultPopups(popups);
+    Popups::BuildPausePopups(popups);
     root->SetActive(true);
 }
 

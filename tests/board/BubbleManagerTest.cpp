@@ -273,5 +273,31 @@ TEST_F(BubbleManagerTest, DetachRefusesAnUnattachedBubbleAndTheCountRestartsWith
     EXPECT_EQ(rig->manager->m_bubbleRemoveID(), 0);
 }
 
+TEST_F(BubbleManagerTest, TheTopVisibleBubbleIsTheFirstShownOneFromTheTopRowDown) {
+    EXPECT_EQ(rig->manager->FindRandomTopVisibleBubble(), nullptr) << "no row shown yet";
+    SpawnShown({0, 0});
+    SpawnShown({3, 1});
+    BubbleEntity* topLeft = SpawnShown({1, 1});
+    rig->visibility->UpdateVisibility();
+    EXPECT_EQ(rig->manager->FindRandomTopVisibleBubble(), topLeft);
+}
+
+TEST_F(BubbleManagerTest, ANewBubbleIsPlacedOnTheFreeCellUnderItsGraphic) {
+    Spawn({2, 1});
+    BubbleEntity& shot = Shot();
+    shot.m_bubbleGraphic->transform()->SetPosition(CellWorld({4, 1}));
+    EXPECT_EQ(rig->level->GetPerfectPositionForNewBubble(*shot.m_bubbleGraphic, nullptr), (HexPoint{4, 1}));
+
+    logs().Clear();
+    shot.m_bubbleGraphic->transform()->SetPosition(CellWorld({2, 1}));
+    EXPECT_EQ(rig->level->GetPerfectPositionForNewBubble(*shot.m_bubbleGraphic, nullptr), HexPoint::INVALID);
+    EXPECT_EQ(logs().Lines(), std::vector<std::string>{"error: there has a bubble in the positin"});
+}
+
+TEST_F(BubbleManagerTest, TheLevelRotationReadsBackTheTurnItWasGiven) {
+    rig->level->SetLevelRotation(30.0f);
+    EXPECT_NEAR(rig->level->GetLevelRotation(), 30.0f, 1e-3f);
+}
+
 }  // namespace
 }  // namespace KelvoGame::Bubble

@@ -125,6 +125,26 @@ TEST(BoardStore, AddsReplacesAndRemovesAsTheRowStoreAllows) {
     }
 }
 
+TEST(BoardStore, SwitchesTwoHeldRecordsAndNothingElse) {
+    LevelData store;
+    GridSpaceDef left = MakeCell({1, 2});
+    GridSpaceDef right = MakeCell({4, 3});
+    ASSERT_TRUE(store.AttachItemToGrid(&left, left.m_hexPoint()));
+    EXPECT_FALSE(store.SwitchItem({1, 2}, {4, 3})) << "one cell is empty";
+    EXPECT_EQ(store.GetItem({1, 2}), &left);
+    EXPECT_EQ(store.GetItem({4, 3}), nullptr);
+
+    ASSERT_TRUE(store.AttachItemToGrid(&right, right.m_hexPoint()));
+    EXPECT_TRUE(store.SwitchItem({1, 2}, {4, 3}));
+    EXPECT_EQ(store.GetItem({1, 2}), &right);
+    EXPECT_EQ(store.GetItem({4, 3}), &left);
+
+    EXPECT_TRUE(store.IsHeightValid(2));
+    EXPECT_TRUE(store.IsHeightValid(3));
+    EXPECT_FALSE(store.IsHeightValid(4));
+    EXPECT_FALSE(store.IsHeightValid(1));
+}
+
 TEST(CellRecord, InitMakesItBlankAndKeepsItsPoint) {
     GridSpaceDef head = MakeCell({1, 1});
     GridSpaceDef cell = MakeCell({4, -3});

@@ -374,7 +374,9 @@ TEST_F(PlaySceneScreenshot, TheHudShowsTheScoreBarTheGoalAndTheShotsLeft) {
     EXPECT_TRUE(count->gameObject()->activeInHierarchy());
     const engine::Color32 badge =
         PixelAt(*shot, *camera, count->position() + engine::Vector3{0.0f, 0.2f, 0.0f});
-    EXPECT_GT(badge.r, badge.g + 80) << int{badge.r} << "," << int{badge.g} << "," << int{badge.b};
+    // With the turret loaded after the intro, the badge's light edge reads a little paler.
+    EXPECT_GT(badge.r, badge.g + 60) << int{badge.r} << "," << int{badge.g} << "," << int{badge.b};
+    EXPECT_GT(badge.r, badge.b + 60);
     EXPECT_EQ(logs().ErrorCount(), 0) << ::testing::PrintToString(logs().Lines());
 }
 

@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "scenes/GameScenes.h"
 #include "scenes/autoplay/TurretHand.h"
+#include "tests/scenes/TutorialsSeen.h"
 #include "ui/UIManager.h"
 #include "ui/UIPopup.h"
 #include "ui/gameui/UIFreeVideoPopup.h"
@@ -37,6 +38,7 @@ protected:
         world().scenes().LoadSceneAsync("KernelScene");
         ASSERT_TRUE(StepUntil(
             [] { return Scenes() && Scenes()->CurrentScene() && !Scenes()->IsInSceneTransition(); }, 240));
+        MarkEveryTutorialSeen();
         auto settings = std::make_shared<GamPlaySettings>();
         settings->m_levelName = 1;
         settings->m_levelDefinition = LevelManager::Instance()->LoadLevel(1);

@@ -81,6 +81,19 @@ bool ReadLogLevel(std::string_view value, Options& options, std::string& error) 
     return false;
 }
 
+bool ReadLevelSelect(std::string_view value, Options& options, std::string& error) {
+    if (value == "map") {
+        options.levelSelect = Bubble::LevelSelectStyle::WorldMap;
+        return true;
+    }
+    if (value == "grid") {
+        options.levelSelect = Bubble::LevelSelectStyle::Grid;
+        return true;
+    }
+    error = "--level-select " + Quoted(value) + " is not one of map, grid";
+    return false;
+}
+
 // One option with its value; false with the error when the value is not one it takes.
 bool ReadValue(std::string_view option, std::string_view value, Options& options, std::string& error) {
     if (option == "--frames") return ReadInt(option, value, 1, kLargestInt, options.frames, error);
@@ -97,6 +110,7 @@ bool ReadValue(std::string_view option, std::string_view value, Options& options
     if (option == "--scene") return ReadText(option, value, options.scene, error);
     if (option == "--screenshot") return ReadScreenshot(value, options, error);
     if (option == "--log-level") return ReadLogLevel(value, options, error);
+    if (option == "--level-select") return ReadLevelSelect(value, options, error);
     options.autoplay = Bubble::AutoPlay::LevelRange::Parse(value);
     if (!options.autoplay)
         error = "--autoplay " + Quoted(value) + " is not FIRST or FIRST-LAST, 1 <= FIRST <= LAST";
@@ -105,7 +119,7 @@ bool ReadValue(std::string_view option, std::string_view value, Options& options
 
 bool TakesValue(std::string_view option) {
     for (std::string_view known : {"--frames", "--seed", "--data-dir", "--font", "--screenshot", "--lives",
-                                   "--scene", "--level", "--autoplay", "--log-level"}) {
+                                   "--scene", "--level", "--autoplay", "--log-level", "--level-select"}) {
         if (option == known) return true;
     }
     return false;
@@ -146,6 +160,7 @@ void PrintUsage(std::FILE* to) {
         "usage: kelvo-bubble [--headless] [--frames N] [--seed N] [--data-dir DIR] [--font FILE]\n"
         "                    [--screenshot FRAME:PATH]... [--lives N] [--scene NAME] [--level N]\n"
         "                    [--autoplay FIRST[-LAST]] [--log-level debug|info|warning|error]\n"
+        "                    [--level-select map|grid]\n"
         "  --headless               run without a window (also when there is no display)\n"
         "  --frames N               stop after N frames (1 or more)\n"
         "  --seed N                 seed the random source with N, 0 to 4294967295 (default: the clock)\n"
@@ -158,6 +173,8 @@ void PrintUsage(std::FILE* to) {
         "                           engine alone, Diagnostics the developers' test components);\n"
         "                           headless, the game taps its way through its scenes\n"
         "  --level N                open level N in the play scene once the game is up\n"
+        "  --level-select STYLE     the level select as the world map (map, the default) or the paged\n"
+        "                           grid (grid)\n"
         "  --autoplay FIRST[-LAST]  play those levels by itself and print one line per level; without\n"
         "                           --data-dir it plays on a fresh, temporary data folder\n"
         "  --log-level LEVEL        what the console shows of the log (default warning: warnings and\n"

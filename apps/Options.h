@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/runtime/Log.h"
+#include "scenes/LevelSelectStyle.h"
 #include "scenes/autoplay/LevelRange.h"
 
 namespace KelvoGame::Desktop {
@@ -23,9 +24,10 @@ struct Options {
     std::string dataDir;
     std::string font;
     std::vector<Screenshot> screenshots;
-    int lives = 5;                                         // what the desktop host's user data reports
-    std::string scene = "KernelScene";                     // the first scene the game opens
-    int level = 0;                                         // a level to open in the play scene; 0 for none
+    int lives = 5;                      // what the desktop host's user data reports
+    std::string scene = "KernelScene";  // the first scene the game opens
+    int level = 0;                      // a level to open in the play scene; 0 for none
+    Bubble::LevelSelectStyle levelSelect = Bubble::LevelSelectStyle::WorldMap;
     std::optional<Bubble::AutoPlay::LevelRange> autoplay;  // the levels to play by themselves
     // What the console shows of the log; the log file in the data folder holds every line.
     engine::LogLevel logLevel = engine::LogLevel::Warning;

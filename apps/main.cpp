@@ -104,10 +104,11 @@ bool TakeScreenshots(const Options& options, int frame, const engine::SdlBackend
 
 // The game's scenes, the engine's demo and the developers' scene, then the first scene; false when it is
 // unknown.
-bool OpenFirstScene(engine::World& world, const std::string& scene) {
+bool OpenFirstScene(engine::World& world, const Options& options) {
+    const std::string& scene = options.scene;
     KelvoGame::DemoScene::Register(world.scenes());
     KelvoGame::DiagnosticsScene::Register(world.scenes());
-    KelvoGame::Bubble::RegisterGameScenes(world.scenes());
+    KelvoGame::Bubble::RegisterGameScenes(world.scenes(), options.levelSelect);
     if (!world.scenes().IsRegistered(scene)) {
         std::fprintf(stderr, "kelvo-bubble: no scene named %s\n", scene.c_str());
         return false;
@@ -171,7 +172,7 @@ int RunHeadless(const Options& options, engine::SdlBackend::Settings settings) {
     engine::World world;
     AddSystems(world, options);
     if (backend) backend->Attach(world);
-    if (!OpenFirstScene(world, options.scene)) return 2;
+    if (!OpenFirstScene(world, options)) return 2;
     std::optional<KelvoGame::Bubble::AutoPlay::AutoPlayer> autoplayer;
     if (options.autoplay) autoplayer.emplace(*options.autoplay);
     KelvoGame::Bubble::ShellTour tour;
@@ -200,7 +201,7 @@ int RunWindow(const Options& options, engine::SdlBackend& backend) {
     engine::World world;
     AddSystems(world, options);
     backend.Attach(world);
-    if (!OpenFirstScene(world, options.scene)) return 2;
+    if (!OpenFirstScene(world, options)) return 2;
     std::optional<KelvoGame::Bubble::AutoPlay::AutoPlayer> autoplayer;
     if (options.autoplay) autoplayer.emplace(*options.autoplay);
     KelvoGame::Bubble::LevelLauncher launcher(options.level);

@@ -51,6 +51,8 @@ void GamePlayUIManager::Init(engine::Camera* uiCamera, engine::Camera* gameCamer
     _bubbleTracker = ObjectExtension::FindObjectOfTypeInCache<BubbleTracker>(this);
     if (BubbleScoreManager* scores = _scoreManager.get())
         scores->m_onScoreChangedEvent.Subscribe(this, &GamePlayUIManager::OnScoreChanged);
+    if (const UIInGameTopBar* bar = _topBar.get(); bar && bar->m_pauseButton)
+        bar->m_pauseButton->onClick().Subscribe(this, &GamePlayUIManager::OnPauseButtonClick);
     if (GameUI::UITopBar* menuBar = CachedComponent<GameUI::UITopBar>::Instance()) menuBar->Hide(true);
 }
 
@@ -61,6 +63,8 @@ void GamePlayUIManager::Start() {
 }
 
 void GamePlayUIManager::OnDestroy() {
+    // Left while paused: the next scene plays in time.
+    ResumeTime();
     CurrentEventManager::Unsubscribe(this, &GamePlayUIManager::OnGameStart);
     GameEvent::m_onTurretQueueCountChangeEvent.Unsubscribe(&GamePlayUIManager::OnTurretQueueCountChange);
     if (BubbleScoreManager* scores = _scoreManager.get())

@@ -18,6 +18,10 @@ class GameFactory;
 class GameLevel;
 }  // namespace KelvoGame::Bubble
 
+namespace KelvoGame::Bubble::GameUI {
+class UIStartGamePopup;
+}  // namespace KelvoGame::Bubble::GameUI
+
 namespace KelvoGame::Bubble::Widget {
 class StarProgressBarStar;
 class UIProgressBar;
@@ -39,7 +43,9 @@ struct OnGameStartEvent;
 // the design frame the board and the HUD are laid out in, lets the board's neighbours lay themselves out,
 // sets the board's play area, finds the world point under the HUD's goal icon and says when it is done.
 // Everything else of the play screen reads the results. It also drives the HUD: the score counter and the
-// star bar follow the level score, and a star flies to each mark the score reaches.
+// star bar follow the level score, and a star flies to each mark the score reaches. The pause button and
+// the back key open the pause popup, which stops the game's time until it goes; from it the player quits
+// (after a confirmation) or plays the level again.
 class GamePlayUIManager final : public engine::Behaviour {
 public:
     static constexpr float kDesignHeight = 10.8f;  // world units; the portrait camera's half height is 5.4
@@ -77,6 +83,17 @@ public:
     BubbleScoreManager* m_scoreManager() const { return _scoreManager.get(); }
     // Arms the score bar for the level: full at its third star threshold, a mark at each threshold.
     void SetScoreTarget();
+    // The pause button and the back key; nothing while a start, win or lose sequence runs.
+    void OnPauseButtonClick();
+    // The back key: the pause when no popup is up; the popup manager has it otherwise.
+    void OnBackKeyPressed();
+    bool m_isPaused() const { return _isTimeStopped; }
+
+    // Playing the level again: a life is needed unless lives are unlimited; the start popup is shown off
+    // the stack for the level; its play restarts the level in this scene with the items chosen, for a life.
+    static bool CanPlayAgain();
+    static GameUI::UIStartGamePopup* ShowStartPopup(int levelName);
+    static void PlayAgain(GameUI::UIStartGamePopup& popup);
     int m_layoutCount() const { return _layoutCount; }
 
     GameLevel* m_gameLevel() const { return _gameLevel.get(); }
@@ -92,6 +109,15 @@ private:
     void OnScoreChanged(int total);
     void OnProgressStarChange(Widget::StarProgressBarStar* star, bool state);
     static void OnTurretQueueCountChange(int) {}
+    void Update() override;
+    void OnQuitButtonClick();
+    void OnQuitAnswer(bool quit);
+    void OnReplayButtonClick();
+    void OnStartGameClick(GameUI::UIStartGamePopup* popup);
+    engine::Routine DelayedPauseAd();
+    void StopTime();
+    void ResumeTime();
+    int LevelName() const;
 
     engine::Routine Layout();
     void InitGameCamera();
@@ -122,6 +148,8 @@ private:
     engine::Ref<GameFactory> _bubbleFactory;
     engine::Ref<GameEnv> _gameEnv;
     int _layoutCount = 0;
+    engine::RoutineHandle m_pauseAdSequence;
+    bool _isTimeStopped = false;  // by the pause popup, until it goes
 };
 
 }  // namespace KelvoGame::Bubble::Play

@@ -43,7 +43,7 @@
 #include "engine/ui/RectTransform.h"
 #include "scenes/KernelUI.h"
 #include "scenes/MainMenuScene.h"
-#include "scenes/levelselect/WorldMapScene.h"
+#include "scenes/levelselect/LevelSelectScreens.h"
 #include "scenes/play/PlayScene.h"
 #include "ui/levelselect/LevelGame.h"
 
@@ -124,11 +124,11 @@ void BuildDeveloperAids() {
 
 }  // namespace
 
-void RegisterGameScenes(engine::SceneRegistry& scenes) {
+void RegisterGameScenes(engine::SceneRegistry& scenes, LevelSelectStyle style) {
     scenes.Register(Definition::KernelSceneName, BuildKernelScene);
     scenes.Register(SceneInfo::SceneTypeToName(SceneInfo::Type::MainMenu), BuildMainMenuScene);
     scenes.Register(SceneInfo::SceneTypeToName(SceneInfo::Type::Level),
-                    [](engine::Scene&) { BuildLevelSceneGrid(); });
+                    [style](engine::Scene&) { BuildLevelSceneGrid(style); });
     scenes.Register(SceneInfo::SceneTypeToName(SceneInfo::Type::GamePlay), BuildGamePlayScene);
 }
 
@@ -174,7 +174,7 @@ void BuildKernelScene(engine::Scene&) {
     BuildDeveloperAids();
 }
 
-void BuildLevelSceneGrid() {
+void BuildLevelSceneGrid(LevelSelectStyle style) {
     engine::GameObject* root = engine::GameObject::Create("LevelSceneGrid");
     root->SetActive(false);  // the scene wakes with its references set
     auto* scene = root->AddComponent<LevelScene>();
@@ -182,7 +182,10 @@ void BuildLevelSceneGrid() {
     auto* game =
         engine::GameObject::Create("LevelGame", root->transform())->AddComponent<LevelSelect::LevelGame>();
     scene->levelGame = game;
-    BuildWorldMap(root->transform(), game);
+    if (style == LevelSelectStyle::Grid)
+        BuildLevelGrid(root->transform(), game);
+    else
+        BuildWorldMap(root->transform(), game);
     root->SetActive(true);
 }
 

@@ -1,10 +1,8 @@
 #include "scenes/autoplay/StartPopupHand.h"
 
-#include <array>
-
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
+#include "scenes/autoplay/ScreenPoint.h"
 #include "ui/startgame/UIGiftboxAnimControler.h"
 #include "ui/startgame/UIStartGamePopup.h"
 #include "ui/startgame/UIStartGame_Item.h"
@@ -15,13 +13,6 @@ namespace {
 
 bool Pressable(const engine::Button* button) {
     return button && button->gameObject()->activeInHierarchy() && button->interactable();
-}
-
-// The middle of a part of an overlay canvas, whose world points are screen points.
-engine::Vector2 ScreenOf(const engine::Component& part) {
-    std::array<engine::Vector3, 4> corners;
-    static_cast<const engine::RectTransform*>(part.transform())->GetWorldCorners(corners);
-    return {(corners[0].x + corners[2].x) / 2.0f, (corners[0].y + corners[2].y) / 2.0f};
 }
 
 }  // namespace
@@ -67,7 +58,7 @@ bool StartPopupHand::Step(engine::InputEvents& events, GameUI::UIStartGamePopup&
     }
     const engine::Component* target = NextTarget(popup);
     if (!target) return false;
-    m_at = ScreenOf(*target);
+    m_at = ScreenCentreOf(*target);
     events.TouchDown(kFingerId, m_at);
     m_isDown = true;
     return false;

@@ -1,4 +1,4 @@
-#include "scenes/levelselect/WorldMapScene.h"
+#include "scenes/levelselect/LevelSelectScreens.h"
 
 #include <cmath>
 #include <string>

@@ -12,6 +12,7 @@
 #include "scenes/play/PlayScreen.h"
 #include "scenes/play/PlayShooter.h"
 #include "scenes/play/PlayTurn.h"
+#include "scenes/popups/PausePopups.h"
 #include "scenes/popups/PopupFrame.h"
 #include "scenes/popups/ResultPopups.h"
 
@@ -34,7 +35,9 @@ void BuildGamePlayScene(engine::Scene&) {
     BuildPlayGadgets(root->transform());
     BuildPlayTurn(root->transform(), *scene);
     BuildPlayEffects(root->transform());
-    Popups::BuildResultPopups(Popups::BuildPopupCanvas("ResultCanvas", root->transform())->transform());
+    engine::Transform* popups = Popups::BuildPopupCanvas("ResultCanvas", root->transform())->transform();
+    Popups::BuildResultPopups(popups);
+    Popups::BuildPausePopups(popups);
     root->SetActive(true);
 }
 

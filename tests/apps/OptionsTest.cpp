@@ -87,6 +87,7 @@ TEST_F(GameCommand, BadOptionValueNamesItselfAndExitsWithStatus2) {
         {{"--frames"}, "--frames needs a value"},
         {{"--bogus"}, "unknown option \"--bogus\""},
         {{"--log-level", "loud"}, "--log-level \"loud\" is not one of debug, info, warning, error"},
+        {{"--level-select", "list"}, "--level-select \"list\" is not one of map, grid"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.says);

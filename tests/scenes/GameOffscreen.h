@@ -15,7 +15,7 @@ protected:
 
     void SetUp() override {
         OffscreenTest::SetUp();
-        RegisterGameScenes(world().scenes());
+        RegisterGameScenes(world().scenes(), m_style);
         world().scenes().LoadSceneAsync("KernelScene");
         ASSERT_TRUE(Reach(Type::MainMenu));
     }
@@ -29,6 +29,8 @@ protected:
             },
             240);
     }
+
+    LevelSelectStyle m_style = LevelSelectStyle::WorldMap;  // a fixture may change it before SetUp
 };
 
 }  // namespace KelvoGame::Bubble

@@ -114,7 +114,7 @@ private:
         Boot();
     }
     void Boot() {
-        RegisterGameScenes(Run().world().scenes());
+        RegisterGameScenes(Run().world().scenes(), m_style);
         Run().world().scenes().LoadSceneAsync("KernelScene");
         ASSERT_TRUE(Reach(Type::MainMenu));
         // The menu's buttons show half a second after the kernel; the menu button closes its dimmer
@@ -124,6 +124,9 @@ private:
     }
 
     std::optional<engine::testing::HeadlessWorld> m_run;
+
+protected:
+    LevelSelectStyle m_style = LevelSelectStyle::WorldMap;  // a fixture may change it before SetUp
 };
 
 }  // namespace KelvoGame::Bubble

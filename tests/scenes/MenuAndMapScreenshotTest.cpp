@@ -9,10 +9,14 @@
 #include "core/CachedComponent.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
 #include "scenes/GameOffscreen.h"
 #include "scenes/ScreenPoint.h"
 #include "ui/levelselect/MapEpisodeManager.h"
 #include "ui/levelselect/MapLevelItem.h"
+#include "ui/levelselect/UILevelItem.h"
+#include "ui/levelselect/UILevelItemPage.h"
+#include "ui/levelselect/UILevelItemStarCtrl.h"
 #include "ui/levelselect/UIMapLevelItem.h"
 #include "ui/menu/MenuButton.h"
 
@@ -78,6 +82,42 @@ TEST_F(MenuAndMapScreenshot, TheWorldMapShowsTheRoadTheIconsAndTheStarsOfPlayedL
     // The map picture covers the screen: no clear colour at its edges.
     const engine::Color32 edge = shot->GetPixel(5, 640);
     EXPECT_GT(edge.g, edge.b) << "the meadow";
+}
+
+class GridScreenshot : public MenuAndMapScreenshot {
+protected:
+    void SetUp() override {
+        m_style = LevelSelectStyle::Grid;
+        MenuAndMapScreenshot::SetUp();
+    }
+};
+
+TEST_F(GridScreenshot, TheGridShowsItsPanelOfButtonsWithTheStarsOfPlayedLevels) {
+    LevelManager* levels = LevelManager::Instance();
+    for (int n = 1; n <= 3; ++n)
+        levels->UnLockLevel(n, 0);
+    levels->UpdateLevelStatus(1, GameResultType::Win, 5000, 3);
+    levels->UpdateLevelStatus(2, GameResultType::Win, 3000, 1);
+    Player::Instance()->UnlockItem(GameItem::Type::Award8);  // no popup
+    CachedComponent<SceneManager>::Instance()->LoadScene(Type::Level, nullptr, 0.0f);
+    ASSERT_TRUE(Reach(Type::Level));
+    StepFrames(120);
+    const std::shared_ptr<engine::Texture> shot = Frame();
+    auto* page = engine::Object::FindObjectOfType<LevelSelect::UILevelItemPage>();
+    ASSERT_NE(page, nullptr);
+    const auto starOf = [&](int level, int k) {
+        return *ScreenPointOf(*page->m_itemList()[level - 1]->m_starCtrl->m_images[k]->gameObject());
+    };
+    const engine::Color32 lit = Pixel(*shot, starOf(1, 2));
+    const engine::Color32 unlit = Pixel(*shot, starOf(2, 2));
+    EXPECT_GT(lit.r, 180) << int{lit.r} << "," << int{lit.g} << "," << int{lit.b};
+    EXPECT_LT(lit.b, lit.r - 60);
+    EXPECT_GT(std::abs(Brightness(lit) - Brightness(unlit)) + std::abs(int{lit.b} - int{unlit.b}), 60)
+        << "level 2's third star is off";
+    // The open and the locked buttons look apart.
+    const engine::Color32 open = Pixel(*shot, *ScreenPointOf(*page->m_itemList()[2]->m_unlockObject));
+    const engine::Color32 locked = Pixel(*shot, *ScreenPointOf(*page->m_itemList()[3]->m_lockObject));
+    EXPECT_GT(std::abs(Brightness(open) - Brightness(locked)) + std::abs(int{open.b} - int{locked.b}), 40);
 }
 
 }  // namespace

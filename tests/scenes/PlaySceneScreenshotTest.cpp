@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <memory>
 #include <utility>
@@ -32,6 +33,9 @@
 #include "engine/backend/OffscreenFixture.h"
 #include "engine/physics/EdgeCollider2D.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "goals/BubbleCollector.h"
 #include "goals/BucketCollectorManager.h"
 #include "goals/CollectionEntity.h"
@@ -40,9 +44,17 @@
 #include "presentation/ColorMatchEffect.h"
 #include "presentation/ColorMatchParticle.h"
 #include "presentation/GamePlayUIManager.h"
+#include "presentation/UIBubbleQueueCount.h"
+#include "presentation/UIGameTarget.h"
+#include "presentation/UIInGameTopBar.h"
+#include "presentation/widget/UIProgressBar.h"
+#include "rules/BubbleScoreManager.h"
 #include "rules/BubbleShooterManager.h"
 #include "rules/GameMode.h"
 #include "scenes/GameScenes.h"
+#include "ui/UIManager.h"
+#include "ui/UIPopup.h"
+#include "ui/inout/UIInOutAnimation.h"
 
 namespace KelvoGame::Bubble {
 namespace {
@@ -251,6 +263,74 @@ TEST_F(PlaySceneScreenshot, ADiamondLevelShowsItsUncoveredDiamondsAndItsBucketRo
         EXPECT_GT(c.b, c.r + 60) << int{c.r} << "," << int{c.g} << "," << int{c.b};
         EXPECT_GT(c.b, c.g) << "a blue bucket, not the grass";
     }
+    EXPECT_EQ(logs().ErrorCount(), 0) << ::testing::PrintToString(logs().Lines());
+}
+
+// The HUD over the board: the star bar's trough and its gold fill, the goal icon, the pause button and the
+// shots left by the turret, where the player sees them.
+TEST_F(PlaySceneScreenshot, TheHudShowsTheScoreBarTheGoalAndTheShotsLeft) {
+    Play::UIInGameTopBar* bar = GamePlayScene::m_guiManager()->m_topBar();
+    ASSERT_NE(bar, nullptr);
+    const engine::Camera* ui = CachedComponent<UI::UIManager>::Instance()->m_UICamera();
+    GamePlayScene::Instance()->scoreManager()->AddScore(
+        CachedComponent<PlaySceneSettings>::Instance()->levelDefinition->starLevel[2] / 2);
+    const std::shared_ptr<engine::Texture> shot = Frame();
+    const auto middle = [](const engine::Component& part, float along = 0.5f) {
+        std::array<engine::Vector3, 4> corners;
+        static_cast<const engine::RectTransform*>(part.transform())->GetWorldCorners(corners);
+        return engine::Vector3{corners[0].x + (corners[2].x - corners[0].x) * along,
+                               (corners[0].y + corners[2].y) / 2.0f, 0.0f};
+    };
+    const auto* starBar = bar->m_progressBar.get();
+    // The filled half is gold, the empty half the bluish trough.
+    const engine::Color32 filled = PixelAt(*shot, *ui, middle(*starBar, 0.2f));
+    const engine::Color32 empty = PixelAt(*shot, *ui, middle(*starBar, 0.65f));
+    EXPECT_GT(filled.r, 180) << int{filled.r} << "," << int{filled.g} << "," << int{filled.b};
+    EXPECT_GT(filled.r, filled.b + 60);
+    EXPECT_GT(filled.r, empty.r + 50) << int{empty.r} << "," << int{empty.g} << "," << int{empty.b};
+    EXPECT_GE(empty.b, empty.r) << "the trough is no gold";
+    // The orange pause button at the top right, the gem of a diamond level at the top left.
+    const engine::Vector3 pauseAt = middle(*bar->m_pauseButton);
+    const engine::Color32 pause = PixelAt(*shot, *ui, {pauseAt.x - 0.3f, pauseAt.y, 0.0f});
+    EXPECT_GT(pause.r, pause.b + 80) << int{pause.r} << "," << int{pause.g} << "," << int{pause.b};
+    EXPECT_GT(ui->WorldToViewportPoint(pauseAt).x, 0.8f);
+    EXPECT_GT(ui->WorldToViewportPoint(pauseAt).y, 0.85f);
+    const engine::Vector3 goalAt = middle(*bar->m_UItarget->_gameTypeIcon);
+    EXPECT_LT(ui->WorldToViewportPoint(goalAt).x, 0.2f);
+    const engine::Color32 gem = PixelAt(*shot, *ui, goalAt);
+    EXPECT_GT(gem.b, gem.r) << int{gem.r} << "," << int{gem.g} << "," << int{gem.b};
+    // The red badge with the shots left stands by the turret.
+    const engine::Transform* count = bar->m_bubbleQueueCount->transform();
+    EXPECT_TRUE(count->gameObject()->activeInHierarchy());
+    const engine::Color32 badge =
+        PixelAt(*shot, *camera, count->position() + engine::Vector3{0.0f, 0.2f, 0.0f});
+    EXPECT_GT(badge.r, badge.g + 80) << int{badge.r} << "," << int{badge.g} << "," << int{badge.b};
+    EXPECT_EQ(logs().ErrorCount(), 0) << ::testing::PrintToString(logs().Lines());
+}
+
+// The pause popup over the dimmed board: its wooden panel in the middle of the screen.
+TEST_F(PlaySceneScreenshot, ThePausePopupDrawsItsPanelOverTheDimmedBoard) {
+    const std::shared_ptr<engine::Texture> before = Frame();
+    GamePlayScene::m_guiManager()->OnPauseButtonClick();
+    UI::UIPopup* popup =
+        CachedComponent<UI::UIManager>::Instance()->GetPopupByName(UI::UIPopupNameType::Paused);
+    ASSERT_NE(popup, nullptr);
+    StepFrames(60);  // the panel rises on real time while the game stands still
+    const std::shared_ptr<engine::Texture> shot = Frame();
+    std::array<engine::Vector3, 4> corners;
+    static_cast<engine::RectTransform*>(popup->m_mainAnimation->transform())->GetWorldCorners(corners);
+    const float centreX = (corners[0].x + corners[2].x) / 2.0f;
+    const float centreY = (corners[0].y + corners[2].y) / 2.0f;
+    EXPECT_NEAR(centreX, 360.0f, 1.0f);
+    EXPECT_NEAR(centreY, 640.0f, 1.0f);
+    const engine::Color32 card =
+        shot->GetPixel(static_cast<int>(corners[0].x + 34.0f), static_cast<int>(centreY));
+    EXPECT_GT(int{card.r} + int{card.g} + int{card.b}, 600)
+        << int{card.r} << "," << int{card.g} << "," << int{card.b};
+    // Outside the panel the board is dimmed.
+    const engine::Color32 was = before->GetPixel(40, 200);
+    const engine::Color32 dim = shot->GetPixel(40, 200);
+    EXPECT_LT(int{dim.r} + int{dim.g} + int{dim.b}, int{was.r} + int{was.g} + int{was.b} - 60);
     EXPECT_EQ(logs().ErrorCount(), 0) << ::testing::PrintToString(logs().Lines());
 }
 

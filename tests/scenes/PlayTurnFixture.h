@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -17,11 +18,17 @@
 #include "core/CachedComponent.h"
 #include "core/GameUtil.h"
 #include "engine/input/InputSystem.h"
+#include "engine/render/Camera.h"
 #include "engine/testing/WorldTest.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "rules/BubbleShooterManager.h"
 #include "scenes/GameScenes.h"
 #include "scenes/autoplay/AimChooser.h"
 #include "scenes/autoplay/TurretHand.h"
+#include "ui/UIManager.h"
+#include "ui/UIPopup.h"
+#include "ui/inout/UIInOutAnimation.h"
 
 namespace KelvoGame::Bubble {
 
@@ -104,6 +111,31 @@ protected:
             },
             240);
     }
+    engine::InputEvents& Input() { return world().GetSystem<engine::InputSystem>()->events(); }
+    // Where a player taps a UI part: its middle, through its canvas's camera when it has one.
+    static engine::Vector2 ScreenOf(const engine::Component& part) {
+        std::array<engine::Vector3, 4> corners;
+        static_cast<const engine::RectTransform*>(part.transform())->GetWorldCorners(corners);
+        const engine::Vector3 middle = (corners[0] + corners[2]) * 0.5f;
+        const auto* canvas = part.gameObject()->GetComponentInParent<engine::Canvas>();
+        const engine::Camera* camera = canvas ? canvas->rootCanvas()->viewCamera() : nullptr;
+        const engine::Vector3 screen = camera ? camera->WorldToScreenPoint(middle) : middle;
+        return {screen.x, screen.y};
+    }
+    // Once its popup has risen, a tap on the part; the button's punch takes a few frames more.
+    bool Tap(const engine::Component& part) {
+        const UI::UIPopup* popup = part.gameObject()->GetComponentInParent<UI::UIPopup>();
+        const UI::InOut::UIInOutAnimation* rise = popup ? popup->m_mainAnimation.get() : nullptr;
+        if (rise && !StepUntil([rise] { return !rise->IsAnimating(UI::InOut::UIAnimationType::In); }, 120))
+            return false;
+        const engine::Vector2 at = ScreenOf(part);
+        Input().TouchDown(0, at);
+        StepFrames(1);
+        Input().TouchUp(0, at);
+        StepFrames(20);
+        return true;
+    }
+
     // The turn has ended when the turret would take the next shot; the board has settled when, too,
     // nothing pops, falls or waits for a search any more.
     bool TurnEnds() {

@@ -16,4 +16,9 @@ namespace KelvoGame::Bubble {
 // blocker) and the world-map screen beside the controller.
 void BuildWorldMap(engine::Transform* root, LevelSelect::LevelGame* game);
 
+// The level select's paged grid under `root`: the streamed background picture on the UI camera, and
+// the screen's canvas with the level panel (a pager of 5 x 4 level buttons, a mark per page), the
+// back button, the coin bar and the side panel; the grid screen beside the controller.
+void BuildLevelGrid(engine::Transform* root, LevelSelect::LevelGame* game);
+
 }  // namespace KelvoGame::Bubble

@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "scenes/popups/FreeCoinsVideo.h"
 #include "scenes/popups/PopupFrame.h"
 #include "ui/menu/MenuButton.h"
 #include "ui/menu/MenuButtonController.h"
@@ -35,6 +36,7 @@ constexpr Vector2 kSmallSize{220.0f, 100.0f};
 constexpr Vector2 kRoundSize{120.0f, 120.0f};
 // The menu button stands in the bottom-left corner; its items come out above it, one over another.
 constexpr Vector2 kMenuButtonAt{-265.0f, -545.0f};
+constexpr Vector2 kFreeVideoAt{-265.0f, 545.0f};  // across the top from the icon advert
 constexpr float kSubItemStep = 140.0f;
 constexpr float kSubItemShowDelay = 0.06f;  // each item leaves a little after the one below it
 constexpr engine::Color kOverlayColor{0.0f, 0.0f, 0.0f, 0.0f};
@@ -135,6 +137,7 @@ void BuildMainMenuScene(engine::Scene&) {
         Popups::AddLabel(content->transform(), "Version", "v" + std::string(CurrentBundleVersion::version),
                          26, {250.0f, -600.0f}, {200.0f, 40.0f}, engine::Color::white());
     BuildMenuButton(content->transform());
+    Popups::BuildFreeVideoButton(content->transform(), kFreeVideoAt);
 
     root->SetActive(false);  // the menu wakes with its fields set
     auto* menu = root->AddComponent<MenuScene>();

@@ -10,14 +10,13 @@
 #include "engine/host/HostSystem.h"
 #include "engine/runtime/WallClock.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
 #include "engine/storage/Preferences.h"
 #include "engine/testing/WorldTest.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "scenes/GameScenes.h"
-#include "scenes/popups/FreeCoinsVideo.h"
-#include "scenes/popups/PopupFrame.h"
 #include "ui/UIManager.h"
 #include "ui/UIPopup.h"
 #include "ui/gameui/HintRewardCoinPopup.h"
@@ -29,8 +28,8 @@ namespace {
 using namespace std::chrono;
 using GameUI::UIFreeVideoAds;
 
-// The free-coins button as the main menu places it, in the game from its kernel scene, the videos
-// played by the desktop stand-in for the Android layer.
+// The main menu's free-coins button, in the game from its kernel scene, the videos played by the
+// desktop stand-in for the Android layer.
 class FreeVideoAds : public engine::testing::WorldTest {
 protected:
     void SetUp() override {
@@ -46,25 +45,32 @@ protected:
     }
     void TearDown() override { engine::WallClock::Release(); }
 
-    // Enters the menu: a new button, as each visit of the menu makes one.
+    // Enters the main menu anew and waits for its free-coins button to look whether it may show.
     void EnterMenu() {
-        if (button) engine::Object::DestroyImmediate(button->gameObject());
-        const std::string holder = "Menu" + std::to_string(++m_visits);
-        world().templates().Register<engine::RectTransform>(holder, [this](engine::GameObject& root) {
-            engine::GameObject* canvas = Popups::BuildPopupCanvas("Canvas", root.transform());
-            button = Popups::BuildFreeVideoButton(canvas->transform(), {0.0f, 0.0f});
-        });
-        engine::Object::Instantiate(holder,
-                                    CachedComponent<SceneManager>::Instance()->CurrentScene()->transform());
+        auto* scenes = CachedComponent<SceneManager>::Instance();
+        const UIFreeVideoAds* before = button.get();
+        scenes->LoadScene(SceneInfo::Type::MainMenu, nullptr, 0.0f);
+        ASSERT_TRUE(StepUntil(
+            [scenes, before] {
+                const auto* found = engine::Object::FindObjectOfType<UIFreeVideoAds>();
+                return !scenes->IsInSceneTransition() && found && found != before;
+            },
+            600));
+        button = engine::Object::FindObjectOfType<UIFreeVideoAds>();
         StepFrames(2);
     }
     bool Shown() const { return button->m_freeVideoButton->gameObject()->activeSelf(); }
-    // A tap on the button, then the video plays to its answer.
+    // A tap on the button, then the video plays to its answer; the coin reward popup is closed.
     void Watch() {
         std::array<engine::Vector3, 4> corners;
         static_cast<engine::RectTransform*>(button->m_freeVideoButton->transform())->GetWorldCorners(corners);
         input().Tap({(corners[0].x + corners[2].x) / 2.0f, (corners[0].y + corners[2].y) / 2.0f});
         StepFrames(90);
+        m_rewardShown = RewardPopup()->gameObject()->activeSelf();
+        UI::UIManager::Instance()->HidePopup(UI::UIPopupNameType::HintAwardCoin, true);
+    }
+    static UI::UIPopup* RewardPopup() {
+        return UI::UIManager::Instance()->GetPopupByName(UI::UIPopupNameType::HintAwardCoin);
     }
     // Time passes on the calendar; the hidden button looks again within its 2 s.
     void Later(seconds wait) {
@@ -74,10 +80,8 @@ protected:
     engine::DesktopHost& Host() { return dynamic_cast<engine::DesktopHost&>(*engine::HostSystem::Current()); }
     static int Coins() { return Player::Instance()->m_inventory.GetItemCount(GameItem::Type::Coin); }
 
-    UIFreeVideoAds* button = nullptr;
-
-private:
-    int m_visits = 0;
+    engine::Ref<UIFreeVideoAds> button;
+    bool m_rewardShown = false;  // by the last video
 };
 
 TEST_F(FreeVideoAds, AWatchedVideoPaysAHundredCoinsAndShowsTheRewardAClosedOnePaysNothing) {
@@ -86,20 +90,18 @@ TEST_F(FreeVideoAds, AWatchedVideoPaysAHundredCoinsAndShowsTheRewardAClosedOnePa
     const int before = Coins();
     Watch();
     EXPECT_EQ(Coins(), before + UIFreeVideoAds::kRewardCoins);
-    UI::UIPopup* reward = UI::UIManager::Instance()->GetPopupByName(UI::UIPopupNameType::HintAwardCoin);
-    ASSERT_NE(reward, nullptr);
-    EXPECT_TRUE(reward->gameObject()->activeSelf());
-    EXPECT_EQ(reward->GetComponent<GameUI::HintRewardCoinPopup>()->m_rewardCoinsTxt->text(), "100");
+    EXPECT_TRUE(m_rewardShown);
+    EXPECT_EQ(RewardPopup()->GetComponent<GameUI::HintRewardCoinPopup>()->m_rewardCoinsTxt->text(), "100");
     EXPECT_FALSE(Shown()) << "not again before 300 s";
     Later(seconds{UIFreeVideoAds::FREE_BUTTON_INTERVAL - 10});
     EXPECT_FALSE(Shown());
     Later(seconds{20});
     ASSERT_TRUE(Shown());
 
-    UI::UIManager::Instance()->HidePopup(UI::UIPopupNameType::HintAwardCoin, true);
     Host().SetRewardedVideo(false);
     Watch();
     StepFrames(120);
+    EXPECT_FALSE(m_rewardShown);
     EXPECT_EQ(Coins(), before + UIFreeVideoAds::kRewardCoins) << "closed early: nothing";
     EXPECT_EQ(logs().ErrorCount(), 0) << ::testing::PrintToString(logs().Lines());
 }

@@ -3,8 +3,6 @@
 #include "board/BubbleEntity.h"
 #include "board/BubbleFinder.h"
 #include "board/GamePlayScene.h"
-#include "core/ListPool.h"
-#include "goals/LevelModifyManager.h"
 
 namespace KelvoGame::Bubble::Play {
 
@@ -19,26 +17,10 @@ bool LMIceAction::Condition() {
     return m_bubbleLogic && m_bubbleLogic->m_isAlive();
 }
 
-void LMIceAction::DoAction() {
-    matchList = ListPool<BubbleEntity*>::Get();
+void LMIceAction::FindMatches(List<BubbleEntity*>& found) {
     const GamePlayScene* scene = bubbleGame.get();
     if (BubbleFinder* finder = scene ? scene->m_bubbleFinder() : nullptr)
-        finder->FindBubbleCanbeLava(*m_bubbleLogic, nullptr, *matchList, MatchRequiredNum, true);
-    OnPreMatchEvent.Raise();
-    if (matchList->empty()) {
-        SetIsSuccess(false);
-        return;
-    }
-    if (LevelModifyManager* manager = levelModifyManager.get()) {
-        manager->RequestUpdateHangBubble(kFollowUpDelay);
-        manager->RequestUpdateLevelScroll(kFollowUpDelay);
-    }
-}
-
-void LMIceAction::OnComplete() {
-    LevelModifyAction::OnComplete();
-    if (matchList) ListPool<BubbleEntity*>::Release(matchList);
-    matchList = nullptr;
+        finder->FindBubbleCanbeLava(*m_bubbleLogic, nullptr, found, MatchRequiredNum, true);
 }
 
 }  // namespace KelvoGame::Bubble::Play

@@ -4,8 +4,6 @@
 #include "board/GridSpaceContainer.h"
 #include "board/GridSpaceVisibilityManager.h"
 #include "core/CachedComponent.h"
-#include "core/ListPool.h"
-#include "goals/LevelModifyManager.h"
 
 namespace KelvoGame::Bubble::Play {
 
@@ -15,31 +13,15 @@ std::shared_ptr<LMRemoveColorAction> LMRemoveColorAction::Create(BubbleColor::Co
     return action;
 }
 
-void LMRemoveColorAction::DoAction() {
-    matchList = ListPool<BubbleEntity*>::Get();
+void LMRemoveColorAction::FindMatches(List<BubbleEntity*>& found) {
     if (GridSpaceVisibilityManager* visibility = CachedComponent<GridSpaceVisibilityManager>::Instance()) {
         for (auto* node = visibility->m_visibleGridSpaceUIList().First(); node; node = node->Next()) {
             BubbleEntity* bubble = node->Value()->m_bubbleEntity;
             if (bubble && bubble->m_isAlive() && bubble->m_bubbleType() == BubbleType::RegularBubble &&
                 bubble->m_bubbleColor == m_targetColor)
-                matchList->push_back(bubble);
+                found.push_back(bubble);
         }
     }
-    OnPreMatchEvent.Raise();
-    if (matchList->empty()) {
-        SetIsSuccess(false);
-        return;
-    }
-    if (LevelModifyManager* manager = levelModifyManager.get()) {
-        manager->RequestUpdateHangBubble(kFollowUpDelay);
-        manager->RequestUpdateLevelScroll(kFollowUpDelay);
-    }
-}
-
-void LMRemoveColorAction::OnComplete() {
-    LevelModifyAction::OnComplete();
-    if (matchList) ListPool<BubbleEntity*>::Release(matchList);
-    matchList = nullptr;
 }
 
 }  // namespace KelvoGame::Bubble::Play

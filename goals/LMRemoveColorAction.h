@@ -2,8 +2,7 @@
 #include <memory>
 
 #include "board/BubbleColor.h"
-#include "core/List.h"
-#include "goals/LevelModifyAction.h"
+#include "goals/LMSearchAction.h"
 
 namespace KelvoGame::Bubble {
 class BubbleEntity;
@@ -13,19 +12,16 @@ namespace KelvoGame::Bubble::Play {
 
 // Finds every shown regular bubble of a colour, in the order of the shown cells, for a colour removal;
 // the bubbles found are left as they are.
-class LMRemoveColorAction : public LevelModifyAction {
+class LMRemoveColorAction : public LMSearchAction {
 public:
-    static constexpr float kFollowUpDelay = 1.0f;  // seconds
-
-    List<BubbleEntity*>* matchList = nullptr;  // from the list pool while the action runs
     BubbleColor::Color m_targetColor = BubbleColor::None;
-    engine::Event<> OnPreMatchEvent;  // the bubbles are found
 
     static std::shared_ptr<LMRemoveColorAction> Create(BubbleColor::Color color);
 
     std::string_view ActionName() const override { return "LMRemoveColorAction"; }
-    void DoAction() override;
-    void OnComplete() override;
+
+protected:
+    void FindMatches(List<BubbleEntity*>& found) override;
 };
 
 }  // namespace KelvoGame::Bubble::Play

@@ -15,12 +15,16 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
+#include "goals/AttachedAnimalEntity.h"
 #include "presentation/BubbleScoreEntity.h"
 #include "presentation/ColorMatchEffect.h"
 #include "presentation/ParticleEntity.h"
 #include "presentation/PointForceEntity.h"
 #include "presentation/TailParticle.h"
+#include "presentation/UICombo.h"
+#include "presentation/UIPraise.h"
 #include "rules/BubbleScoreManager.h"
+#include "rules/ComboTracker.h"
 
 namespace KelvoGame::Bubble::Play {
 
@@ -29,6 +33,7 @@ namespace {
 // In front of the bubbles, which sit at z 0; the explosion in front of the other effects.
 constexpr float kEffectZ = -1.0f;
 constexpr float kExplosionZ = -2.0f;
+constexpr float kHintZ = -4.0f;  // the combo and praise words, over everything of the board
 
 // The black hole's pull on its neighbours, from a point a hair off its centre.
 constexpr float kPushRadius = 1.5f;
@@ -250,6 +255,41 @@ void BubbleAnimationManager::SpawnParticleAtBubble(RecyclableObject* particleTem
     particle->transform()->SetParent(env->m_particleRootTr(), true);
     const engine::Vector3 local = root->localPosition();
     particle->transform()->SetLocalPosition({local.x, local.y, local.z + kEffectZ});
+}
+
+template <typename Hint>
+Hint* BubbleAnimationManager::SpawnHint(TemplateName name, engine::Vector3 pos) {
+    GameFactory* factory = CachedComponent<GameFactory>::Instance();
+    const GameEnv* env = CachedComponent<GameEnv>::Instance();
+    // A board without the words (a test rig's) shows none.
+    if (!factory || !env || !PoolableTemplateDB::GetTemplateByName(name)) return nullptr;
+    auto* hint = factory->CreateEntity<Hint>(name);
+    if (!hint) return nullptr;
+    hint->transform()->SetParent(env->bubblesObjectTr(), false);
+    hint->transform()->SetPosition({pos.x, pos.y, kHintZ});
+    return hint;
+}
+
+void BubbleAnimationManager::ShowComboEffect(engine::Vector3 pos, int comboCount) {
+    if (UICombo* combo = SpawnHint<UICombo>(TemplateName::BubbleCombo, pos)) combo->UpdateComboUi(comboCount);
+}
+
+void BubbleAnimationManager::ShowPlayingParseEffect(engine::Vector3 pos, int matchedCount) {
+    const ComboTracker* combo = CachedComponent<ComboTracker>::Instance();
+    if (!combo || !combo->m_isSuperMode() || UIPraise::GetPraseLevelByMatchedCount(matchedCount) <= 0) return;
+    if (UIPraise* praise = SpawnHint<UIPraise>(TemplateName::BubbleParse, pos))
+        praise->StartPraise(matchedCount);
+}
+
+void BubbleAnimationManager::ShowAttachedAnimalCollectedAnimation(AttachedAnimalEntity& animal, float delay) {
+    StartRoutine(AttachedAnimalCollectedAnimationCoroutine(&animal, delay));
+}
+
+engine::Routine BubbleAnimationManager::AttachedAnimalCollectedAnimationCoroutine(
+    engine::Ref<AttachedAnimalEntity> animal, float delay) {
+    if (delay > 0.0f) co_yield engine::Wait::Seconds(delay);
+    co_yield engine::Wait::NextFrame;
+    if (AttachedAnimalEntity* entity = animal.get()) PoolExtensions::Despawn(entity);
 }
 
 }  // namespace KelvoGame::Bubble::Play

@@ -1,8 +1,10 @@
 #pragma once
 #include "board/BubbleHandle.h"
+#include "board/TemplateName.h"
 #include "engine/math/Vector3.h"
 #include "engine/runtime/Routine.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/Ref.h"
 
 namespace KelvoGame {
 class RecyclableObject;
@@ -13,6 +15,8 @@ class BubbleEntity;
 }  // namespace KelvoGame::Bubble
 
 namespace KelvoGame::Bubble::Play {
+
+class AttachedAnimalEntity;
 
 // The board's animations, which carry out the removals the rules decide. They report nothing to the turn
 // loop: a bubble handed to a sequence is pending destroy at once, so no search or rule takes it again,
@@ -49,8 +53,19 @@ public:
     void ShowBubbleFireAnimation(BubbleEntity& bubble);
     // The points of a popped bubble, floating up where it was.
     void ShowScoreForMatchedBubble(BubbleEntity& bubble, int score);
+    // The combo count over a world point; nothing when no popup can be made.
+    void ShowComboEffect(engine::Vector3 pos, int comboCount);
+    // The praise of a big match in super mode, over a world point.
+    void ShowPlayingParseEffect(engine::Vector3 pos, int matchedCount);
+    // A collected attached animal leaves: after the delay and one frame it goes back to its pool.
+    void ShowAttachedAnimalCollectedAnimation(AttachedAnimalEntity& animal, float delay);
+    engine::Routine AttachedAnimalCollectedAnimationCoroutine(engine::Ref<AttachedAnimalEntity> animal,
+                                                              float delay);
 
 private:
+    // A word of the board's bubbles object at (pos.x, pos.y, -4); none without its template.
+    template <typename Hint>
+    static Hint* SpawnHint(TemplateName name, engine::Vector3 pos);
     // The template's next particle under the particle root, at the world point.
     static engine::GameObject* SpawnParticle(RecyclableObject* particleTemplate, engine::Vector3 pos);
     // The same just in front of the bubble's cell, or of its graphic once it has left the board.

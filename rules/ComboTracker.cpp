@@ -2,9 +2,11 @@
 
 #include "board/BubbleEntity.h"
 #include "board/BubbleEntityExtension.h"
+#include "core/CachedComponent.h"
 #include "core/CurrentEventManager.h"
 #include "core/GameEvent.h"
 #include "core/event/play/OnGameStartEvent.h"
+#include "rules/BubbleAnimationManager.h"
 
 namespace KelvoGame::Bubble::Play {
 
@@ -37,6 +39,9 @@ void ComboTracker::SetCombo(int newCombo) {
     const int oldCombo = _comboCount;
     _comboCount = newCombo;
     GameEvent::OnComboChanged(oldCombo, newCombo);
+    if (m_showComboEffect && newCombo > 2)
+        if (BubbleAnimationManager* animations = CachedComponent<BubbleAnimationManager>::Instance())
+            animations->ShowComboEffect(_lastPos, newCombo);
 }
 
 void ComboTracker::AddCombo() {

@@ -18,6 +18,8 @@ class ComboTracker : public engine::Behaviour {
 public:
     static constexpr int kSuperModeCombo = 3;
 
+    bool m_showComboEffect = false;  // set by the scene: a combo popup from the third success on
+
     int m_comboCount() const { return _comboCount; }
     bool m_isSuperMode() const { return _isSuperMode; }
     int m_superModeCount() const { return _superModeCount; }

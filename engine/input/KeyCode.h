@@ -15,6 +15,7 @@ enum class KeyCode {
     RightArrow = 275,
     LeftArrow = 276,
     F1 = 282,
+    F2 = 283,
     F12 = 293,
 };
 

@@ -3,6 +3,7 @@
 #include "board/BubbleEntity.h"
 #include "board/BubbleEntityExtension.h"
 #include "board/GameLevel.h"
+#include "board/KvRect.h"
 #include "core/CachedComponent.h"
 #include "core/ListPool.h"
 #include "rules/BubbleAnimationManager.h"
@@ -34,10 +35,17 @@ engine::Routine MatchAnimation::MatchCoroutine(const List<BubbleEntity*>& effect
         group->push_back(bubble);
     }
     co_yield engine::Wait::NextFrame;
-    for (const BubbleHandle& handle : *group)
-        if (BubbleEntity* bubble = handle.get())
-            ProcessWithDelay(*bubble,
-                             kPopDelay + kPopDelayPerStep * static_cast<float>(bubble->m_matchDepth));
+    KvRect area;
+    for (const BubbleHandle& handle : *group) {
+        BubbleEntity* bubble = handle.get();
+        if (!bubble) continue;
+        ProcessWithDelay(*bubble, kPopDelay + kPopDelayPerStep * static_cast<float>(bubble->m_matchDepth));
+        if (const engine::Transform* root = BubbleEntityExtension::GetRootTransform(*bubble))
+            area.MergePoint(root->position());
+    }
+    // The praise stands over the middle of the group.
+    if (m_bubbleAnimationManager)
+        m_bubbleAnimationManager->ShowPlayingParseEffect(area.GetCenter(), static_cast<int>(group->size()));
     ListPool<BubbleHandle>::Release(group);
     if (m_gamelevel) {
         GameContext& context = m_gamelevel->m_gameContext();

@@ -1,6 +1,7 @@
 #include "rules/shooter/BubbleTurret.h"
 
 #include "board/GameLevel.h"
+#include "board/GameState.h"
 #include "core/CachedComponent.h"
 #include "core/CurrentEventManager.h"
 #include "core/GameEvent.h"
@@ -13,6 +14,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/tween/TransformTweens.h"
 #include "goals/BaseGameTarget.h"
 #include "presentation/GamePlayUIManager.h"
 #include "rules/BubbleShooterManager.h"
@@ -25,6 +27,7 @@ namespace KelvoGame::Bubble::Play {
 namespace {
 
 constexpr float kSwapArea2Radius = 0.5f;  // world units around the second slot
+constexpr float kTurnBackSeconds = 0.2f;
 
 engine::Vector2 Flat(engine::Vector3 v) {
     return {v.x, v.y};
@@ -36,6 +39,9 @@ void BubbleTurret::Start() {
     if (!m_shooterManager) m_shooterManager = CachedComponent<BubbleShooterManager>::Instance();
     m_logicManager = CachedComponent<LogicManager>::Instance();
     m_gameLevel = CachedComponent<GameLevel>::Instance();
+    m_gameState = CachedComponent<GameState>::Instance();
+    if (GameState* state = m_gameState.get())
+        state->m_resultTypeChangedEvent.Subscribe(this, &BubbleTurret::OnResultTypeChanged);
     EventDispatcher& bus = CurrentEventManager::GetInstance();
     bus.Subscribe(this, &BubbleTurret::OnSceneLayoutFinish);
     bus.Subscribe(this, &BubbleTurret::OnGameStart);
@@ -45,6 +51,13 @@ void BubbleTurret::OnDestroy() {
     EventDispatcher& bus = CurrentEventManager::GetInstance();
     bus.Unsubscribe(this, &BubbleTurret::OnSceneLayoutFinish);
     bus.Unsubscribe(this, &BubbleTurret::OnGameStart);
+    if (GameState* state = m_gameState.get())
+        state->m_resultTypeChangedEvent.Unsubscribe(this, &BubbleTurret::OnResultTypeChanged);
+}
+
+void BubbleTurret::OnResultTypeChanged(GameResultType, GameResultType newResult) {
+    if (newResult == GameResultType::Win && _rotater)
+        engine::DOLocalRotate(_rotater.get(), engine::Vector3::zero(), kTurnBackSeconds);
 }
 
 void BubbleTurret::OnGameStart(const Event::OnGameStartEvent&) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "board/GameResultType.h"
 #include "engine/input/PointerEvents.h"
 #include "engine/scene/Ref.h"
 #include "rules/shooter/BaseBubbleTurret.h"
@@ -12,7 +13,8 @@ class Transform;
 
 namespace KelvoGame::Bubble {
 class GameLevel;
-}
+class GameState;
+}  // namespace KelvoGame::Bubble
 
 namespace KelvoGame::Bubble::Play {
 
@@ -57,6 +59,8 @@ private:
     void OnDestroy() override;
     void OnGameStart(const Event::OnGameStartEvent& e);
     void OnSceneLayoutFinish(const Event::OnSceneLayoutFinishEvent& e);
+    // A won level: the barrel turns back upright.
+    void OnResultTypeChanged(GameResultType oldResult, GameResultType newResult);
 
     void DragStep(const engine::PointerEventData& e);
     // False for a touch exactly on the front slot: it gives no direction.
@@ -66,6 +70,7 @@ private:
 
     engine::Ref<LogicManager> m_logicManager;
     engine::Ref<GameLevel> m_gameLevel;
+    engine::Ref<GameState> m_gameState;
 };
 
 }  // namespace KelvoGame::Bubble::Play

@@ -7,6 +7,7 @@
 #include "scenes/play/PlayEffects.h"
 #include "scenes/play/PlayEnvironment.h"
 #include "scenes/play/PlayGadgets.h"
+#include "scenes/play/PlayHints.h"
 #include "scenes/play/PlayHud.h"
 #include "scenes/play/PlayLogic.h"
 #include "scenes/play/PlayScores.h"
@@ -32,6 +33,7 @@ void BuildGamePlayScene(engine::Scene&) {
     BuildPlayShooter(root->transform(), *scene);
     BuildPlayHud(root->transform(), *scene);
     BuildPlayScores(root->transform());
+    BuildPlayHints(root->transform());
     BuildPlayCollectors(root->transform());
     BuildPlayGadgets(root->transform());
     BuildPlayTurn(root->transform(), *scene);

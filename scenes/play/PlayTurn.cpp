@@ -102,7 +102,7 @@ void BuildPlayTurn(engine::Transform* root, GamePlayScene& scene) {
     AddTurnHandlers(turn);
     AddTurnAnimations(turn);
     scene._scoreManager = Add<Play::BubbleScoreManager>("BubbleScoreManager", turn);
-    Add<Play::ComboTracker>("ComboTracker", turn);
+    Add<Play::ComboTracker>("ComboTracker", turn)->m_showComboEffect = true;
 }
 
 }  // namespace KelvoGame::Bubble

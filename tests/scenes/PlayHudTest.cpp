@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 
 #include "board/GameEnv.h"
+#include "board/GameState.h"
 #include "board/PlaySceneSettings.h"
+#include "engine/math/Quaternion.h"
 #include "engine/render/Camera.h"
 #include "engine/render/TextMesh.h"
 #include "engine/ui/Image.h"
@@ -22,6 +26,7 @@
 #include "rules/BubbleScoreManager.h"
 #include "rules/BubbleShooterManager.h"
 #include "rules/GameMode.h"
+#include "rules/shooter/BubbleTurret.h"
 #include "scenes/PlayTurnFixture.h"
 #include "ui/UIManager.h"
 
@@ -159,6 +164,21 @@ TEST_F(PlayHud, ShowsTheGoalWithItsCountsAndTheGoalUnitsFlyToItsIcon) {
     EXPECT_NEAR(onBoard.y, seen.y, 1e-4f);
     EXPECT_LT(seen.x, 0.3f) << "the goal stands at the top-left";
     EXPECT_GT(seen.y, 0.85f);
+}
+
+TEST_F(PlayHud, TheBarrelTurnsBackUprightWhenTheLevelIsWon) {
+    ASSERT_TRUE(OpenLevel(Definition(1)));
+    auto* turret =
+        dynamic_cast<Play::BubbleTurret*>(GamePlayScene::Instance()->bubbleShooter()->m_bubbleTurret());
+    ASSERT_NE(turret, nullptr);
+    engine::Transform* barrel = turret->_rotater.get();
+    barrel->SetLocalRotation(engine::Quaternion::Euler(0.0f, 0.0f, 40.0f));
+    GamePlayScene::Instance()->m_gameState()->ChangeResultType(GameResultType::Win);
+    StepFrames(3);
+    EXPECT_GT(barrel->localRotation().eulerAngles().z, 1.0f) << "it turns, not jumps";
+    StepFrames(12);  // 0.2 s in all
+    const float z = barrel->localRotation().eulerAngles().z;
+    EXPECT_NEAR(std::min(z, 360.0f - z), 0.0f, 1e-2f);
 }
 
 }  // namespace

@@ -48,6 +48,8 @@ KeyCode KeyOf(SDL_Keycode key) {
             return KeyCode::LeftArrow;
         case SDLK_F1:
             return KeyCode::F1;
+        case SDLK_F2:
+            return KeyCode::F2;
         case SDLK_F12:
             return KeyCode::F12;
         default:

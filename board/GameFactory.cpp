@@ -100,10 +100,18 @@ void GameFactory::CreateDefaultPoolFromLevel() {
 
     CreateControllerGraphicPool(BubbleType::RegularBubble, 100, 10);
     CreatePool(PoolableTemplateDB::GetTemplateByName(TemplateName::AlphaPlane), 2, 0);
-    if (count(BubbleType::Award3Bubble) > 0) {
+    // Award bubbles fly their shots to the turret as orbs, and so do the extra shots bought before play.
+    const bool awardShots = settings && (settings->HasPreGameBooster(GameItem::Award10) ||
+                                         settings->HasPreGameBooster(GameItem::Award8));
+    if (count(BubbleType::Award3Bubble) > 0)
         CreatePool(PoolableTemplateDB::GetTemplateByName(TemplateName::VisualEffect_Award), 2, 0);
+    if (awardShots)
+        CreatePool(PoolableTemplateDB::GetTemplateByName(TemplateName::VisualEffect_Award10), 1, 0);
+    if (count(BubbleType::Award3Bubble) > 0 || awardShots)
         CreatePool(PoolableTemplateDB::GetTemplateByName(TemplateName::AwardEffect), 6, 0);
-    }
+    // Any level may show a combo and a praise over its board.
+    CreatePool(PoolableTemplateDB::GetTemplateByName(TemplateName::BubbleCombo), 1, 0);
+    CreatePool(PoolableTemplateDB::GetTemplateByName(TemplateName::BubbleParse), 1, 0);
     if (count(BubbleType::Grid1AnimalBubble) > 0)
         CreatePool(PoolableTemplateDB::GetTemplateByName(TemplateName::SpineMouse), 5, 0);
     if (count(BubbleType::Grid3AnimalBubble) > 0) {

@@ -11,8 +11,7 @@ void LoadingBackground::Start() {
 }
 
 engine::Routine LoadingBackground::Load() {
-    auto request =
-        engine::TextureRequest::Get(GameUtil::GetStreamAssetFullPath("Loading", "Bg.jpg"));
+    auto request = engine::TextureRequest::Get(GameUtil::GetStreamAssetFullPath("Loading", "Bg.jpg"));
     co_yield engine::AsyncOperationPtr(request);
     if (!request->texture()) {
         engine::Log::Error("Load loading background fail");

@@ -23,8 +23,8 @@ void MainLogoUI::ShowLogo() {
 
 engine::Routine MainLogoUI::ShowCoroutine() {
     if (m_backgroundRenderer && !m_backgroundRenderer->sprite()) {
-        auto request = engine::TextureRequest::Get(
-            GameUtil::GetStreamAssetFullPath("MainMenu", "menu_scene.jpg"));
+        auto request =
+            engine::TextureRequest::Get(GameUtil::GetStreamAssetFullPath("MainMenu", "menu_scene.jpg"));
         co_yield engine::AsyncOperationPtr(request);
         if (m_backgroundRenderer && request->texture())
             m_backgroundRenderer->SetSprite(engine::Sprite::Create(request->texture()));

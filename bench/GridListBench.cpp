@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/testing/AllocationCounter.h"
 #include "core/GridList.h"
+#include "engine/testing/AllocationCounter.h"
 
 namespace {
 

@@ -318,7 +318,8 @@ void BubbleManager::HangChainedBubble(BubbleEntity& bubble) {
 
 BubbleEntity* BubbleManager::FindRandomTopVisibleBubble() const {
     const GridSpaceVisibilityManager* visibility = m_gridSpaceUIVisibilityManager.get();
-    if (!visibility || visibility->m_topSpawnRowHeight() == GridSpaceVisibilityManager::NO_RANGE) return nullptr;
+    if (!visibility || visibility->m_topSpawnRowHeight() == GridSpaceVisibilityManager::NO_RANGE)
+        return nullptr;
     const GridList<GridSpaceDef*>& rows = LevelData::Instance().gridList();
     for (int y = visibility->m_topVisibleSpawnRowHeight(); const auto* row = rows.GetRowAt(y); --y) {
         for (int slot = row->BufferStart(); slot < row->BufferEnd(); ++slot) {

@@ -111,7 +111,8 @@ public:
     void DestroyAllBubbles();
     // The free cell under the graphic's world position; INVALID, with an error, when a record holds it.
     // The bubble that was hit plays no part.
-    HexPoint GetPerfectPositionForNewBubble(const BubbleGraphic& bubble, const BubbleGraphic* hitBubble) const;
+    HexPoint GetPerfectPositionForNewBubble(const BubbleGraphic& bubble,
+                                            const BubbleGraphic* hitBubble) const;
     // Every cell is a place for a bubble: the row store refuses what it cannot hold.
     static bool IsValidBubblePosition(HexPoint) { return true; }
     static bool IsValidBubblePosition(int, int) { return true; }

@@ -25,7 +25,7 @@ std::vector<LevelProblem> ValidateHeaderLayout(const LevelHeaderAsset& header);
 std::vector<LevelProblem> ValidateHeader(const LevelHeaderAsset& header);
 // A level against its header entry: the same episode and the mode its goal is played in.
 std::vector<LevelProblem> ValidateHeaderEntry(const LevelHeaderAsset& header, int levelName,
-                                                     const LevelItemFullDefinition& level);
+                                              const LevelItemFullDefinition& level);
 
 // The mode a goal is played in; none for a value that is no goal.
 std::optional<GameModeType> ModeOf(TargetType target);

@@ -100,7 +100,8 @@ void EventDispatcher::Report(const EventCallbackBase& set) {
     engine::Log::Warning("checking = ", engine::ShortTypeName(name));
     // A report, not a fault: a wired play scene has more than two listeners of the game start, so an
     // error here would mark every level load as failed.
-    engine::Log::Warning("event handler count = ", set.MainCount(), " ", engine::FullTypeName(set.HandlerType()));
+    engine::Log::Warning("event handler count = ", set.MainCount(), " ",
+                         engine::FullTypeName(set.HandlerType()));
 }
 
 std::size_t EventDispatcher::PendingCount() const {

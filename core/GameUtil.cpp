@@ -49,7 +49,8 @@ engine::Rect ScreenRectBetween(engine::Vector3 worldMin, engine::Vector3 worldMa
     return {min.x, min.y, max.x - min.x, max.y - min.y};
 }
 
-constexpr std::string_view kBase64Alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+constexpr std::string_view kBase64Alphabet =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
 std::string Lowered(std::string_view text) {
     std::string lowered(text);
@@ -72,7 +73,11 @@ std::optional<TextEncoding> EncodingNamed(std::string_view name) {
 bool IsUtf8(std::string_view bytes) {
     for (std::size_t i = 0; i < bytes.size();) {
         const auto lead = static_cast<unsigned char>(bytes[i]);
-        const int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+        const int length = lead < 0x80           ? 1
+                           : (lead >> 5) == 0x6  ? 2
+                           : (lead >> 4) == 0xE  ? 3
+                           : (lead >> 3) == 0x1E ? 4
+                                                 : 0;
         if (length == 0 || i + length > bytes.size()) return false;
         std::uint32_t code = length == 1 ? lead : lead & (0x7F >> length);
         for (int k = 1; k < length; ++k) {
@@ -94,7 +99,8 @@ int Base64Value(char c) {
 
 // The bytes of a Base64 text (padded to whole groups of four, as the standard form is).
 std::string Base64Bytes(std::string_view base64) {
-    if (base64.size() % 4 != 0) throw std::invalid_argument("malformed Base64: its length is not a multiple of 4");
+    if (base64.size() % 4 != 0)
+        throw std::invalid_argument("malformed Base64: its length is not a multiple of 4");
     std::string bytes;
     for (std::size_t at = 0; at < base64.size(); at += 4) {
         const bool last = at + 4 == base64.size();
@@ -237,9 +243,9 @@ bool GameUtil::SetCircleSpriteSize(engine::GameObject* object, float radius) {
 
 engine::ContactPoint2D GameUtil::FindContactPoint(const engine::Collision2D& collision) {
     const std::span<const engine::ContactPoint2D> contacts = collision.contacts();
-    const auto own = std::find_if(contacts.begin(), contacts.end(), [&](const engine::ContactPoint2D& contact) {
-        return contact.collider == collision.collider();
-    });
+    const auto own = std::find_if(
+        contacts.begin(), contacts.end(),
+        [&](const engine::ContactPoint2D& contact) { return contact.collider == collision.collider(); });
     if (own != contacts.end()) return *own;
     return contacts.empty() ? engine::ContactPoint2D{} : contacts.front();
 }
@@ -282,7 +288,8 @@ std::string GameUtil::EncodeBase64(std::string_view encoding, std::string_view t
     std::string bytes(text);
     // ASCII has no letter above 127: such a character is written as '?'.
     if (*known == TextEncoding::Ascii)
-        std::replace_if(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) > 0x7F; }, '?');
+        std::replace_if(
+            bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) > 0x7F; }, '?');
     std::string base64;
     for (std::size_t at = 0; at < bytes.size(); at += 3) {
         const std::size_t taken = std::min<std::size_t>(3, bytes.size() - at);
@@ -300,7 +307,8 @@ std::string GameUtil::DecodeBase64(std::string_view encoding, std::string_view b
     const std::optional<TextEncoding> known = EncodingNamed(encoding);
     const bool reads = known == TextEncoding::Utf8 ? IsUtf8(bytes)
                        : known == TextEncoding::Ascii
-                           ? std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) <= 0x7F; })
+                           ? std::all_of(bytes.begin(), bytes.end(),
+                                         [](char c) { return static_cast<unsigned char>(c) <= 0x7F; })
                            : false;
     return reads ? bytes : std::string(base64);
 }

@@ -75,7 +75,8 @@ public:
 
     // The numbered level background picture "Level_bg/bg0<index>.jpg" of the read-only asset folder.
     static std::string GetBackgrondTextPath(int index);
-    // A rectangle of the sprite's world size centred on the renderer's local position; empty without a sprite.
+    // A rectangle of the sprite's world size centred on the renderer's local position; empty without a
+    // sprite.
     static engine::Rect GetSpriteLocalBound(const engine::SpriteRenderer& renderer);
     // Scales the object's sprite to fit a circle of `radius`; false when the object shows no sprite.
     static bool SetCircleSpriteSize(engine::GameObject* object, float radius);

@@ -21,7 +21,7 @@ ICollectable* CollectorContact::FindFallingCollectable(const engine::Collider2D*
 ICollectable* CollectorContact::FindDroppingCollectable(const engine::Collider2D* other) {
     ICollectable* collectable = FindFallingCollectable(other);
     return collectable && SimpleBubbleCollectorManager::IsDropping(other->attachedRigidbody()) ? collectable
-                                                                                                 : nullptr;
+                                                                                               : nullptr;
 }
 
 engine::Vector3 CollectorContact::PositionOf(ICollectable& collectable) {

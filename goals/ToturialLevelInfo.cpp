@@ -17,7 +17,8 @@ bool IsTutorialPopup(UI::UIPopupNameType type) {
 
 const ToturialLevelInfo& ToturialLevelInfo::Instance() {
     static const ToturialLevelInfo table = [] {
-        ToturialLevelInfo loaded = engine::Resources::LoadRecord<ToturialLevelInfo>(AssetPath).value_or(ToturialLevelInfo{});
+        ToturialLevelInfo loaded =
+            engine::Resources::LoadRecord<ToturialLevelInfo>(AssetPath).value_or(ToturialLevelInfo{});
         loaded.DropUnknownRows();
         return loaded;
     }();
@@ -27,8 +28,8 @@ const ToturialLevelInfo& ToturialLevelInfo::Instance() {
 void ToturialLevelInfo::DropUnknownRows() {
     std::erase_if(m_levelMapInfo, [](const LevelMapInfo& row) {
         if (IsTutorialPopup(row.toturialType)) return false;
-        engine::Log::Warning("the tutorial table names popup ", static_cast<int>(row.toturialType), " for level ",
-                             row.showAtLevel, ", which is no tutorial; the row is left out");
+        engine::Log::Warning("the tutorial table names popup ", static_cast<int>(row.toturialType),
+                             " for level ", row.showAtLevel, ", which is no tutorial; the row is left out");
         return true;
     });
 }

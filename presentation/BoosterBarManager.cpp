@@ -26,7 +26,8 @@ void BoosterBarManager::OnDestroy() {
     GameEvent::m_onTurretDragStateChangeEvent.Unsubscribe(this, &BoosterBarManager::OnTurretDragStateChange);
     CurrentEventManager::Unsubscribe(this, &BoosterBarManager::OnComsumeInventoryItem);
     if (m_listensToItems && Player::HasInstance())
-        Player::Instance()->m_inventory.m_onGameItemChangeEvent.Unsubscribe(this, &BoosterBarManager::OnGameItemChange);
+        Player::Instance()->m_inventory.m_onGameItemChangeEvent.Unsubscribe(
+            this, &BoosterBarManager::OnGameItemChange);
 }
 
 void BoosterBarManager::InitALlBoosterBar() {
@@ -73,11 +74,13 @@ void BoosterBarManager::OnComsumeInventoryItem(const Event::OnComsumeInventoryIt
     const ResourceManager* resources = ResourceManager::Instance();
     const SaleItemInfo::Item* sale =
         resources && resources->m_saleItemInfo
-            ? resources->m_saleItemInfo->GetItemByGameItemType(item, static_cast<SaleItemInfo::SaleAt>(SaleItemInfo::SaleAtAny))
+            ? resources->m_saleItemInfo->GetItemByGameItemType(
+                  item, static_cast<SaleItemInfo::SaleAt>(SaleItemInfo::SaleAtAny))
             : nullptr;
     Analytics::GameAnalyticsManager* analytics = Analytics::GameAnalyticsManager::Instance();
     if (!sale || !analytics) return;
-    analytics->UseProp(GameItem::ToName(item), 1, sale->m_count > 0 ? sale->m_coin / sale->m_count : sale->m_coin);
+    analytics->UseProp(GameItem::ToName(item), 1,
+                       sale->m_count > 0 ? sale->m_coin / sale->m_count : sale->m_coin);
 }
 
 }  // namespace KelvoGame::Bubble::Play

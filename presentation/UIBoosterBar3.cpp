@@ -21,7 +21,8 @@ void UIBoosterBar3::Awake() {
         m_boosterList.emplace_back(booster);
         booster->Init(*this);
     }
-    if (transform()->childCount() > 0) _container = dynamic_cast<engine::RectTransform*>(transform()->GetChild(0));
+    if (transform()->childCount() > 0)
+        _container = dynamic_cast<engine::RectTransform*>(transform()->GetChild(0));
     _state = PanelState::Closed;
     _hasBooster = false;
 }
@@ -42,8 +43,9 @@ int UIBoosterBar3::GetBoosterCount() const {
 }
 
 UIBooster3* UIBoosterBar3::GetBooster(int slotIndex) const {
-    return slotIndex >= 0 && slotIndex < static_cast<int>(m_boosterList.size()) ? m_boosterList[slotIndex].get()
-                                                                                : nullptr;
+    return slotIndex >= 0 && slotIndex < static_cast<int>(m_boosterList.size())
+               ? m_boosterList[slotIndex].get()
+               : nullptr;
 }
 
 void UIBoosterBar3::InitBooster() {

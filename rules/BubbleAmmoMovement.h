@@ -86,12 +86,12 @@ protected:
     engine::Ref<GameLevel> m_gameLevel;
     engine::Ref<GamePlayUIManager> m_guiManager;  // only its play frame is read
     engine::Ref<GridSpaceVisibilityManager> m_gridSpaceUIVisibilityManager;
-    HexPoint m_curHextPoint;     // the cell under the shot's centre
-    HexPoint m_lastHexPoint;     // the cell it was in before
+    HexPoint m_curHextPoint;      // the cell under the shot's centre
+    HexPoint m_lastHexPoint;      // the cell it was in before
     HexPoint m_lastFreeHexPoint;  // the last free cell its centre passed through
-    float m_radius = 0.0f;       // the drawn bubble radius
-    float m_innerRadius = 0.0f;  // the swept circle: a little under half the bubble, so shots slip past
-    float m_outerRadius = 0.0f;  // sweep length of the current half-step
+    float m_radius = 0.0f;        // the drawn bubble radius
+    float m_innerRadius = 0.0f;   // the swept circle: a little under half the bubble, so shots slip past
+    float m_outerRadius = 0.0f;   // sweep length of the current half-step
     int m_mask = 0;
     std::array<engine::RaycastHit2D, kHitBufferSize> m_tmpHitBuffer{};
     int m_collisonCount = 0;

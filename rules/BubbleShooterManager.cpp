@@ -13,6 +13,7 @@
 #include "core/CachedComponent.h"
 #include "core/CurrentEventManager.h"
 #include "core/GameEvent.h"
+#include "core/PoolExtensions.h"
 #include "core/event/play/OnBubbleAmmoSlotSwithEvent.h"
 #include "core/event/play/OnBubbleTypeRunOutEvent.h"
 #include "core/event/play/OnComsumeInventoryItemEvent.h"
@@ -24,12 +25,11 @@
 #include "goals/BaseBubbleCollectorManager.h"
 #include "goals/BaseGameTarget.h"
 #include "presentation/GamePlayUIManager.h"
+#include "presentation/TailParticle.h"
 #include "presentation/UIBubbleQueueCount.h"
 #include "presentation/UIInGameTopBar.h"
-#include "rules/GameMode.h"
-#include "presentation/TailParticle.h"
-#include "core/PoolExtensions.h"
 #include "rules/BubbleAnimationManager.h"
+#include "rules/GameMode.h"
 #include "rules/RandomColorManager.h"
 #include "rules/shooter/BaseAmmoSlot.h"
 #include "rules/shooter/BaseBubbleTurret.h"
@@ -64,7 +64,8 @@ void BubbleShooterManager::OnDestroy() {
     bus.Unsubscribe(this, &BubbleShooterManager::OnSceneLayoutFinish);
     if (m_gameLevel) m_gameLevel->m_onAddBubbleEvent.Unsubscribe(this, &BubbleShooterManager::OnAddBubble);
     GameEvent::m_onPlayerBubbleAttachedEvent.Unsubscribe(this, &BubbleShooterManager::OnPlayerBubbleAttached);
-    GameEvent::m_onPlayerClickBoosterItem.Unsubscribe(this, &BubbleShooterManager::OnPlayerClickInventoryItem);
+    GameEvent::m_onPlayerClickBoosterItem.Unsubscribe(this,
+                                                      &BubbleShooterManager::OnPlayerClickInventoryItem);
     if (BaseAmmoSlot* first = GetBubbleAmmoSlot(BubbleSlotName::First))
         first->m_onHasBubbleEvent.Unsubscribe(this, &BubbleShooterManager::OnBubbleSlotHasBubble);
     if (BaseAmmoSlot* second = GetBubbleAmmoSlot(BubbleSlotName::Second))
@@ -201,10 +202,12 @@ void BubbleShooterManager::OnPlayerClickInventoryItem(GameItem::Type item, Bubbl
                     fromTutorial ? BubbleSpawnSourceType::Tutorials : BubbleSpawnSourceType::Inventory);
 }
 
-BubbleEntity* BubbleShooterManager::CreateBooster(BubbleTypeColor typeColor, BubbleSpawnSourceType reason) const {
+BubbleEntity* BubbleShooterManager::CreateBooster(BubbleTypeColor typeColor,
+                                                  BubbleSpawnSourceType reason) const {
     GameFactory* factory = CachedComponent<GameFactory>::Instance();
     BubbleEntity* booster =
-        factory ? factory->CreateBubbleAmmo(typeColor.type, typeColor.color, BubbleAttrFlagType::None) : nullptr;
+        factory ? factory->CreateBubbleAmmo(typeColor.type, typeColor.color, BubbleAttrFlagType::None)
+                : nullptr;
     if (!booster) {
         engine::Log::Error("can not instance new bubble ", typeColor);
         return nullptr;

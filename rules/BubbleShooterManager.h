@@ -52,7 +52,7 @@ public:
     float angleClamp = 80.0f;       // degrees either side of straight up; set by the scene, 0 to 90
     // Move the second bubble forward every frame; off, only after a shot attaches. Set by the scene.
     bool m_autoFillTarget = true;
-    engine::Ref<BaseBubbleTurret> _bubbleTurret;  // set by the scene
+    engine::Ref<BaseBubbleTurret> _bubbleTurret;       // set by the scene
     engine::Ref<ShooterIndicator> m_shooterIndicator;  // the aim line; set by the scene
     // Where rescued animals come down to sit; set by the scene.
     engine::Ref<engine::BoxCollider2D> _boundsDropAnimalCollider;

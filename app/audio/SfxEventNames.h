@@ -4,9 +4,9 @@
 
 namespace KelvoGame::Bubble::Audio {
 
-// The event names of the sound types, spelled as the sound events are. The game posts them and the build's sound
-// generator makes one sound for each, so both read this one table.
-// Position i names the sound of type i; Start (0) has no sound and End (70) lies outside.
+// The event names of the sound types, spelled as the sound events are. The game posts them and the build's
+// sound generator makes one sound for each, so both read this one table. Position i names the sound of type
+// i; Start (0) has no sound and End (70) lies outside.
 inline constexpr std::array<std::string_view, 70> kSfxSoundTypeEventName = {
     "",
     "Sfx_BlackHole_Absorb",

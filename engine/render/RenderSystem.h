@@ -86,7 +86,7 @@ private:
     DrawList m_drawList;
     UiDrawList m_ui;
     std::vector<UiDrawList::Vertex> m_uiWorldVertices;  // a camera canvas's vertices in world units
-    std::vector<DebugLine> m_debugLines;                 // asked for since the last render
+    std::vector<DebugLine> m_debugLines;                // asked for since the last render
     bool m_debugLinesVisible = false;
 };
 

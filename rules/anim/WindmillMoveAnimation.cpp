@@ -137,7 +137,8 @@ void WindmillMoveAnimation::SwapRing(const List<HexPoint>& chain) const {
             cell->UpdatePosition();
             const engine::Vector2 visual = cell->m_visualPosition();
             if (BubbleAnchor* anchor = cell->m_bubbleAnchor()) anchor->SetTargetPosition(visual);
-            if (m_gridSpaceUIVisibilityManager) m_gridSpaceUIVisibilityManager->UpdateGridSpaceUIVisibility(*cell);
+            if (m_gridSpaceUIVisibilityManager)
+                m_gridSpaceUIVisibilityManager->UpdateGridSpaceUIVisibility(*cell);
             engine::Transform* cellTr = cell->transform();
             cellTr->SetLocalPosition({visual.x, visual.y, cellTr->localPosition().z});
         }

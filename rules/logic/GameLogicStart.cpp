@@ -24,8 +24,8 @@
 #include "presentation/Award10BubbleVisualEffect.h"
 #include "presentation/BoosterBarManager.h"
 #include "presentation/GamePlayUIManager.h"
-#include "rules/BubbleShooterManager.h"
 #include "rules/BubbleHitResult.h"
+#include "rules/BubbleShooterManager.h"
 #include "rules/GameMode.h"
 #include "rules/shooter/ShooterIndicator.h"
 #include "ui/UIManager.h"
@@ -85,9 +85,12 @@ void GameLogicStart::CacheList() {
     List<GridSpaceDef*>* cells[] = {ListPool<GridSpaceDef*>::Get(), ListPool<GridSpaceDef*>::Get(),
                                     ListPool<GridSpaceDef*>::Get()};
     List<BubbleHitResult>* hits[] = {ListPool<BubbleHitResult>::Get(), ListPool<BubbleHitResult>::Get()};
-    for (List<BubbleEntity*>* list : bubbles) ListPool<BubbleEntity*>::Release(list);
-    for (List<GridSpaceDef*>* list : cells) ListPool<GridSpaceDef*>::Release(list);
-    for (List<BubbleHitResult>* list : hits) ListPool<BubbleHitResult>::Release(list);
+    for (List<BubbleEntity*>* list : bubbles)
+        ListPool<BubbleEntity*>::Release(list);
+    for (List<GridSpaceDef*>* list : cells)
+        ListPool<GridSpaceDef*>::Release(list);
+    for (List<BubbleHitResult>* list : hits)
+        ListPool<BubbleHitResult>::Release(list);
 }
 
 engine::Routine GameLogicStart::LogicCoroutine() {
@@ -105,7 +108,8 @@ engine::Routine GameLogicStart::LogicCoroutine() {
         scroll->ScrollLevelOnGameStart(kWelcomeScrollDelay);
         // A board that must rise shows its top first; the row below it would stand in the way.
         if (scroll->GetCurBottomDelta() > 0.0f && collectors) collectors->Hide(true);
-        while (scroll->m_isScrolling()) co_yield engine::Wait::NextFrame;
+        while (scroll->m_isScrolling())
+            co_yield engine::Wait::NextFrame;
     }
     if (collectors) {
         GameUtil::SetLocalZ(collectors->transform(), collectorDepth);
@@ -116,17 +120,21 @@ engine::Routine GameLogicStart::LogicCoroutine() {
     const Player* player = Player::Instance();
     if (player && player->IsFirstShowTask()) {
         ShowPopup(UI::UIPopupNameType::TaskHint);
-        while (PopupShown(UI::UIPopupNameType::TaskHint)) co_yield engine::Wait::NextFrame;
+        while (PopupShown(UI::UIPopupNameType::TaskHint))
+            co_yield engine::Wait::NextFrame;
     }
     m_toturialShowCompleted = false;
     StartRoutine(ShowToturialCoroutine());
-    while (!m_toturialShowCompleted) co_yield engine::Wait::NextFrame;
+    while (!m_toturialShowCompleted)
+        co_yield engine::Wait::NextFrame;
 
     BubbleShooterManager* shooter = CachedComponent<BubbleShooterManager>::Instance();
     if (shooter) shooter->ShowShooter();
     PlaySceneSettings* settings = CachedComponent<PlaySceneSettings>::Instance();
-    if (const int award10 = TakePreGameItems(settings, GameItem::Award10)) co_yield AwardCorountine(award10 * kAward10Shots);
-    if (const int award8 = TakePreGameItems(settings, GameItem::Award8)) co_yield AwardCorountine(award8 * kAward8Shots);
+    if (const int award10 = TakePreGameItems(settings, GameItem::Award10))
+        co_yield AwardCorountine(award10 * kAward10Shots);
+    if (const int award8 = TakePreGameItems(settings, GameItem::Award8))
+        co_yield AwardCorountine(award8 * kAward8Shots);
     const bool longLine = TakePreGameItems(settings, GameItem::AimingLine) > 0;
     if (ShooterIndicator* indicator = shooter ? shooter->m_shooterIndicator.get() : nullptr)
         indicator->m_longerIndicator = longLine;
@@ -162,15 +170,17 @@ engine::Routine GameLogicStart::ShowToturialCoroutine() {
     }
     ShowPopup(tutorial);
     player->MarkToturialTypeShowed(tutorial);
-    while (PopupShown(tutorial)) co_yield engine::Wait::NextFrame;
+    while (PopupShown(tutorial))
+        co_yield engine::Wait::NextFrame;
     m_toturialShowCompleted = true;
 }
 
 engine::Routine GameLogicStart::AwardCorountine(int count) {
     GameFactory* factory = CachedComponent<GameFactory>::Instance();
     const BubbleShooterManager* shooter = CachedComponent<BubbleShooterManager>::Instance();
-    auto* flight = factory ? factory->CreateEntity<Award10BubbleVisualEffect>(TemplateName::VisualEffect_Award10)
-                           : nullptr;
+    auto* flight = factory
+                       ? factory->CreateEntity<Award10BubbleVisualEffect>(TemplateName::VisualEffect_Award10)
+                       : nullptr;
     if (!flight) {
         // Without the flight's look the shots are still given.
         if (auto* loader = CachedComponent<BubbleShooterManager>::Instance())
@@ -181,14 +191,16 @@ engine::Routine GameLogicStart::AwardCorountine(int count) {
     flight->transform()->SetParent(env ? env->m_effectRootTr() : nullptr, false);
     flight->transform()->SetLocalPosition(engine::Vector3::zero());
     flight->m_spawnPosition = kAwardSpawn;
-    flight->m_destinationPosition = shooter ? engine::Vector2(shooter->GetFirstSlotPosition()) : engine::Vector2{};
+    flight->m_destinationPosition =
+        shooter ? engine::Vector2(shooter->GetFirstSlotPosition()) : engine::Vector2{};
     flight->m_awardCount = count;
     // Shared, so that a flight outliving a stopped intro writes nowhere it should not.
     auto completed = std::make_shared<bool>(false);
     const auto done = engine::Delegate<void()>::FromCallable([completed] { *completed = true; });
     flight->OnCompleteEvent.Subscribe(done);
     flight->TriggerEffect();
-    while (!*completed) co_yield engine::Wait::NextFrame;
+    while (!*completed)
+        co_yield engine::Wait::NextFrame;
     flight->OnCompleteEvent.Unsubscribe(done);
 }
 

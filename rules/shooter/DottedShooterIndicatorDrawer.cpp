@@ -15,12 +15,14 @@ void DottedShooterIndicatorDrawer::Awake() {
         engine::Log::Warning("the aim line's dot gap ", dotGap, " is too small; it is now ", kMinDotGap);
         dotGap = kMinDotGap;
     }
-    for (int i = 0; i < m_cachedDotSize; ++i) dotPoolList.push_back(MakeDot());
+    for (int i = 0; i < m_cachedDotSize; ++i)
+        dotPoolList.push_back(MakeDot());
     if (engine::GameObject* root = dotRoot.get()) root->SetActive(false);
 }
 
 DottedShooterIndicatorDrawer::Dot DottedShooterIndicatorDrawer::MakeDot() {
-    engine::GameObject* object = engine::GameObject::Create("ShooterDot", dotRoot ? dotRoot->transform() : transform());
+    engine::GameObject* object =
+        engine::GameObject::Create("ShooterDot", dotRoot ? dotRoot->transform() : transform());
     object->SetLayer(gameObject()->layer());
     auto* renderer = object->AddComponent<engine::SpriteRenderer>();
     renderer->SetSprite(m_dotSprite);
@@ -37,7 +39,8 @@ void DottedShooterIndicatorDrawer::ReturnDot(Dot dot) {
 
 std::vector<float> DottedShooterIndicatorDrawer::DotDistances() const {
     std::vector<float> distances;
-    for (const Dot& dot : dotList) distances.push_back(dot.distance);
+    for (const Dot& dot : dotList)
+        distances.push_back(dot.distance);
     return distances;
 }
 
@@ -106,7 +109,8 @@ void DottedShooterIndicatorDrawer::Draw() {
     for (auto it = dotList.rbegin(); it != dotList.rend();) {
         it->distance += step;
         if (it->distance <= _totalDistance) {
-            if (it->renderer) it->renderer->transform()->SetLocalPosition(InterpolateByDistance(it->distance));
+            if (it->renderer)
+                it->renderer->transform()->SetLocalPosition(InterpolateByDistance(it->distance));
             ++it;
             continue;
         }

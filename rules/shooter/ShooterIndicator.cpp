@@ -58,7 +58,8 @@ void ShooterIndicator::OnGameLoaded(const Event::OnGameLoadedEvent&) {
 }
 
 void ShooterIndicator::OnDragBubble(BubbleShooterManager* manager) {
-    if (const BaseBubbleTurret* turret = manager ? manager->m_bubbleTurret() : nullptr) _dir = turret->m_shooterDir();
+    if (const BaseBubbleTurret* turret = manager ? manager->m_bubbleTurret() : nullptr)
+        _dir = turret->m_shooterDir();
     onLevelMove();
 }
 

@@ -278,7 +278,8 @@ bool AutoPlayer::UseBooster() {
     m_boosterTried = true;
     const BubbleEntity* front = TurretHand::FrontBubble();
     const auto* bar = engine::Object::FindObjectOfType<Play::UIBoosterBar3>();
-    if (!front || front->m_bubbleType() != BubbleType::RegularBubble || !bar || bar->m_state() != PanelState::Openned)
+    if (!front || front->m_bubbleType() != BubbleType::RegularBubble || !bar ||
+        bar->m_state() != PanelState::Openned)
         return false;
     if (engine::Random::Range(0, kBoosterOneIn) != 0) return false;
     std::vector<const Play::UIBooster3*> owned;
@@ -411,7 +412,8 @@ void AutoPlayer::Finish(std::string result, GameResultType outcome) {
                 r.stars = bar->GetNumStarReached();
         if (GameLevel* level = CachedComponent<GameLevel>::Instance())
             r.shots = m_shotsBefore + static_cast<int>(level->m_gameContext().m_shootHistory.size());
-        if (const auto* bar = CachedComponent<Play::BoosterBarManager>::Instance()) r.boosters = bar->m_usedCount();
+        if (const auto* bar = CachedComponent<Play::BoosterBarManager>::Instance())
+            r.boosters = bar->m_usedCount();
     }
     m_phase = Phase::Leaving;
     m_phaseFrames = 0;

@@ -13,8 +13,8 @@
 #include "scenes/autoplay/MapHand.h"
 #include "scenes/autoplay/PopupHand.h"
 #include "scenes/autoplay/StartPopupHand.h"
-#include "scenes/autoplay/UiFinger.h"
 #include "scenes/autoplay/TurretHand.h"
+#include "scenes/autoplay/UiFinger.h"
 
 namespace KelvoGame::Bubble {
 class GameState;
@@ -115,7 +115,7 @@ private:
     engine::InputEvents* m_input = nullptr;  // the world's input queue, where the hand's touches go
     TurretHand m_hand;
     StartPopupHand m_popupHand;
-    UiFinger m_uiFinger;  // on the tutorials and the booster bar
+    UiFinger m_uiFinger;          // on the tutorials and the booster bar
     bool m_boosterTried = false;  // once a turn
     PopupHand m_resultHand;
     bool m_retried = false;          // the level was retried once already

@@ -29,27 +29,28 @@ constexpr float kSpacing = 8.0f;
 constexpr int kPadding = 10;
 constexpr float kBarY = -120.0f;  // the bar's middle, from the screen's middle: beside the turret's rise
 constexpr float kSlideSpeed = 600.0f;
-constexpr GameItem::Type kBoosters[] = {GameItem::BombBubble, GameItem::LavaBubble, GameItem::FireBubble,
-                                        GameItem::RainbowBuble, GameItem::Shield, GameItem::MagicBottle};
+constexpr GameItem::Type kBoosters[] = {GameItem::BombBubble,   GameItem::LavaBubble, GameItem::FireBubble,
+                                        GameItem::RainbowBuble, GameItem::Shield,     GameItem::MagicBottle};
 
 engine::RectTransform* Rect(engine::GameObject* object) {
     return static_cast<engine::RectTransform*>(object->transform());
 }
 
 void AddSlot(engine::Transform* container, GameItem::Type item) {
-    engine::GameObject* slot = engine::GameObject::Create<engine::RectTransform>(
-        "Slot" + GameItem::ToName(item), container);
+    engine::GameObject* slot =
+        engine::GameObject::Create<engine::RectTransform>("Slot" + GameItem::ToName(item), container);
     Rect(slot)->SetSizeDelta({kSlotSize, kSlotSize});
     slot->AddComponent<engine::LayoutElement>()->SetPreferredHeight(kSlotSize);
-    engine::Button* button = Popups::AddPlainButton(slot->transform(), "Booster", "Sprites/UI/booster_slot", "",
-                                                    {0.0f, 0.0f}, {kSlotSize, kSlotSize});
+    engine::Button* button = Popups::AddPlainButton(slot->transform(), "Booster", "Sprites/UI/booster_slot",
+                                                    "", {0.0f, 0.0f}, {kSlotSize, kSlotSize});
     auto* booster = button->gameObject()->AddComponent<Play::UIBooster3>();
     booster->m_button = button;
-    booster->m_image = Popups::AddPicture(button->transform(), "Icon", "Sprites/Items/" + GameItem::ToName(item),
-                                          {0.0f, 4.0f}, {kSlotSize * 0.62f, kSlotSize * 0.62f});
+    booster->m_image =
+        Popups::AddPicture(button->transform(), "Icon", "Sprites/Items/" + GameItem::ToName(item),
+                           {0.0f, 4.0f}, {kSlotSize * 0.62f, kSlotSize * 0.62f});
     Popups::AddPicture(button->transform(), "Badge", "Sprites/UI/badge", {36.0f, -36.0f}, {44.0f, 44.0f});
-    booster->m_count = Popups::AddLabel(button->transform(), "Count", "0", 24, {36.0f, -34.0f}, {44.0f, 40.0f},
-                                        engine::Color::white());
+    booster->m_count = Popups::AddLabel(button->transform(), "Count", "0", 24, {36.0f, -34.0f},
+                                        {44.0f, 40.0f}, engine::Color::white());
     booster->SetGameItemType(item);
 }
 
@@ -59,7 +60,8 @@ void BuildPlayBoosterBar(engine::Transform* root) {
     engine::GameObject* canvas = Popups::BuildPopupCanvas("BoosterCanvas", root, kBarSortingOrder);
     // The bar is a line on the screen's left edge; its container hangs just outside it, and the slide
     // brings it in by its own width.
-    engine::GameObject* barObject = engine::GameObject::Create<engine::RectTransform>("BoosterBar", canvas->transform());
+    engine::GameObject* barObject =
+        engine::GameObject::Create<engine::RectTransform>("BoosterBar", canvas->transform());
     engine::RectTransform* bar = Rect(barObject);
     bar->SetAnchorMin({0.0f, 0.5f});
     bar->SetAnchorMax({0.0f, 0.5f});
@@ -81,12 +83,14 @@ void BuildPlayBoosterBar(engine::Transform* root) {
     column->SetChildForceExpandHeight(false);
     column->SetChildForceExpandWidth(false);
     column->SetChildAlignment(engine::TextAnchor::MiddleCenter);
-    for (GameItem::Type item : kBoosters) AddSlot(container, item);
+    for (GameItem::Type item : kBoosters)
+        AddSlot(container, item);
     auto* boosterBar = barObject->AddComponent<Play::UIBoosterBar3>();
     boosterBar->m_showSpeed = kSlideSpeed;
     boosterBar->m_hideSpeed = kSlideSpeed;
-    engine::GameObject::Create("BoosterBarManager", root)->AddComponent<Play::BoosterBarManager>()->m_rightBoosterBar =
-        boosterBar;
+    engine::GameObject::Create("BoosterBarManager", root)
+        ->AddComponent<Play::BoosterBarManager>()
+        ->m_rightBoosterBar = boosterBar;
     engine::GameObject::Create("TutorialManager", root)->AddComponent<Play::TutorialManager>();
 }
 

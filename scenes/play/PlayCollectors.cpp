@@ -57,7 +57,8 @@ constexpr std::array<int, kBucketCount> kBucketMultiply{2, 3, 5, 3, 2};
 constexpr float kZoneTop = 0.3f;
 constexpr float kZoneDepth = 2.3f;
 constexpr float kOuterReach = 20.0f;
-constexpr float kLabelHeight = 1.45f;  // the catch labels appear this far over a bucket's foot, over the values
+constexpr float kLabelHeight =
+    1.45f;  // the catch labels appear this far over a bucket's foot, over the values
 constexpr float kIndicatorHeight = 1.0f;  // the super-mode values
 constexpr float kIndicatorTextSize = 0.18f;
 constexpr std::uint32_t kIndicatorColor = 0xFF7AD9FF;

@@ -77,7 +77,7 @@ constexpr float kBumpSquash = 0.9f;
 // Rescued kittens sit on the grass right of the turret, clear of its base, which takes the taps.
 constexpr const char* kKitten = "Kitten";
 constexpr const char* kKittenPicture = "Sprites/Characters/kitten";
-constexpr float kKittenArtScale = 0.35f;           // the 128 x 144 px picture, 0.5 units tall
+constexpr float kKittenArtScale = 0.35f;          // the 128 x 144 px picture, 0.5 units tall
 constexpr Vector2 kKittenAreaOffset{1.9f, 0.0f};  // from the shooter, over the collectors
 constexpr Vector2 kKittenAreaSize{1.8f, 0.8f};
 constexpr int kKittenSortingOrder = -12;  // under the turret's base, over the background

@@ -65,11 +65,11 @@ UIStartGame_Item* AddSaleSlot(engine::Transform* parent, int index) {
     slot->m_propType = UIStartGame_Item::PropType::SaleProp;
     AddPicture(body->transform(), "Face", "Sprites/UI/booster_slot", {0.0f, 40.0f}, kSlotFace);
     slot->m_image = AddPicture(body->transform(), "Icon", "Sprites/Items/Award10", {0.0f, 40.0f}, kIconSize);
-    engine::Button* get = AddPlainButton(body->transform(), "Get", "Sprites/UI/button_green", "", {0.0f, -80.0f},
-                                         kGetButton);
+    engine::Button* get =
+        AddPlainButton(body->transform(), "Get", "Sprites/UI/button_green", "", {0.0f, -80.0f}, kGetButton);
     AddPicture(get->transform(), "Coin", "Sprites/UI/coin", {-48.0f, 3.0f}, {44.0f, 44.0f});
-    slot->m_coinCountText = AddLabel(get->transform(), "Price", "0", kTextSize, {22.0f, 3.0f}, {100.0f, 60.0f},
-                                     engine::Color::white());
+    slot->m_coinCountText = AddLabel(get->transform(), "Price", "0", kTextSize, {22.0f, 3.0f},
+                                     {100.0f, 60.0f}, engine::Color::white());
     slot->m_getButton = get;
     slot->m_selectedImg = AddPicture(body->transform(), "Selected", "Sprites/UI/tick", {58.0f, 96.0f}, kTick);
     slot->m_selectedImg->gameObject()->SetActive(false);
@@ -89,7 +89,8 @@ UIStartGame_Item* AddAwardSlot(engine::Transform* parent, int index) {
 std::shared_ptr<engine::SkeletonData> GiftboxSkeleton() {
     auto data = std::make_shared<engine::SkeletonData>("Giftbox");
     for (const GiftboxMove& move : {kIdle, kLocked, kEntryLocked, kFirstUnlock, kOpen})
-        data->AddAnimation({.name = move.name, .duration = move.seconds, .motion = move.motion, .amount = move.amount});
+        data->AddAnimation(
+            {.name = move.name, .duration = move.seconds, .motion = move.motion, .amount = move.amount});
     return data;
 }
 
@@ -110,7 +111,8 @@ GameUI::UIGiftboxAnimControler* AddGiftbox(engine::Transform* boxPanel) {
     giftbox->m_entryLuckAnimationName = kEntryLocked.name;
     giftbox->m_startUnLuckAnimationName = kFirstUnlock.name;
     giftbox->m_startOpenAnimationName = kOpen.name;
-    engine::Text* sign = AddLabel(boxPanel, "NoGift", "No gift box today", kTextSize, {0.0f, 0.0f}, {400.0f, 60.0f});
+    engine::Text* sign =
+        AddLabel(boxPanel, "NoGift", "No gift box today", kTextSize, {0.0f, 0.0f}, {400.0f, 60.0f});
     sign->gameObject()->SetActive(false);
     giftbox->m_noAds = sign->gameObject();
     return giftbox;
@@ -119,9 +121,11 @@ GameUI::UIGiftboxAnimControler* AddGiftbox(engine::Transform* boxPanel) {
 GameUI::UIStartGame_AwardProp* AddAwards(engine::Transform* boxPanel) {
     engine::GameObject* object = AddGroup(boxPanel, "Awards", {0.0f, 0.0f}, kBoxPanelSize);
     auto* awards = object->AddComponent<GameUI::UIStartGame_AwardProp>();
-    engine::Image* glow = AddPicture(object->transform(), "Glow", "Sprites/UI/star_big", {0.0f, 0.0f}, {260.0f, 260.0f});
+    engine::Image* glow =
+        AddPicture(object->transform(), "Glow", "Sprites/UI/star_big", {0.0f, 0.0f}, {260.0f, 260.0f});
     awards->m_giftboxEffect = glow->gameObject();
-    for (int i = 0; i < 2; ++i) awards->m_propItems[i] = AddAwardSlot(object->transform(), i);
+    for (int i = 0; i < 2; ++i)
+        awards->m_propItems[i] = AddAwardSlot(object->transform(), i);
     object->SetActive(false);
     return awards;
 }
@@ -134,14 +138,16 @@ engine::GameObject* AddExplainPanel(engine::Transform* panel, UIStartGamePopup& 
         engine::GameObject* rowObject =
             AddGroup(object->transform(), "Row" + std::to_string(i), {x, 20.0f}, {180.0f, 220.0f});
         auto* row = rowObject->AddComponent<GameUI::UIStartGame_ExplainPropItem>();
-        row->m_propImg = AddPicture(rowObject->transform(), "Item", "Sprites/Items/Award10", {0.0f, 40.0f}, kIconSize);
-        row->m_propTitleImg =
-            AddPicture(rowObject->transform(), "Title", "Sprites/Items/Award10", {0.0f, -50.0f}, {48.0f, 48.0f});
-        row->m_propDescImg = AddPicture(rowObject->transform(), "Desc", "Sprites/UI/white", {0.0f, -90.0f}, {0.0f, 0.0f});
+        row->m_propImg =
+            AddPicture(rowObject->transform(), "Item", "Sprites/Items/Award10", {0.0f, 40.0f}, kIconSize);
+        row->m_propTitleImg = AddPicture(rowObject->transform(), "Title", "Sprites/Items/Award10",
+                                         {0.0f, -50.0f}, {48.0f, 48.0f});
+        row->m_propDescImg =
+            AddPicture(rowObject->transform(), "Desc", "Sprites/UI/white", {0.0f, -90.0f}, {0.0f, 0.0f});
         popup.m_explainPropItems.emplace_back(row);
     }
-    engine::Button* back =
-        AddPlainButton(object->transform(), "Back", "Sprites/UI/button_blue", "OK", {0.0f, -115.0f}, {160.0f, 64.0f});
+    engine::Button* back = AddPlainButton(object->transform(), "Back", "Sprites/UI/button_blue", "OK",
+                                          {0.0f, -115.0f}, {160.0f, 64.0f});
     back->onClick().Subscribe(&popup, &UIStartGamePopup::OnExplainCloseBtnClicked);
     object->SetActive(false);
     return object;
@@ -157,7 +163,8 @@ void BuildStartGamePopup(engine::Transform* canvas) {
     popup->m_levelNameText = f.title;
     engine::Transform* panel = f.panel;
     AddLabel(panel, "Offer", "Pick your boosters", kTextSize, {0.0f, 345.0f}, {420.0f, 50.0f});
-    for (int i = 0; i < kSaleSlots; ++i) popup->m_items.emplace_back(AddSaleSlot(panel, i));
+    for (int i = 0; i < kSaleSlots; ++i)
+        popup->m_items.emplace_back(AddSaleSlot(panel, i));
 
     engine::GameObject* boxPanel = AddGroup(panel, "GiftboxPanel", {0.0f, kBoxPanelY}, kBoxPanelSize);
     popup->m_giftboxPanel = boxPanel;
@@ -169,7 +176,8 @@ void BuildStartGamePopup(engine::Transform* canvas) {
                                              {-kPanelSize.x / 2.0f + 60.0f, 345.0f}, kExplainButton);
     explain->onClick().Subscribe(popup, &UIStartGamePopup::OnExplainBtnClicked);
     popup->m_explainButton = explain;
-    engine::Button* play = AddPlainButton(panel, "Play", "Sprites/UI/button_green", "Play", {0.0f, kPlayY}, kWideButton);
+    engine::Button* play =
+        AddPlainButton(panel, "Play", "Sprites/UI/button_green", "Play", {0.0f, kPlayY}, kWideButton);
     play->onClick().Subscribe(popup, &UIStartGamePopup::OnPlayButtonClick);
     popup->m_playButton = play;
     engine::Button* getIt =

@@ -39,7 +39,8 @@ constexpr Lesson kLessons[] = {
     {Name::Toturial3, "Aiming line", "Sprites/Items/AimingLine",
      "The long aiming line shows where your shot goes after it bounces."},
     {Name::Toturial4, "Shield", "Sprites/Items/Shield", "A shielded bubble stands up to whatever it meets."},
-    {Name::Toturial5, "Rainbow bubble", "Sprites/Items/RainbowBuble", "The rainbow bubble matches any colour."},
+    {Name::Toturial5, "Rainbow bubble", "Sprites/Items/RainbowBuble",
+     "The rainbow bubble matches any colour."},
     {Name::Toturial6, "Bomb bubble", "Sprites/Items/BombBubble", "The bomb blasts every bubble around it."},
     {Name::Toturial7, "Fire bubble", "Sprites/Items/FireBubble", "The fire bubble burns straight through."},
 };
@@ -49,7 +50,8 @@ std::shared_ptr<engine::AnimatorController> Pulse() {
     auto clip = std::make_shared<engine::AnimationClip>();
     clip->SetLength(kPulseSeconds);
     clip->wrapMode = engine::WrapMode::Loop;
-    for (engine::AnimatedProperty axis : {engine::AnimatedProperty::LocalScaleX, engine::AnimatedProperty::LocalScaleY})
+    for (engine::AnimatedProperty axis :
+         {engine::AnimatedProperty::LocalScaleX, engine::AnimatedProperty::LocalScaleY})
         clip->SetCurve("", axis,
                        engine::AnimationCurve::Linear(
                            {{0.0f, 1.0f}, {kPulseSeconds / 2.0f, kPulseGrow}, {kPulseSeconds, 1.0f}}));
@@ -67,13 +69,16 @@ void BuildLesson(engine::Transform* canvas, const Lesson& lesson) {
     AddLabel(f.panel, "Text", lesson.text, kTextSize, {0.0f, -90.0f}, kTextBox);
     AddLabel(f.panel, "Tap", "Tap to play", 28, {0.0f, -215.0f}, {300.0f, 50.0f},
              engine::Color{0.6f, 0.4f, 0.2f, 1.0f});
-    AddTapCover(f.root->transform())->onClick().Subscribe(tutorial, &GameUI::UIToturialPopup::OnTouchPanelCLK);
+    AddTapCover(f.root->transform())
+        ->onClick()
+        .Subscribe(tutorial, &GameUI::UIToturialPopup::OnTouchPanelCLK);
 }
 
 }  // namespace
 
 void BuildTutorialPopups(engine::Transform* canvas) {
-    for (const Lesson& lesson : kLessons) BuildLesson(canvas, lesson);
+    for (const Lesson& lesson : kLessons)
+        BuildLesson(canvas, lesson);
 }
 
 }  // namespace KelvoGame::Bubble::Popups

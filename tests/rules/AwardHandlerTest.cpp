@@ -61,15 +61,15 @@ TEST_F(Award, LeavesTheBoardAtOnceAndEachOfItsThreeOrbsBringsAShot) {
     EXPECT_EQ(logs().ErrorCount(), 0) << testing::PrintToString(logs().Lines());
 }
 
-
 // The orbs' curve bends out to the side at a third of the way down: at least 1.5 to the side of the turret
 // on the award's own side, or under the award when it lies further out to the right.
 TEST_F(Award, TheOrbsCurveOutToTheSideOfTheirAward) {
-    auto* flight = rig->factory->CreateEntity<Play::AwardBubbleVisualEffect>(TemplateName::VisualEffect_Award);
+    auto* flight =
+        rig->factory->CreateEntity<Play::AwardBubbleVisualEffect>(TemplateName::VisualEffect_Award);
     ASSERT_NE(flight, nullptr);
     flight->m_destinationPosition = {0.0f, -4.0f};
-    for (const auto& [awardX, bendX] : {std::pair{-3.0f, -1.5f}, std::pair{1.0f, 1.5f}, std::pair{3.0f, 3.0f},
-                                        std::pair{0.0f, 1.5f}}) {
+    for (const auto& [awardX, bendX] :
+         {std::pair{-3.0f, -1.5f}, std::pair{1.0f, 1.5f}, std::pair{3.0f, 3.0f}, std::pair{0.0f, 1.5f}}) {
         flight->m_spawnPosition = {awardX, 2.0f};
         const engine::Vector3 bend = flight->MiddlePoint();
         EXPECT_FLOAT_EQ(bend.x, bendX) << "award at " << awardX;

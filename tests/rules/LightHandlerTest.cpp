@@ -124,8 +124,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, StrikeWindmill,
 
 struct BoltCase {
     const char* name;
-    float x;          // of the light bubble
-    bool rightEdge;   // where the thunder rolls off to
+    float x;         // of the light bubble
+    bool rightEdge;  // where the thunder rolls off to
 };
 
 class Bolt : public TurnTest, public ::testing::WithParamInterface<BoltCase> {};
@@ -136,10 +136,12 @@ class Bolt : public TurnTest, public ::testing::WithParamInterface<BoltCase> {};
 // pool half a second later.
 TEST_P(Bolt, StrikesFromItsBubbleAndRollsOffAtTheNearerSide) {
     const BoltCase& c = GetParam();
-    auto* bolt = rig->factory->CreateEntity<Play::LightningVisualEffect>(TemplateName::VisualEffect_Lightning);
+    auto* bolt =
+        rig->factory->CreateEntity<Play::LightningVisualEffect>(TemplateName::VisualEffect_Lightning);
     ASSERT_NE(bolt, nullptr);
     int completions = 0;
-    bolt->OnCompleteEvent.Subscribe(engine::Delegate<void()>::FromCallable([&completions] { ++completions; }));
+    bolt->OnCompleteEvent.Subscribe(
+        engine::Delegate<void()>::FromCallable([&completions] { ++completions; }));
     engine::GameObject* light = engine::GameObject::Create("Light");
     light->transform()->SetPosition({c.x, 1.0f, 0.0f});
     bolt->m_originatorObject = light;
@@ -172,7 +174,8 @@ TEST_P(Bolt, StrikesFromItsBubbleAndRollsOffAtTheNearerSide) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Bolt,
-                         ::testing::Values(BoltCase{"InTheMiddle", 0.0f, true}, BoltCase{"OnTheLeft", -1.0f, false},
+                         ::testing::Values(BoltCase{"InTheMiddle", 0.0f, true},
+                                           BoltCase{"OnTheLeft", -1.0f, false},
                                            BoltCase{"OnTheRight", 1.5f, true}),
                          [](const auto& param) { return std::string(param.param.name); });
 

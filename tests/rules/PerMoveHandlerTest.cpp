@@ -494,7 +494,8 @@ TEST_F(Windmill, ASwapTheBoardRefusesLeavesTheRingAsItWas) {
     for (std::size_t i = 0; i < ring.size(); ++i) {
         if (!ring[i]) continue;
         EXPECT_EQ(ring[i]->m_gridSpace->m_hexPoint(), head->m_chainPoint[i]) << i;
-        EXPECT_EQ(LevelData::Instance().GetItem(ring[i]->m_gridSpace->m_hexPoint()), ring[i]->m_gridSpace) << i;
+        EXPECT_EQ(LevelData::Instance().GetItem(ring[i]->m_gridSpace->m_hexPoint()), ring[i]->m_gridSpace)
+            << i;
     }
 }
 

@@ -10,8 +10,8 @@
 #include "core/GameUtil.h"
 #include "rules/BubbleScoreManager.h"
 #include "rules/ComboTracker.h"
-#include "rules/anim/DartAnimation.h"
 #include "rules/GameMode.h"
+#include "rules/anim/DartAnimation.h"
 #include "rules/handler/MatcherHandler.h"
 #include "scenes/play/PlayTurn.h"
 

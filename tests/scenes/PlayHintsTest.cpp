@@ -46,10 +46,8 @@ struct DigitCase {
 
 TEST_F(PlayHints, TheComboShowsItsCountInDigitsUpToNinetyNine) {
     ASSERT_TRUE(OpenLevel(Definition(1)));
-    for (const DigitCase& c :
-         {DigitCase{3, {"num_3"}},
-          DigitCase{10, {"num_1", "num_0"}},
-          DigitCase{47, {"num_4", "num_7"}}, DigitCase{100, {}}}) {
+    for (const DigitCase& c : {DigitCase{3, {"num_3"}}, DigitCase{10, {"num_1", "num_0"}},
+                               DigitCase{47, {"num_4", "num_7"}}, DigitCase{100, {}}}) {
         Animations()->ShowComboEffect({0.5f, 1.0f, 0.0f}, c.combo);
         ASSERT_FALSE(Combos().empty()) << c.combo;
         const Play::UICombo* combo = Combos().back();

@@ -37,7 +37,9 @@ protected:
     static Inventory& Items() { return Player::Instance()->m_inventory; }
     static Play::BubbleShooterManager* Shooter() { return GamePlayScene::Instance()->bubbleShooter(); }
     static Play::UIBoosterBar3* Bar() { return engine::Object::FindObjectOfType<Play::UIBoosterBar3>(); }
-    static Play::BoosterBarManager* BarOwner() { return engine::Object::FindObjectOfType<Play::BoosterBarManager>(); }
+    static Play::BoosterBarManager* BarOwner() {
+        return engine::Object::FindObjectOfType<Play::BoosterBarManager>();
+    }
     static Play::UIBooster3* BoosterOf(GameItem::Type item) {
         for (auto* booster : engine::Object::FindObjectsOfType<Play::UIBooster3>(true))
             if (booster->GetGameItemType() == item) return booster;
@@ -56,7 +58,8 @@ protected:
             for (int column = 0; column < 10; ++column)
                 definition->bubbleList.push_back(
                     {row == kRoofRow ? BubbleColor::None : BubbleColor::Red,
-                     row == kRoofRow ? BubbleType::BrickBubble : BubbleType::RandomBubble, BubbleAttrFlagType::None,
+                     row == kRoofRow ? BubbleType::BrickBubble : BubbleType::RandomBubble,
+                     BubbleAttrFlagType::None,
                      {column, row}});
         return OpenLevel(definition) && StepUntil([] { return Front() && Second(); }, 120);
     }
@@ -239,7 +242,8 @@ TEST_F(PlaySceneAimLine, EndsAtABubbleBouncesOnceOffAWallAndStopsAtTheRoof) {
     EXPECT_NEAR(points[1].x, start.x, 1e-3f);
 
     // Nearly flat, at the cone's edge: still a line of finite points.
-    points = PointsAlong({std::cos(engine::Mathf::Deg2Rad * 11.0f), std::sin(engine::Mathf::Deg2Rad * 11.0f)});
+    points =
+        PointsAlong({std::cos(engine::Mathf::Deg2Rad * 11.0f), std::sin(engine::Mathf::Deg2Rad * 11.0f)});
     EXPECT_TRUE(Finite(points));
     EXPECT_GE(points.size(), 2u);
     EXPECT_EQ(logs().ErrorCount(), 0) << ::testing::PrintToString(logs().Lines());
@@ -259,7 +263,8 @@ TEST_F(PlaySceneAimLine, DragShowsDotsThatFlowFromTheSlotAGapApartAndReleaseHide
     ASSERT_TRUE(drawer->m_isDraw());
     const std::vector<float> first = drawer->DotDistances();
     ASSERT_GE(first.size(), 3u);
-    for (std::size_t i = 1; i < first.size(); ++i) EXPECT_NEAR(first[i] - first[i - 1], drawer->dotGap, 1e-3f);
+    for (std::size_t i = 1; i < first.size(); ++i)
+        EXPECT_NEAR(first[i] - first[i - 1], drawer->dotGap, 1e-3f);
     EXPECT_LE(first.back(), drawer->m_totalDistance());
     StepFrames(1);
     const std::vector<float> next = drawer->DotDistances();

@@ -39,7 +39,8 @@ std::vector<const engine::Transform*> ActiveChildren(const engine::Transform& ro
     std::vector<const engine::Transform*> shown;
     for (int i = 0; i < root.childCount(); ++i) {
         const engine::GameObject* child = root.GetChild(i)->gameObject();
-        if (child->activeSelf() && !child->GetComponent<Play::AlphaPlane>()) shown.push_back(root.GetChild(i));
+        if (child->activeSelf() && !child->GetComponent<Play::AlphaPlane>())
+            shown.push_back(root.GetChild(i));
     }
     return shown;
 }

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "board/BubbleAnchor.h"
-#include "board/GameFactory.h"
 #include "board/GameEnv.h"
+#include "board/GameFactory.h"
 #include "board/GridSpaceContainer.h"
 #include "core/CachedComponent.h"
 #include "core/PoolExtensions.h"
@@ -212,16 +212,19 @@ TEST_F(PlaySceneEffects, EveryBurstOfTheBoardGoesBackToItsPoolByItself) {
     ASSERT_TRUE(OpenLevel(LoneReds()));
     const GameFactory* factory = CachedComponent<GameFactory>::Instance();
     ASSERT_NE(factory, nullptr);
-    ASSERT_TRUE(StepUntil([] { return engine::Object::FindObjectsOfType<Play::ParticleEntity>().empty(); }, 120));
+    ASSERT_TRUE(
+        StepUntil([] { return engine::Object::FindObjectsOfType<Play::ParticleEntity>().empty(); }, 120));
     for (Play::ParticleEntity* burst :
          {factory->m_particleWoodBreakTemplate.get(), factory->m_particleWoodBrustTemplate.get(),
-          factory->m_particleLighteningEnergyTemplate.get(), factory->m_particleLighteningExplodeTemplate.get(),
-          factory->m_particleThunderTemplate.get(), factory->m_particleExplosionTemplate.get(),
-          factory->m_particleTintTemplate.get(), factory->m_particleCloudOffTemplate.get()}) {
+          factory->m_particleLighteningEnergyTemplate.get(),
+          factory->m_particleLighteningExplodeTemplate.get(), factory->m_particleThunderTemplate.get(),
+          factory->m_particleExplosionTemplate.get(), factory->m_particleTintTemplate.get(),
+          factory->m_particleCloudOffTemplate.get()}) {
         ASSERT_NE(burst, nullptr);
         EXPECT_NE(PoolExtensions::SpawnEntity(burst), nullptr) << burst->gameObject()->name();
     }
-    EXPECT_TRUE(StepUntil([] { return engine::Object::FindObjectsOfType<Play::ParticleEntity>().empty(); }, 120))
+    EXPECT_TRUE(
+        StepUntil([] { return engine::Object::FindObjectsOfType<Play::ParticleEntity>().empty(); }, 120))
         << ::testing::PrintToString(OutNames());
     EXPECT_EQ(logs().ErrorCount(), 0) << ::testing::PrintToString(logs().Lines());
 }
@@ -231,10 +234,9 @@ TEST_F(PlaySceneEffects, EveryBurstOfTheBoardGoesBackToItsPoolByItself) {
 // or they roll out of the play area. Every one comes down and is drawn in.
 TEST_F(PlaySceneEffects, AFountainOverTheBlackHoleRainsEveryBubbleIntoIt) {
     engine::Random::InitState(3);
-    ASSERT_TRUE(OpenLevel(Board(TargetType::Collection, {{0, kRoofRow},
-                                                          {3, kRoofRow},
-                                                          {5, kRoofRow, BubbleType::BlackHoleBubble},
-                                                          {9, kRoofRow}})));
+    ASSERT_TRUE(OpenLevel(
+        Board(TargetType::Collection,
+              {{0, kRoofRow}, {3, kRoofRow}, {5, kRoofRow, BubbleType::BlackHoleBubble}, {9, kRoofRow}})));
     Shooter()->SetVirtualCount(60);
     auto* fountain = engine::Object::FindObjectOfType<Play::BubbleFountain>();
     ASSERT_NE(fountain, nullptr);

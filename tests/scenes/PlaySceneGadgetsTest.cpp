@@ -253,7 +253,8 @@ TEST_F(PlaySceneGadgets, AMissedShotSendsTwoAwayAndAMatchingOneBringsOneInFromIt
     std::optional<HexPoint> target;
     for (const AutoPlay::AimChooser::Candidate& c : Fan()) {
         const std::vector<BubbleEntity*> joined = groupAt(c.cell);
-        if (joined.size() >= 2 && std::ranges::find(joined, PlayTurnFixture::At(group)) != joined.end()) target = c.cell;
+        if (joined.size() >= 2 && std::ranges::find(joined, PlayTurnFixture::At(group)) != joined.end())
+            target = c.cell;
     }
     ASSERT_TRUE(target.has_value());
     const Vector2 cell = PlayTurnFixture::Level()->CubicToWorldPosition(*target);

@@ -42,7 +42,8 @@ using Name = UI::UIPopupNameType;
 class PlaySceneIntro : public PlayTurnFixture {
 protected:
     static const SaleItemInfo::Item& PreGame(GameItem::Type item) {
-        return *ResourceManager::Instance()->m_saleItemInfo->GetItemByGameItemType(item, SaleItemInfo::SaleAt::PreGame);
+        return *ResourceManager::Instance()->m_saleItemInfo->GetItemByGameItemType(
+            item, SaleItemInfo::SaleAt::PreGame);
     }
     // As the start popup's play button opens it; the tutorials as a new player has them.
     static void Open(std::shared_ptr<LevelItemFullDefinition> definition, int levelName,
@@ -50,7 +51,8 @@ protected:
         auto settings = std::make_shared<GamPlaySettings>();
         settings->m_levelName = levelName;
         settings->m_levelDefinition = std::move(definition);
-        for (GameItem::Type item : items) settings->m_preGameBooster.push_back(PreGame(item));
+        for (GameItem::Type item : items)
+            settings->m_preGameBooster.push_back(PreGame(item));
         Shell()->LoadScene(SceneInfo::Type::GamePlay, settings);
     }
     static UI::UIPopup* Popup(Name name) { return UI::UIManager::Instance()->GetPopupByName(name); }
@@ -58,14 +60,18 @@ protected:
     // The tutorial popup, once in, tapped away as a player does.
     bool TapAway(Name name) {
         UI::UIPopup* popup = Popup(name);
-        if (!StepUntil([popup] { return !popup->m_mainAnimation->IsAnimating(UI::InOut::UIAnimationType::In); }, 120))
+        if (!StepUntil(
+                [popup] { return !popup->m_mainAnimation->IsAnimating(UI::InOut::UIAnimationType::In); },
+                120))
             return false;
         std::array<engine::Vector3, 4> corners;
         static_cast<engine::RectTransform*>(popup->m_mainAnimation->transform())->GetWorldCorners(corners);
         input().Tap({(corners[0].x + corners[2].x) / 2.0f, (corners[0].y + corners[2].y) / 2.0f});
         return StepUntil([name] { return !Shown(name); }, 120);
     }
-    static LevelScroll* Scroll() { return GamePlayScene::Instance() ? GamePlayScene::Instance()->m_levelScroll() : nullptr; }
+    static LevelScroll* Scroll() {
+        return GamePlayScene::Instance() ? GamePlayScene::Instance()->m_levelScroll() : nullptr;
+    }
     static Play::BaseBubbleCollectorManager* Collectors() {
         return engine::Object::FindObjectOfType<Play::BaseBubbleCollectorManager>();
     }
@@ -118,7 +124,8 @@ TEST_F(PlaySceneIntro, EveryStepComesInItsOrderAndUsesUpTheStartItems) {
         }
         watch.Saw("long line", shooter->m_shooterIndicator->m_longerIndicator);
         watch.Saw("collisions", GamePlayScene::m_gameEnv()->EnableCollision());
-        watch.Saw("booster bar", engine::Object::FindObjectOfType<Play::UIBoosterBar3>()->m_state() != PanelState::Closed);
+        watch.Saw("booster bar",
+                  engine::Object::FindObjectOfType<Play::UIBoosterBar3>()->m_state() != PanelState::Closed);
         if (Shown(Name::Toturial1) && !tutorialClosed) {
             watch.Saw("tutorial", true);
             ASSERT_TRUE(TapAway(Name::Toturial1));
@@ -127,8 +134,9 @@ TEST_F(PlaySceneIntro, EveryStepComesInItsOrderAndUsesUpTheStartItems) {
     }
     GameEvent::m_spawnGadgetEvent.Unsubscribe(gadget);
     ASSERT_TRUE(AutoPlay::TurretHand::CanShoot());
-    const std::vector<std::string> order = {"dim",       "welcome scroll", "scroll over", "tutorial", "ten shots",
-                                            "eight shots", "long line",    "collisions",  "booster bar"};
+    const std::vector<std::string> order = {"dim",       "welcome scroll", "scroll over",
+                                            "tutorial",  "ten shots",      "eight shots",
+                                            "long line", "collisions",     "booster bar"};
     for (std::size_t i = 0; i < order.size(); ++i) {
         ASSERT_TRUE(watch.at.contains(order[i])) << order[i];
         if (i > 0) {
@@ -155,8 +163,10 @@ TEST_F(PlaySceneIntro, EveryStepComesInItsOrderAndUsesUpTheStartItems) {
 TEST_F(PlaySceneIntro, ATallBoardShowsItsTopThenComesDownWithTheCollectorsHeldBack) {
     MarkEveryTutorialSeen();
     Open(Rows(18), 1, {});
-    ASSERT_TRUE(StepUntil([] { return Scroll() && Scroll()->m_state() == LevelScroll::State::Welcome; }, 240));
-    EXPECT_NEAR(Level()->RoofBubbleHeightWorld(), Scroll()->m_roofLimitedHeight(), 1e-3f) << "its top in view";
+    ASSERT_TRUE(
+        StepUntil([] { return Scroll() && Scroll()->m_state() == LevelScroll::State::Welcome; }, 240));
+    EXPECT_NEAR(Level()->RoofBubbleHeightWorld(), Scroll()->m_roofLimitedHeight(), 1e-3f)
+        << "its top in view";
     EXPECT_GT(Scroll()->GetCurBottomDelta(), 1.0f);
     EXPECT_EQ(Collectors()->m_state(), PanelState::Closed) << "hidden while the board rises";
     const float roofAtStart = Level()->RoofBubbleHeightWorld();
@@ -167,17 +177,19 @@ TEST_F(PlaySceneIntro, ATallBoardShowsItsTopThenComesDownWithTheCollectorsHeldBa
     EXPECT_NE(Collectors()->m_state(), PanelState::Closed);
 
     // The catch-up after a turn: the lowest row gone, the board comes down to its place again.
-    for (int column = 0; column < 10; ++column) BubbleEntityExtension::DestroyBubble(*At(CellAt(column, 0)));
+    for (int column = 0; column < 10; ++column)
+        BubbleEntityExtension::DestroyBubble(*At(CellAt(column, 0)));
     ASSERT_TRUE(StepUntil([] { return std::fabs(Scroll()->GetCurBottomDelta()) > 0.01f; }, 60));
-    EXPECT_TRUE(StepUntil([] { return !Scroll()->m_isScrolling() && std::fabs(Scroll()->GetCurBottomDelta()) < 0.01f; },
-                          600));
+    EXPECT_TRUE(StepUntil(
+        [] { return !Scroll()->m_isScrolling() && std::fabs(Scroll()->GetCurBottomDelta()) < 0.01f; }, 600));
     EXPECT_EQ(logs().ErrorCount(), 0) << ::testing::PrintToString(logs().Lines());
 }
 
 TEST_F(PlaySceneIntro, AShortBoardKeepsItsCollectorsInViewThroughTheWelcomeScroll) {
     MarkEveryTutorialSeen();
     Open(Rows(2), 1, {});
-    ASSERT_TRUE(StepUntil([] { return Scroll() && Scroll()->m_state() == LevelScroll::State::Welcome; }, 240));
+    ASSERT_TRUE(
+        StepUntil([] { return Scroll() && Scroll()->m_state() == LevelScroll::State::Welcome; }, 240));
     const float roof = Level()->RoofBubbleHeightWorld();
     while (Scroll()->m_state() == LevelScroll::State::Welcome) {
         EXPECT_NE(Collectors()->m_state(), PanelState::Closed);

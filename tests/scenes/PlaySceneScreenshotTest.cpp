@@ -110,7 +110,8 @@ protected:
             [scroll] {
                 // The intro over and its dim faded out.
                 return scroll->m_state() == LevelScroll::State::Normal && !scroll->m_isScrolling() &&
-                       AutoPlay::TurretHand::CanShoot() && !engine::Object::FindObjectOfType<Play::AlphaPlane>() &&
+                       AutoPlay::TurretHand::CanShoot() &&
+                       !engine::Object::FindObjectOfType<Play::AlphaPlane>() &&
                        GamePlayScene::Instance()->background()->IsBackgroundLoaded() &&
                        !LoadingUIManager::Instance()->m_loadingUI->gameObject()->activeSelf() &&
                        !LoadingUIManager::Instance()->m_mainLogoUI->IsShow();
@@ -327,11 +328,13 @@ TEST_F(PlaySceneScreenshot, ADragDrawsTheAimLineAndTheBoosterBarShowsTheOwnedBoo
         const engine::Color32 before = PixelAt(*open, *camera, {at.x, at.y, 0.0f});
         const engine::Color32 after = PixelAt(*aimed, *camera, {at.x, at.y, 0.0f});
         drawn += std::abs(int{before.r} - int{after.r}) + std::abs(int{before.g} - int{after.g}) +
-                             std::abs(int{before.b} - int{after.b}) > 30
+                             std::abs(int{before.b} - int{after.b}) >
+                         30
                      ? 1
                      : 0;
     }
-    EXPECT_GE(drawn, static_cast<int>(dots.size()) * 3 / 4) << drawn << " of " << dots.size() << " dots drawn";
+    EXPECT_GE(drawn, static_cast<int>(dots.size()) * 3 / 4)
+        << drawn << " of " << dots.size() << " dots drawn";
     hand.Cancel(events);
     EXPECT_EQ(logs().ErrorCount(), 0) << ::testing::PrintToString(logs().Lines());
 }

@@ -17,10 +17,10 @@
 #include "ui/UIManager.h"
 #include "ui/UIPopup.h"
 #include "ui/gameui/UITopBar.h"
+#include "ui/inout/UIInOutAnimation.h"
 #include "ui/startgame/LevelStartOpener.h"
 #include "ui/startgame/UIStartGamePopup.h"
 #include "ui/startgame/UIStartGame_Item.h"
-#include "ui/inout/UIInOutAnimation.h"
 
 namespace KelvoGame::Bubble {
 namespace {
@@ -100,7 +100,8 @@ TEST_F(SmallPopupsScreenshot, TheLevelSelectsCoinBarFollowsTheCoins) {
 TEST_F(SmallPopupsScreenshot, TheLevelsItemsSitInARowOverTheDimmedLevelSelectWithPlayBelow) {
     Player::Instance()->m_inventory.SetItem(GameItem::Coin, 1000);
     ASSERT_TRUE(GameUI::OpenStartGamePopup(1));
-    UI::UIPopup* popup = CachedComponent<UI::UIManager>::Instance()->GetPopupByName(UI::UIPopupNameType::StartGame);
+    UI::UIPopup* popup =
+        CachedComponent<UI::UIManager>::Instance()->GetPopupByName(UI::UIPopupNameType::StartGame);
     auto* start = popup->GetComponent<GameUI::UIStartGamePopup>();
     ASSERT_TRUE(StepUntil([start] { return start->m_showAnimCompleted(); }, 120));
     start->m_items[1]->OnGetButtonClick();  // the aiming line, bought
@@ -111,7 +112,8 @@ TEST_F(SmallPopupsScreenshot, TheLevelsItemsSitInARowOverTheDimmedLevelSelectWit
     EXPECT_NEAR(panel.center().y, 640.0f, 1.0f);
     // The three slots in one row across the panel's upper half, each with its item's picture.
     std::array<engine::Rect, 3> slots;
-    for (int i = 0; i < 3; ++i) slots[i] = ScreenRectOf(*start->m_items[i]->m_image);
+    for (int i = 0; i < 3; ++i)
+        slots[i] = ScreenRectOf(*start->m_items[i]->m_image);
     EXPECT_NEAR(slots[0].center().y, slots[2].center().y, 0.5f);
     EXPECT_LT(slots[0].xMax(), slots[1].xMin());
     EXPECT_LT(slots[1].xMax(), slots[2].xMin());
@@ -123,8 +125,8 @@ TEST_F(SmallPopupsScreenshot, TheLevelsItemsSitInARowOverTheDimmedLevelSelectWit
     // The green play button at the bottom, under the slots.
     const engine::Rect play = ScreenRectOf(*start->m_playButton);
     EXPECT_LT(play.center().y, panel.center().y - 200.0f);
-    const engine::Color32 face = shot->GetPixel(static_cast<int>(play.center().x - 100.0f),
-                                                static_cast<int>(play.center().y));
+    const engine::Color32 face =
+        shot->GetPixel(static_cast<int>(play.center().x - 100.0f), static_cast<int>(play.center().y));
     EXPECT_GT(face.g, face.b + 40) << int{face.r} << "," << int{face.g} << "," << int{face.b};
     EXPECT_EQ(logs().ErrorCount(), 0) << ::testing::PrintToString(logs().Lines());
 }

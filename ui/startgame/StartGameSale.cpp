@@ -39,8 +39,8 @@ int Coins() {
 
 void SetCoins(long long coins) {
     if (Player* player = Player::Instance())
-        player->m_inventory.SetItem(
-            GameItem::Coin, static_cast<int>(std::clamp<long long>(coins, 0, std::numeric_limits<int>::max())));
+        player->m_inventory.SetItem(GameItem::Coin, static_cast<int>(std::clamp<long long>(
+                                                        coins, 0, std::numeric_limits<int>::max())));
 }
 
 }  // namespace KelvoGame::Bubble::GameUI::StartGameSale

@@ -56,7 +56,8 @@ void UIGiftboxAnimControler::OnInitAnimComplete(engine::SkeletonAnimationState& 
 void UIGiftboxAnimControler::PlayOpenAnim(std::function<void()> onCompleted) {
     m_onOpened = std::move(onCompleted);
     engine::SkeletonAnimation* skeleton = m_animation.get();
-    engine::TrackEntry* entry = skeleton ? skeleton->state().SetAnimation(0, m_startOpenAnimationName, false) : nullptr;
+    engine::TrackEntry* entry =
+        skeleton ? skeleton->state().SetAnimation(0, m_startOpenAnimationName, false) : nullptr;
     if (entry)
         entry->complete.Subscribe(this, &UIGiftboxAnimControler::OnOpenAnimComplete);
     else

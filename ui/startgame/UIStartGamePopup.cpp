@@ -119,8 +119,8 @@ void UIStartGamePopup::OnDisable() {
     if (!m_listensToItems) return;
     m_listensToItems = false;
     if (Player::HasInstance())
-        Player::Instance()->m_inventory.m_onGameItemChangeEvent.Unsubscribe(this,
-                                                                            &UIStartGamePopup::OnGameItemChange);
+        Player::Instance()->m_inventory.m_onGameItemChangeEvent.Unsubscribe(
+            this, &UIStartGamePopup::OnGameItemChange);
 }
 
 std::vector<UIStartGame_Item*> UIStartGamePopup::SaleSlots() const {
@@ -141,7 +141,8 @@ void UIStartGamePopup::Init(int levelName) {
     _showAnimCompleted = false;
     _isLoadedRes = false;
     _isPlayButtonClick = false;
-    for (UIStartGame_Item* slot : SaleSlots()) slot->Init();
+    for (UIStartGame_Item* slot : SaleSlots())
+        slot->Init();
     if (UIStartGame_AwardProp* award = m_awardProp.get()) award->Init();
     _gamePlaySettings = std::make_shared<GamPlaySettings>();
     _gamePlaySettings->m_levelName = levelName;
@@ -166,7 +167,8 @@ void UIStartGamePopup::FillSlots() {
     const std::size_t shown = std::min(items.size(), m_items.size());
     for (std::size_t i = 0; i < m_items.size(); ++i) {
         UIStartGame_Item* slot = m_items[i].get();
-        UIStartGame_ExplainPropItem* row = i < m_explainPropItems.size() ? m_explainPropItems[i].get() : nullptr;
+        UIStartGame_ExplainPropItem* row =
+            i < m_explainPropItems.size() ? m_explainPropItems[i].get() : nullptr;
         SetShown(slot, i < shown);
         SetShown(row, i < shown);
         if (i >= shown) continue;
@@ -251,7 +253,8 @@ void UIStartGamePopup::OnCloseBtnClicked() {
         return;
     }
     OnHideBySelf();
-    for (UIStartGame_Item* slot : SaleSlots()) slot->CancelObtainItem();
+    for (UIStartGame_Item* slot : SaleSlots())
+        slot->CancelObtainItem();
     PlaySound(Audio::SfxSoundType::Sfx_Generic_Button_1);
     if (UI::UIManager* manager = UI::UIManager::Instance()) manager->HidePopup(m_popup.get(), false);
 }
@@ -275,7 +278,8 @@ void UIStartGamePopup::CollectPreGameBooster() {
         if (slot->IsSelected()) chosen.push_back(slot);
     // A pre-booster the gift box gave is granted in its sale slot as well: it counts once.
     const auto grantedInSale = [&chosen](GameItem::Type type) {
-        return std::ranges::any_of(chosen, [type](const UIStartGame_Item* s) { return s->m_itemType() == type; });
+        return std::ranges::any_of(chosen,
+                                   [type](const UIStartGame_Item* s) { return s->m_itemType() == type; });
     };
     if (UIStartGame_AwardProp* award = m_awardProp.get())
         for (const engine::Ref<UIStartGame_Item>& slot : award->m_propItems)

@@ -81,7 +81,8 @@ int UIStartGame_AwardProp::RandUI(std::vector<GameItem::Type> types) {
     UIStartGame_Item* first = m_propItems[0].get();
     UIStartGame_Item* second = m_propItems[1].get();
     if (count == 2 && first && second && first->m_rectTransform() && second->m_rectTransform()) {
-        engine::DOAnchorPosX(first->m_rectTransform(), kSpreadX, kSpreadSeconds).SetEase(engine::Ease::Linear);
+        engine::DOAnchorPosX(first->m_rectTransform(), kSpreadX, kSpreadSeconds)
+            .SetEase(engine::Ease::Linear);
         engine::DOAnchorPosX(second->m_rectTransform(), -kSpreadX, kSpreadSeconds)
             .SetEase(engine::Ease::Linear)
             .OnComplete([] { ShowGiftAdvert(); });

@@ -76,7 +76,8 @@ void UIStartGame_Item::UpdateUI() {
 }
 
 void UIStartGame_Item::OnGetButtonClick() {
-    if (const SaleItemInfo::Item* entry = _itemType != GameItem::None ? StartGameSale::Entry(_itemType) : nullptr) {
+    if (const SaleItemInfo::Item* entry =
+            _itemType != GameItem::None ? StartGameSale::Entry(_itemType) : nullptr) {
         const int price = StartGameSale::Price(*entry);
         const int coins = StartGameSale::Coins();
         if (IsSelected()) {

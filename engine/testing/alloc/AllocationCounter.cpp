@@ -11,7 +11,9 @@ std::atomic<long> g_allocations{0};
 
 }  // namespace
 
-long engine::testing::AllocationCount() { return g_allocations.load(std::memory_order_relaxed); }
+long engine::testing::AllocationCount() {
+    return g_allocations.load(std::memory_order_relaxed);
+}
 
 // The array and nothrow forms of the standard library go through these, so they are counted too.
 void* operator new(std::size_t size) {
@@ -20,6 +22,10 @@ void* operator new(std::size_t size) {
     throw std::bad_alloc();
 }
 
-void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
 
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}

@@ -33,13 +33,13 @@
 #include "engine/host/HostSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
-#include "ui/startgame/UIStartGamePopup.h"
 #include "engine/storage/AssetFolder.h"
 #include "engine/testing/WorldTest.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "scenes/GameScenes.h"
 #include "scenes/ScreenPoint.h"
+#include "ui/startgame/UIStartGamePopup.h"
 
 namespace KelvoGame::Bubble {
 namespace {

@@ -20,7 +20,8 @@ constexpr int kAward8 = 90, kAimingLine = 100, kDoubleCoins = 150;
 
 std::vector<GameItem::Type> Collected(const UIStartGamePopup& popup) {
     std::vector<GameItem::Type> items;
-    for (const SaleItemInfo::Item& entry : popup.m_gamePlaySettings()->m_preGameBooster) items.push_back(entry.m_name);
+    for (const SaleItemInfo::Item& entry : popup.m_gamePlaySettings()->m_preGameBooster)
+        items.push_back(entry.m_name);
     return items;
 }
 
@@ -124,11 +125,13 @@ TEST_F(StartPopupTest, AGiftBoxWithEverythingBoughtGivesNothingAndAsksForNoAdver
     OfferGiftbox(true);
     UIStartGamePopup* popup = Open(1);
     ASSERT_NE(popup, nullptr);
-    for (int i = 0; i < 3; ++i) TapSlot(i);
+    for (int i = 0; i < 3; ++i)
+        TapSlot(i);
     TapOn(popup->m_getItButton.get());
     ASSERT_TRUE(StepUntil([popup] { return !popup->m_giftboxAnimCtr->gameObject()->activeSelf(); }, 120));
     StepFrames(30);
-    for (const auto& award : popup->m_awardProp->m_propItems) EXPECT_FALSE(award->gameObject()->activeSelf());
+    for (const auto& award : popup->m_awardProp->m_propItems)
+        EXPECT_FALSE(award->gameObject()->activeSelf());
     EXPECT_FALSE(popup->m_awardProp->m_giftboxEffect->activeSelf());
     EXPECT_EQ(GiftAdverts(), 0);
 }

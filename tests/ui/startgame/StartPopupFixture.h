@@ -66,9 +66,7 @@ protected:
         return Popup();
     }
     static UIStartGame_Item& Slot(int index) { return *Popup()->m_items[index]; }
-    static int PriceOf(int index) {
-        return std::stoi(Slot(index).m_coinCountText->text());
-    }
+    static int PriceOf(int index) { return std::stoi(Slot(index).m_coinCountText->text()); }
     static bool Pressable(const engine::Button* button) {
         return button->gameObject()->activeInHierarchy() && button->interactable();
     }

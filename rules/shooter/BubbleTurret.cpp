@@ -10,7 +10,9 @@
 #include "engine/math/Quaternion.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Animation.h"
+#include "engine/render/AnimationState.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -45,6 +47,18 @@ void BubbleTurret::Start() {
     EventDispatcher& bus = CurrentEventManager::GetInstance();
     bus.Subscribe(this, &BubbleTurret::OnSceneLayoutFinish);
     bus.Subscribe(this, &BubbleTurret::OnGameStart);
+    if (engine::Animation* animation = m_shootAnim.get()) {
+        if (engine::AnimationState* shoot = animation->GetState("Shoot")) shoot->speed = m_shootSpeed;
+    }
+    ShowSwapHint();
+}
+
+void BubbleTurret::ShowSwapHint() {
+    if (engine::GameObject* hint = m_hintSwapObj.get()) hint->SetActive(true);
+    engine::ParticleSystem* effect = m_swapBubbleEffect.get();
+    if (!effect || effect->gameObject()->activeSelf()) return;
+    effect->gameObject()->SetActive(true);
+    effect->Play();
 }
 
 void BubbleTurret::OnDestroy() {

@@ -7,6 +7,8 @@
 namespace engine {
 class Animation;
 class BoxCollider2D;
+class GameObject;
+class ParticleSystem;
 class SpriteRenderer;
 class Transform;
 }  // namespace engine
@@ -37,8 +39,11 @@ public:
     engine::Ref<engine::Transform> _rotater;                      // turned to the aim; set by the scene
     engine::Ref<engine::BoxCollider2D> _boundsCollider;           // the turret's own area; set by the scene
     engine::Ref<engine::Animation> m_shootAnim;                   // with a clip "Shoot"; set by the scene
+    float m_shootSpeed = 5.0f;                                    // the playback speed of "Shoot"
     engine::Ref<engine::SpriteRenderer> m_turrentSpriteRenderer;  // its bounds are the turret's
     engine::Ref<BubbleShooterManager> m_shooterManager;           // found when first enabled if unset
+    engine::Ref<engine::ParticleSystem> m_swapBubbleEffect;       // the swap hint's effect; set by the scene
+    engine::Ref<engine::GameObject> m_hintSwapObj;                // the swap hint; set by the scene
 
     void OnPointerDown(const engine::PointerEventData& e) override;
     void OnDrag(const engine::PointerEventData& e) override;
@@ -58,6 +63,7 @@ private:
     void Start() override;
     void OnDestroy() override;
     void OnGameStart(const Event::OnGameStartEvent& e);
+    void ShowSwapHint();
     void OnSceneLayoutFinish(const Event::OnSceneLayoutFinishEvent& e);
     // A won level: the barrel turns back upright.
     void OnResultTypeChanged(GameResultType oldResult, GameResultType newResult);

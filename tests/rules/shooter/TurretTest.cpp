@@ -2,6 +2,10 @@
 #include <functional>
 
 #include "ShootTest.h"
+#include "engine/render/Animation.h"
+#include "engine/render/AnimationClip.h"
+#include "engine/render/AnimationState.h"
+#include "engine/render/ParticleSystem.h"
 
 namespace KelvoGame::Bubble {
 
@@ -181,6 +185,29 @@ TEST_F(TurretTest, ATapOnTheTurretSwapsTheLoadedBubbles) {
     EXPECT_EQ(front->m_bubble(), b);
     EXPECT_EQ(second->m_bubble(), a);
     EXPECT_FALSE(InFlight());
+}
+
+// A turret set up as the scene sets one: the shoot clip plays at the turret's speed, and the swap hint
+// and its effect show once it starts.
+TEST_F(ShootTest, ATurretStartsWithItsShootSpeedAndShowsTheSwapHint) {
+    engine::GameObject* object = engine::GameObject::Create("Second Turret");
+    object->SetActive(false);
+    auto* other = object->AddComponent<Play::BubbleTurret>();
+    auto* animation = object->AddComponent<engine::Animation>();
+    animation->AddClip(std::make_shared<engine::AnimationClip>("Shoot"));
+    other->m_shootAnim = animation;
+    engine::GameObject* hint = engine::GameObject::Create("Swap Hint", object->transform());
+    hint->SetActive(false);
+    other->m_hintSwapObj = hint;
+    engine::GameObject* sparkle = engine::GameObject::Create("Swap Sparkle", object->transform());
+    sparkle->SetActive(false);
+    other->m_swapBubbleEffect = sparkle->AddComponent<engine::ParticleSystem>();
+    object->SetActive(true);
+    StepFrames(1);
+    EXPECT_FLOAT_EQ(animation->GetState("Shoot")->speed, 5.0f);
+    EXPECT_TRUE(hint->activeSelf());
+    EXPECT_TRUE(sparkle->activeSelf());
+    EXPECT_TRUE(other->m_swapBubbleEffect->isPlaying());
 }
 
 }  // namespace KelvoGame::Bubble

@@ -58,15 +58,19 @@ void BM_PlaySceneFrameShot(benchmark::State& state, Board board) {
 BENCHMARK_CAPTURE(BM_PlaySceneFrameShot, largest, Board::Largest)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_PlaySceneFrameShot, 500rows, Board::Rows500)->Unit(benchmark::kMicrosecond);
 
+// Opens the level with the island, or marks the benchmark as skipped.
+bool OpenIsland(benchmark::State& state, PlaySceneRig& rig) {
+    if (rig.Open(PlaySceneRig::IslandLevel())) return true;
+    state.SkipWithError("the level did not open");
+    return false;
+}
+
 // The frame in which the board search finds the island cut loose and sets its bubbles falling, bodies
 // and all, and the first physics step takes them.
 void BM_PlaySceneDrop300(benchmark::State& state) {
     engine::testing::HeadlessWorld host;
     PlaySceneRig rig(host);
-    if (!rig.Open(PlaySceneRig::IslandLevel())) {
-        state.SkipWithError("the level did not open");
-        return;
-    }
+    if (!OpenIsland(state, rig)) return;
     long allocations = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -81,9 +85,14 @@ void BM_PlaySceneDrop300(benchmark::State& state) {
         host.StepFrames(1);
         state.PauseTiming();
         allocations += engine::testing::AllocationCount() - before;
-        if (hanging - PlaySceneRig::OnBoard() != PlaySceneRig::kIsland)
+        if (hanging - PlaySceneRig::OnBoard() != PlaySceneRig::kIsland) {
             state.SkipWithError("the island did not fall");
-        if (!rig.FallEnds()) state.SkipWithError("the island is still falling");
+            break;
+        }
+        if (!rig.FallEnds()) {
+            state.SkipWithError("the island is still falling");
+            break;
+        }
         state.ResumeTiming();
     }
     state.counters["allocs_per_frame"] =
@@ -95,10 +104,7 @@ BENCHMARK(BM_PlaySceneDrop300)->Iterations(10)->Unit(benchmark::kMicrosecond);
 void BM_PlaySceneFall300(benchmark::State& state) {
     engine::testing::HeadlessWorld host;
     PlaySceneRig rig(host);
-    if (!rig.Open(PlaySceneRig::IslandLevel())) {
-        state.SkipWithError("the level did not open");
-        return;
-    }
+    if (!OpenIsland(state, rig)) return;
     long allocations = 0;
     int frame = kFallFrames;
     for (auto _ : state) {

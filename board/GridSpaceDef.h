@@ -20,6 +20,9 @@ public:
     BubbleGroupPatternType m_groupPatternType = BubbleGroupPatternType::None;
     int m_lastSearchId = 0;      // the last group search that visited the cell
     int m_neighborSearchId = 0;  // the last neighbour search that visited the cell
+    // The last colour search that read this record itself, whichever record it then marked: a record read
+    // once in a search answers the same every time after, so the search reads it once.
+    int m_readSearchId = 0;
     // The cell object: on a bubble's head cell, none on the other cells of a pattern bubble. A Ref, so
     // that a record outliving its scene's objects reads none rather than a destroyed object.
     engine::Ref<GridSpaceContainer> m_gridSpaceUI;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 #include <string_view>
+#include <utility>
 
 namespace KelvoGame::Desktop {
 namespace {
@@ -63,36 +64,31 @@ bool ReadScreenshot(std::string_view value, Options& options, std::string& error
     return true;
 }
 
-// There are no debug lines of their own yet: debug shows what info shows.
-bool ReadLogLevel(std::string_view value, Options& options, std::string& error) {
-    const struct {
-        std::string_view name;
-        engine::LogLevel level;
-    } levels[] = {{"debug", engine::LogLevel::Info},
-                  {"info", engine::LogLevel::Info},
-                  {"warning", engine::LogLevel::Warning},
-                  {"error", engine::LogLevel::Error}};
-    for (const auto& known : levels) {
-        if (value != known.name) continue;
-        options.logLevel = known.level;
+// A value named in `choices` (name, value pairs); the error lists the names.
+template <typename T, std::size_t N>
+bool ReadChoice(std::string_view option, std::string_view value,
+                const std::pair<std::string_view, T> (&choices)[N], T& out, std::string& error) {
+    for (const auto& [name, choice] : choices) {
+        if (value != name) continue;
+        out = choice;
         return true;
     }
-    error = "--log-level " + Quoted(value) + " is not one of debug, info, warning, error";
+    error = std::string(option) + " " + Quoted(value) + " is not one of ";
+    for (std::size_t i = 0; i < N; ++i)
+        error += (i > 0 ? ", " : "") + std::string(choices[i].first);
     return false;
 }
 
-bool ReadLevelSelect(std::string_view value, Options& options, std::string& error) {
-    if (value == "map") {
-        options.levelSelect = Bubble::LevelSelectStyle::WorldMap;
-        return true;
-    }
-    if (value == "grid") {
-        options.levelSelect = Bubble::LevelSelectStyle::Grid;
-        return true;
-    }
-    error = "--level-select " + Quoted(value) + " is not one of map, grid";
-    return false;
-}
+// There are no debug lines of their own yet: debug shows what info shows.
+constexpr std::pair<std::string_view, engine::LogLevel> kLogLevels[] = {
+    {"debug", engine::LogLevel::Info},
+    {"info", engine::LogLevel::Info},
+    {"warning", engine::LogLevel::Warning},
+    {"error", engine::LogLevel::Error}};
+constexpr std::pair<std::string_view, Bubble::LevelSelectStyle> kLevelSelects[] = {
+    {"map", Bubble::LevelSelectStyle::WorldMap}, {"grid", Bubble::LevelSelectStyle::Grid}};
+constexpr std::pair<std::string_view, Bubble::BoosterBarStyle> kBoosterBars[] = {
+    {"side", Bubble::BoosterBarStyle::Side}, {"fixed", Bubble::BoosterBarStyle::Fixed}};
 
 // One option with its value; false with the error when the value is not one it takes.
 bool ReadValue(std::string_view option, std::string_view value, Options& options, std::string& error) {
@@ -109,8 +105,10 @@ bool ReadValue(std::string_view option, std::string_view value, Options& options
     if (option == "--font") return ReadText(option, value, options.font, error);
     if (option == "--scene") return ReadText(option, value, options.scene, error);
     if (option == "--screenshot") return ReadScreenshot(value, options, error);
-    if (option == "--log-level") return ReadLogLevel(value, options, error);
-    if (option == "--level-select") return ReadLevelSelect(value, options, error);
+    if (option == "--log-level") return ReadChoice(option, value, kLogLevels, options.logLevel, error);
+    if (option == "--level-select")
+        return ReadChoice(option, value, kLevelSelects, options.levelSelect, error);
+    if (option == "--booster-bar") return ReadChoice(option, value, kBoosterBars, options.boosterBar, error);
     options.autoplay = Bubble::AutoPlay::LevelRange::Parse(value);
     if (!options.autoplay)
         error = "--autoplay " + Quoted(value) + " is not FIRST or FIRST-LAST, 1 <= FIRST <= LAST";
@@ -118,8 +116,9 @@ bool ReadValue(std::string_view option, std::string_view value, Options& options
 }
 
 bool TakesValue(std::string_view option) {
-    for (std::string_view known : {"--frames", "--seed", "--data-dir", "--font", "--screenshot", "--lives",
-                                   "--scene", "--level", "--autoplay", "--log-level", "--level-select"}) {
+    for (std::string_view known :
+         {"--frames", "--seed", "--data-dir", "--font", "--screenshot", "--lives", "--scene", "--level",
+          "--autoplay", "--log-level", "--level-select", "--booster-bar"}) {
         if (option == known) return true;
     }
     return false;
@@ -160,7 +159,7 @@ void PrintUsage(std::FILE* to) {
         "usage: kelvo-bubble [--headless] [--frames N] [--seed N] [--data-dir DIR] [--font FILE]\n"
         "                    [--screenshot FRAME:PATH]... [--lives N] [--scene NAME] [--level N]\n"
         "                    [--autoplay FIRST[-LAST]] [--log-level debug|info|warning|error]\n"
-        "                    [--level-select map|grid]\n"
+        "                    [--level-select map|grid] [--booster-bar side|fixed]\n"
         "  --headless               run without a window (also when there is no display)\n"
         "  --frames N               stop after N frames (1 or more)\n"
         "  --seed N                 seed the random source with N, 0 to 4294967295 (default: the clock)\n"
@@ -175,6 +174,8 @@ void PrintUsage(std::FILE* to) {
         "  --level N                open level N in the play scene once the game is up\n"
         "  --level-select STYLE     the level select as the world map (map, the default) or the paged\n"
         "                           grid (grid)\n"
+        "  --booster-bar STYLE      the play screen's booster bar as the side bar of the boosters owned\n"
+        "                           (side, the default) or the fixed bar of every booster (fixed)\n"
         "  --autoplay FIRST[-LAST]  play those levels by itself and print one line per level; without\n"
         "                           --data-dir it plays on a fresh, temporary data folder\n"
         "  --log-level LEVEL        what the console shows of the log (default warning: warnings and\n"

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/runtime/Log.h"
+#include "scenes/BoosterBarStyle.h"
 #include "scenes/LevelSelectStyle.h"
 #include "scenes/autoplay/LevelRange.h"
 
@@ -28,6 +29,7 @@ struct Options {
     std::string scene = "KernelScene";  // the first scene the game opens
     int level = 0;                      // a level to open in the play scene; 0 for none
     Bubble::LevelSelectStyle levelSelect = Bubble::LevelSelectStyle::WorldMap;
+    Bubble::BoosterBarStyle boosterBar = Bubble::BoosterBarStyle::Side;
     std::optional<Bubble::AutoPlay::LevelRange> autoplay;  // the levels to play by themselves
     // What the console shows of the log; the log file in the data folder holds every line.
     engine::LogLevel logLevel = engine::LogLevel::Warning;

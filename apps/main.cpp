@@ -108,7 +108,7 @@ bool OpenFirstScene(engine::World& world, const Options& options) {
     const std::string& scene = options.scene;
     KelvoGame::DemoScene::Register(world.scenes());
     KelvoGame::DiagnosticsScene::Register(world.scenes());
-    KelvoGame::Bubble::RegisterGameScenes(world.scenes(), options.levelSelect);
+    KelvoGame::Bubble::RegisterGameScenes(world.scenes(), options.levelSelect, options.boosterBar);
     if (!world.scenes().IsRegistered(scene)) {
         std::fprintf(stderr, "kelvo-bubble: no scene named %s\n", scene.c_str());
         return false;

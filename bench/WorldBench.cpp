@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+#include <memory>
 
 #include "engine/scene/Behaviour.h"
 #include "engine/testing/HeadlessWorld.h"
@@ -27,5 +28,20 @@ void BM_FrameWithActiveBehaviours(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_FrameWithActiveBehaviours)->Arg(1000);
+
+// Tearing down a world whose N behaviours were made but never started, as when a scene is unloaded in
+// the frame that built it: each leaves the start queue on its way out.
+void BM_TeardownBeforeStart(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto host = std::make_unique<engine::testing::HeadlessWorld>();
+        for (int i = 0; i < state.range(0); ++i)
+            engine::GameObject::Create("Spinner")->AddComponent<Spinner>();
+        state.ResumeTiming();
+        host.reset();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_TeardownBeforeStart)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "board/GridSpaceVisibilityManager.h"
 #include "board/LevelData.h"
 #include "board/LevelScroll.h"
+#include "board/RowNeighbours.h"
 #include "core/CurrentEventManager.h"
 #include "core/GameUtil.h"
 #include "core/ListPool.h"
@@ -36,7 +37,8 @@ BubbleEntity* HeadBubble(const BubbleEntity& bubble) {
 }  // namespace
 
 BubbleFinder::BubbleFinder() : m_tmpIntHashSet(kStackCapacity) {
-    m_tmpStack_gridspace.reserve(kStackCapacity);
+    m_hangStack.reserve(kStackCapacity);
+    m_matchStack.reserve(kStackCapacity);
     m_tmpStack_bubble.reserve(kStackCapacity);
     _tmpStack_MagicBubble.reserve(kFallingCapacity);
 }
@@ -60,7 +62,8 @@ void BubbleFinder::OnGameStart(const Play::Event::OnGameStartEvent&) {
     _markSearchId = 0;
     _neighborSearchId = 0;
     m_searchTopOffset = DEFAULT_SEARCH_TOP_OFFSET;
-    m_tmpStack_gridspace.clear();
+    m_hangStack.clear();
+    m_matchStack.clear();
     m_tmpStack_bubble.clear();
     _tmpStack_MagicBubble.clear();
     m_tmpIntHashSet.Clear();
@@ -94,56 +97,54 @@ bool BubbleFinder::FindMatchBubble(BubbleEntity& fromBubble, BubbleList& matchLi
         return false;
     }
     if (!m_gameLevel) return false;
-    const LevelData& store = m_gameLevel->m_levelData();
+    const RowNeighbours::Rows& rows = m_gameLevel->m_levelData().gridList();
     ++_markSearchId;
     Mark(*fromBubble.m_gridSpace);
-    if (!m_tmpStack_bubble.empty()) {
+    if (!m_matchStack.empty()) {
         engine::Log::Error("FindMatchBubble openSet is not clean");
-        m_tmpStack_bubble.clear();
+        m_matchStack.clear();
     }
-    m_tmpStack_bubble.push_back(&fromBubble);
+    m_matchStack.push_back({&fromBubble, nullptr});
     matchList.push_back(&fromBubble);
     fromBubble.m_matchDepth = 0;
-    while (!m_tmpStack_bubble.empty()) {
-        BubbleEntity* from = m_tmpStack_bubble.back();
-        m_tmpStack_bubble.pop_back();
-        const HexPoint origin = from->m_gridSpace->m_hexPoint();
-        for (HexPoint direction : HexPoint::MainDirections) {
-            // A cell seen before carries the search's mark; an empty one costs only the look-up.
-            BubbleEntity* found =
-                BubbleGridSpaceExtension::GetBubbleEntity(store.GetItem(origin + direction));
-            if (!found || !found->m_gridSpace || !Mark(*found->m_gridSpace)) continue;
-            BubbleEntity* candidate = HeadBubble(*found);
-            if (!candidate || BubbleType::IsGroup(candidate->m_bubbleType()) ||
-                candidate->m_gridSpace->m_groupBodyCount() > 0 || !candidate->IsAttachedAndVisible() ||
-                !RegularBubbleMatch(*from, *candidate))
-                continue;
-            m_tmpStack_bubble.push_back(candidate);
-            matchList.push_back(candidate);
-            candidate->m_matchDepth = from->m_matchDepth + 1;
-        }
+    while (!m_matchStack.empty()) {
+        const auto [from, hint] = m_matchStack.back();
+        m_matchStack.pop_back();
+        RowNeighbours::ForEach(
+            rows, *from->m_gridSpace, hint, [&](GridSpaceDef& cell, RowNeighbours::Row& row) {
+                // A record read before in this search led to a marked cell or to none, as it would again.
+                if (cell.m_readSearchId == _markSearchId) return;
+                cell.m_readSearchId = _markSearchId;
+                BubbleEntity* found = BubbleGridSpaceExtension::GetBubbleEntity(&cell);
+                if (!found || !found->m_gridSpace || !Mark(*found->m_gridSpace)) return;
+                BubbleEntity* candidate = HeadBubble(*found);
+                if (!candidate || BubbleType::IsGroup(candidate->m_bubbleType()) ||
+                    candidate->m_gridSpace->m_groupBodyCount() > 0 || !candidate->IsAttachedAndVisible() ||
+                    !RegularBubbleMatch(*from, *candidate))
+                    return;
+                m_matchStack.push_back({candidate, &row});
+                matchList.push_back(candidate);
+                candidate->m_matchDepth = from->m_matchDepth + 1;
+            });
     }
-    m_tmpStack_bubble.clear();
     return true;
 }
 
 bool BubbleFinder::MarkConnectToWallBubble(BubbleEntity& startBubble, LevelData& levelData, int clampHeight) {
     GridSpaceDef* start = startBubble.m_gridSpace;
     if (!start) return false;
+    const RowNeighbours::Rows& rows = levelData.gridList();
     Mark(*start);
-    m_tmpStack_gridspace.push_back(start);
+    m_hangStack.push_back({start, nullptr});
     bool foundNeighbor = false;
-    while (!m_tmpStack_gridspace.empty()) {
-        const HexPoint origin = m_tmpStack_gridspace.back()->m_hexPoint();
-        m_tmpStack_gridspace.pop_back();
-        for (HexPoint direction : HexPoint::MainDirections) {
-            const HexPoint q = origin + direction;
-            GridSpaceDef* cell = levelData.GetItem(q);
-            if (!cell) continue;
+    while (!m_hangStack.empty()) {
+        const auto [cell, hint] = m_hangStack.back();
+        m_hangStack.pop_back();
+        RowNeighbours::ForEach(rows, *cell, hint, [&](GridSpaceDef& next, RowNeighbours::Row& row) {
             foundNeighbor = true;
             // Rows above the clamp are marked, so they never fall, but not entered.
-            if (Mark(*cell) && q.y <= clampHeight) m_tmpStack_gridspace.push_back(cell);
-        }
+            if (Mark(next) && row.Y() <= clampHeight) m_hangStack.push_back({&next, &row});
+        });
     }
     return foundNeighbor;
 }

@@ -3,6 +3,7 @@
 
 #include "board/GameModeType.h"
 #include "board/HexPoint.h"
+#include "core/GridList.h"
 #include "core/IntHashSet.h"
 #include "core/List.h"
 #include "engine/scene/Behaviour.h"
@@ -93,8 +94,15 @@ private:
     int _markSearchId = 0;
     int _neighborSearchId = 0;
     bool _subscribed = false;
-    List<GridSpaceDef*> m_tmpStack_gridspace;
-    BubbleList m_tmpStack_bubble;
+    // A cell or bubble to walk from, with the row where it was found: most often its own row.
+    template <typename T>
+    struct Step {
+        T* at;
+        GridList<GridSpaceDef*>::Row* row;
+    };
+    List<Step<GridSpaceDef>> m_hangStack;
+    List<Step<BubbleEntity>> m_matchStack;
+    BubbleList m_tmpStack_bubble;      // the lava walk's
     BubbleList _tmpStack_MagicBubble;  // what the hang search found to fall
     IntHashSet m_tmpIntHashSet;        // free positions already looked at, by hex point hash code
 };

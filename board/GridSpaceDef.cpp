@@ -13,6 +13,7 @@ void GridSpaceDef::Init() {
     m_groupPatternType = BubbleGroupPatternType::None;
     m_lastSearchId = 0;
     m_neighborSearchId = 0;
+    m_readSearchId = 0;
 }
 
 void GridSpaceDef::SetHexPoint(HexPoint point) {

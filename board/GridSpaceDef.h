@@ -16,14 +16,6 @@ class GridSpaceContainer;
 // record as head.
 class GridSpaceDef final {
 public:
-    BubbleGroupType m_groupType = BubbleGroupType::Single;
-    BubbleGroupPatternType m_groupPatternType = BubbleGroupPatternType::None;
-    int m_lastSearchId = 0;      // the last group search that visited the cell
-    int m_neighborSearchId = 0;  // the last neighbour search that visited the cell
-    // The cell object: on a bubble's head cell, none on the other cells of a pattern bubble. A Ref, so
-    // that a record outliving its scene's objects reads none rather than a destroyed object.
-    engine::Ref<GridSpaceContainer> m_gridSpaceUI;
-
     // Blank: no head, no bodies, no cell object, Single, pattern None, search marks 0; the point stays.
     void Init();
 
@@ -45,10 +37,23 @@ public:
     // The group falls apart: every body forgets this head and the body list is emptied.
     void ReleaseGroupBody();
 
+    // From m_readSearchId to _groupHead: what the board searches read of every cell, kept side by side so
+    // that a search mostly reads one cache line of a record.
+    // The cell object: on a bubble's head cell, none on the other cells of a pattern bubble. A Ref, so
+    // that a record outliving its scene's objects reads none rather than a destroyed object.
+    engine::Ref<GridSpaceContainer> m_gridSpaceUI;
+    BubbleGroupType m_groupType = BubbleGroupType::Single;
+    BubbleGroupPatternType m_groupPatternType = BubbleGroupPatternType::None;
+    int m_neighborSearchId = 0;  // the last neighbour search that visited the cell
+    // The last colour search that read this record itself, whichever record it then marked: a record read
+    // once in a search answers the same every time after, so the search reads it once.
+    int m_readSearchId = 0;
+    int m_lastSearchId = 0;  // the last group search that visited the cell
+
 private:
     Vector2Int _offsetPoint;
-    HexPoint _hexPoint;
     GridSpaceDef* _groupHead = nullptr;
+    HexPoint _hexPoint;
     List<GridSpaceDef*> _groupBody;
 };
 

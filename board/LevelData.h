@@ -46,6 +46,7 @@ public:
     int m_bottomRowHeight() const { return m_listData.LastRowHeight(); }
     // For the row walks of the visibility, the bubble manager and the searches.
     GridList<GridSpaceDef*>& gridList() { return m_listData; }
+    const GridList<GridSpaceDef*>& gridList() const { return m_listData; }
 
     // Empties the store; its rows go back to the row pool.
     void Reset() { m_listData.Reset(); }

@@ -120,10 +120,6 @@ std::string Base64Bytes(std::string_view base64) {
 
 }  // namespace
 
-bool GameUtil::IsLongRow(int y) {
-    return (y & 1) == 0;
-}
-
 Bubble::Vector2Int GameUtil::HexPointToOffsetPoint(Bubble::HexPoint p) {
     return {ColumnOf(p.x, p.y), p.y};
 }

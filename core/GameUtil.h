@@ -31,7 +31,7 @@ public:
     GameUtil() = delete;
 
     // Even rows, negative ones included, are the long rows of 11 cells; odd rows hold 10, half a cell right.
-    static bool IsLongRow(int y);
+    static bool IsLongRow(int y) { return (y & 1) == 0; }
 
     // Offset column = x + floor(y / 2), so every row's columns start at the board's left edge.
     static Bubble::Vector2Int HexPointToOffsetPoint(Bubble::HexPoint p);

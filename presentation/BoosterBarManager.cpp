@@ -1,13 +1,10 @@
 #include "presentation/BoosterBarManager.h"
 
 #include "app/Player.h"
-#include "app/ResourceManager.h"
-#include "app/sdk/GameAnalyticsManager.h"
-#include "board/BubbleUtility.h"
 #include "core/CurrentEventManager.h"
 #include "core/GameEvent.h"
 #include "core/event/play/OnComsumeInventoryItemEvent.h"
-#include "engine/runtime/Log.h"
+#include "presentation/BoosterUse.h"
 #include "presentation/UIBoosterBar3.h"
 #include "rules/shooter/BaseBubbleTurret.h"
 
@@ -58,29 +55,7 @@ void BoosterBarManager::OnGameItemChange(GameItem::Type, int) {
 }
 
 void BoosterBarManager::OnComsumeInventoryItem(const Event::OnComsumeInventoryItemEvent& e) {
-    GameItem::Type item = e.itemType;
-    if (item == GameItem::None) item = BubbleUtility::BubbleTypeToItemType(e.bubbleType);
-    if (item == GameItem::None) return;
-    Player* player = Player::Instance();
-    if (!player) return;
-    if (player->m_inventory.GetItemCount(item) < 1) {
-        // The shot was loaded while there was one; nothing is owed.
-        engine::Log::Warning("a ", GameItem::ToName(item), " was used with none left; nothing is taken");
-        return;
-    }
-    player->m_inventory.ConsumeItem(item, 1);
-    ++_usedCount;
-    if (item == GameItem::Coin || item == GameItem::Award10) return;
-    const ResourceManager* resources = ResourceManager::Instance();
-    const SaleItemInfo::Item* sale =
-        resources && resources->m_saleItemInfo
-            ? resources->m_saleItemInfo->GetItemByGameItemType(
-                  item, static_cast<SaleItemInfo::SaleAt>(SaleItemInfo::SaleAtAny))
-            : nullptr;
-    Analytics::GameAnalyticsManager* analytics = Analytics::GameAnalyticsManager::Instance();
-    if (!sale || !analytics) return;
-    analytics->UseProp(GameItem::ToName(item), 1,
-                       sale->m_count > 0 ? sale->m_coin / sale->m_count : sale->m_coin);
+    if (ConsumeUsedBooster(e)) ++_usedCount;
 }
 
 }  // namespace KelvoGame::Bubble::Play

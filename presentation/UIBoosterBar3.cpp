@@ -2,7 +2,6 @@
 
 #include "app/Player.h"
 #include "board/BubbleUtility.h"
-#include "core/CachedComponent.h"
 #include "core/GameEvent.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Ease.h"
@@ -11,8 +10,8 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/LayoutUtility.h"
 #include "engine/ui/RectTransform.h"
+#include "presentation/BoosterUse.h"
 #include "presentation/UIBooster3.h"
-#include "rules/logic/LogicManager.h"
 
 namespace KelvoGame::Bubble::Play {
 
@@ -120,8 +119,7 @@ void UIBoosterBar3::Hide() {
 }
 
 void UIBoosterBar3::OnBoosterClick(UIBooster3& booster) {
-    const LogicManager* logic = CachedComponent<LogicManager>::Instance();
-    if (logic && logic->m_shootLogic().m_blockReason != 0) return;
+    if (IsShootingBlocked()) return;
     const GameItem::Type item = booster.GetGameItemType();
     const Player* player = Player::Instance();
     if (!player || player->m_inventory.GetItemCount(item) < 1) return;

@@ -124,12 +124,13 @@ void BuildDeveloperAids() {
 
 }  // namespace
 
-void RegisterGameScenes(engine::SceneRegistry& scenes, LevelSelectStyle style) {
+void RegisterGameScenes(engine::SceneRegistry& scenes, LevelSelectStyle style, BoosterBarStyle boosterBar) {
     scenes.Register(Definition::KernelSceneName, BuildKernelScene);
     scenes.Register(SceneInfo::SceneTypeToName(SceneInfo::Type::MainMenu), BuildMainMenuScene);
     scenes.Register(SceneInfo::SceneTypeToName(SceneInfo::Type::Level),
                     [style](engine::Scene&) { BuildLevelSceneGrid(style); });
-    scenes.Register(SceneInfo::SceneTypeToName(SceneInfo::Type::GamePlay), BuildGamePlayScene);
+    scenes.Register(SceneInfo::SceneTypeToName(SceneInfo::Type::GamePlay),
+                    [boosterBar](engine::Scene& scene) { BuildGamePlayScene(scene, boosterBar); });
 }
 
 void BuildKernelScene(engine::Scene&) {

@@ -71,9 +71,11 @@ private:
     bool m_awoken = false;
     bool m_onEnableCalled = false;  // OnEnable ran and OnDisable has not yet
     bool m_started = false;
-    bool m_startQueued = false;
-    std::uint64_t m_serial = 0;                 // creation order, for the phases
-    std::size_t m_slot = 0;                     // place in the world's behaviour list
+    bool m_startQueued = false;   // waits for Start: in the start queue, or taken by the running Start phase
+    bool m_startTaken = false;    // taken by the running Start phase, which has not reached it yet
+    std::uint64_t m_serial = 0;   // creation order, for the phases
+    std::size_t m_startSlot = 0;  // place in the start queue, or in the running phase's list
+    std::size_t m_slot = 0;       // place in the world's behaviour list
     std::array<std::size_t, 3> m_phaseSlots{};  // place in the lists of FixedUpdate, Update and LateUpdate
 };
 

@@ -40,10 +40,8 @@ void BehaviourList::Remove(Behaviour& behaviour) {
     ++m_holes;
     for (Phase phase : kPhases)
         LeavePhase(behaviour, phase);
-    if (behaviour.m_startQueued) {
-        std::replace(m_startQueue.begin(), m_startQueue.end(), &behaviour, static_cast<Behaviour*>(nullptr));
-        std::replace(m_starting.begin(), m_starting.end(), &behaviour, static_cast<Behaviour*>(nullptr));
-    }
+    if (behaviour.m_startQueued)
+        (behaviour.m_startTaken ? m_starting : m_startQueue)[behaviour.m_startSlot] = nullptr;
     // Unloading a big scene between frames would otherwise leave the list mostly holes.
     if (m_holes * 2 > m_items.size()) Compact();
 }
@@ -51,6 +49,8 @@ void BehaviourList::Remove(Behaviour& behaviour) {
 void BehaviourList::QueueStart(Behaviour& behaviour) {
     if (behaviour.m_startQueued) return;
     behaviour.m_startQueued = true;
+    behaviour.m_startTaken = false;
+    behaviour.m_startSlot = m_startQueue.size();
     m_startQueue.push_back(&behaviour);
 }
 
@@ -59,11 +59,16 @@ void BehaviourList::RunStart() {
     std::erase(m_starting, nullptr);
     std::sort(m_starting.begin(), m_starting.end(),
               [](const Behaviour* a, const Behaviour* b) { return a->m_serial < b->m_serial; });
+    for (std::size_t i = 0; i < m_starting.size(); ++i) {
+        m_starting[i]->m_startTaken = true;
+        m_starting[i]->m_startSlot = i;
+    }
     ++m_running;
     for (std::size_t i = 0; i < m_starting.size(); ++i) {
         Behaviour* b = m_starting[i];
         if (!b) continue;
         b->m_startQueued = false;
+        b->m_startTaken = false;
         // One disabled since it was queued is queued again by its next OnEnable.
         if (b->m_started || !b->isActiveAndEnabled()) continue;
         b->m_started = true;

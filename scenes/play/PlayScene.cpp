@@ -20,7 +20,7 @@
 
 namespace KelvoGame::Bubble {
 
-void BuildGamePlayScene(engine::Scene&) {
+void BuildGamePlayScene(engine::Scene&, BoosterBarStyle boosterBar) {
     // Built inactive and woken at once, so that every lookup made when a part first wakes finds all
     // the others.
     engine::GameObject* root = engine::GameObject::Create("GamePlayScene");
@@ -38,7 +38,7 @@ void BuildGamePlayScene(engine::Scene&) {
     BuildPlayGadgets(root->transform());
     BuildPlayTurn(root->transform(), *scene);
     BuildPlayEffects(root->transform());
-    BuildPlayBoosterBar(root->transform());
+    BuildPlayBoosterBar(root->transform(), boosterBar);
     engine::Transform* popups = Popups::BuildPopupCanvas("ResultCanvas", root->transform())->transform();
     Popups::BuildResultPopups(popups);
     Popups::BuildPausePopups(popups);

@@ -88,6 +88,7 @@ TEST_F(GameCommand, BadOptionValueNamesItselfAndExitsWithStatus2) {
         {{"--bogus"}, "unknown option \"--bogus\""},
         {{"--log-level", "loud"}, "--log-level \"loud\" is not one of debug, info, warning, error"},
         {{"--level-select", "list"}, "--level-select \"list\" is not one of map, grid"},
+        {{"--booster-bar", "top"}, "--booster-bar \"top\" is not one of side, fixed"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.says);

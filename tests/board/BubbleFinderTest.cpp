@@ -1,5 +1,7 @@
+#include <random>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -140,6 +142,75 @@ TEST_F(HangSearch, AnswersWhetherAnythingFell) {
     StepFrames(1);
     EXPECT_TRUE(board->finder->UpdateHangBubble());
 }
+
+// Random two-colour boards with holes, eight rows from an even or an odd top row: the searches must reach
+// exactly what touching cells reach, by hex distance, across row ends and both row offsets.
+class SearchesOverRandomBoards : public BoardFixture,
+                                 public testing::WithParamInterface<std::pair<unsigned, int>> {
+protected:
+    struct Cell {
+        Vector2Int at;
+        char letter;
+    };
+
+    // Loads the board; the top row is full, so it holds as the roof, and its first cell is red.
+    void LoadRandom(unsigned seed, int topRow) {
+        std::mt19937 random(seed);
+        std::string rows;
+        for (int row = topRow; row > topRow - 8; --row) {
+            for (int column = 0; column < (GameUtil::IsLongRow(row) ? 11 : 10); ++column) {
+                const unsigned draw = random() % 5;
+                char letter = draw < 2 ? 'r' : draw < 4 ? 'b' : '.';
+                if (row == topRow) letter = column == 0 ? 'r' : letter == '.' ? 'b' : letter;
+                if (letter != '.') cells.push_back({{column, row}, letter});
+                rows += letter;
+                rows += ' ';
+            }
+            rows += '\n';
+        }
+        rows.pop_back();
+        LoadBoard(rows, topRow);
+    }
+
+    // The cells reached from `from` through touching cells whose letter `joins` accepts.
+    template <typename Joins>
+    std::vector<Vector2Int> Flood(std::vector<Vector2Int> reached, Joins joins) const {
+        auto hex = [](Vector2Int at) { return GameUtil::OffsetPointToHexPoint(at); };
+        for (std::size_t i = 0; i < reached.size(); ++i)
+            for (const Cell& cell : cells)
+                if (joins(cell.letter) && std::ranges::find(reached, cell.at) == reached.end() &&
+                    hex(cell.at).DistanceFrom(hex(reached[i])) == 1)
+                    reached.push_back(cell.at);
+        return reached;
+    }
+
+    std::vector<Cell> cells;
+};
+
+TEST_P(SearchesOverRandomBoards, ReachWhatTouchingCellsReach) {
+    const auto [seed, topRow] = GetParam();
+    LoadRandom(seed, topRow);
+    BubbleList group;
+    ASSERT_TRUE(board->finder->FindMatchBubble(*board->At(0, topRow), group));
+    EXPECT_EQ(Sorted(TestBoard::Cells(group)), Sorted(Flood({{0, topRow}}, [](char c) { return c == 'r'; })));
+
+    std::vector<Vector2Int> falls;
+    for (Vector2Int pop : Flood({{0, topRow}}, [](char c) { return c == 'r'; }))
+        if (pop.y == topRow) board->Detach(pop.x, pop.y);
+    StepFrames(1);
+    std::vector<Vector2Int> roof;
+    for (const Cell& cell : cells)
+        if (cell.at.y == topRow && board->At(cell.at.x, cell.at.y)) roof.push_back(cell.at);
+    const std::vector<Vector2Int> held = Flood(roof, [](char) { return true; });
+    for (const Cell& cell : cells)
+        if (board->At(cell.at.x, cell.at.y) && std::ranges::find(held, cell.at) == held.end())
+            falls.push_back(cell.at);
+    EXPECT_EQ(Sorted(TestBoard::Cells(board->finder->FindHangBubbles())), Sorted(falls));
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, SearchesOverRandomBoards,
+                         testing::Values(std::pair{1u, 0}, std::pair{2u, 0}, std::pair{3u, 0},
+                                         std::pair{4u, 3}, std::pair{5u, 3}, std::pair{6u, 3}));
 
 class Neighbours : public BoardFixture {
 protected:

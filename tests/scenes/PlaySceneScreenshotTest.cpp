@@ -39,6 +39,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "goals/BubbleCollector.h"
 #include "goals/BucketCollectorManager.h"
 #include "goals/CollectionEntity.h"
@@ -50,6 +51,7 @@
 #include "presentation/ColorMatchEffect.h"
 #include "presentation/ColorMatchParticle.h"
 #include "presentation/GamePlayUIManager.h"
+#include "presentation/UIBooster.h"
 #include "presentation/UIBooster3.h"
 #include "presentation/UIBoosterBar3.h"
 #include "presentation/UIBubbleQueueCount.h"
@@ -82,7 +84,7 @@ class PlaySceneScreenshot : public engine::testing::OffscreenTest {
 protected:
     void SetUp() override {
         OffscreenTest::SetUp();
-        RegisterGameScenes(world().scenes());
+        RegisterGameScenes(world().scenes(), LevelSelectStyle::WorldMap, m_boosterBar);
         world().scenes().LoadSceneAsync("KernelScene");
         ASSERT_TRUE(StepUntil(
             [] {
@@ -140,6 +142,13 @@ protected:
 
     engine::Camera* camera = nullptr;
     GameLevel* level = nullptr;
+    BoosterBarStyle m_boosterBar = BoosterBarStyle::Side;  // a fixture of the other style sets it first
+};
+
+// The same level with the fixed booster bar.
+class FixedBarScreenshot : public PlaySceneScreenshot {
+protected:
+    FixedBarScreenshot() { m_boosterBar = BoosterBarStyle::Fixed; }
 };
 
 // The day picture: sky at the top, grass at the bottom, over the whole view.
@@ -336,6 +345,40 @@ TEST_F(PlaySceneScreenshot, ADragDrawsTheAimLineAndTheBoosterBarShowsTheOwnedBoo
     EXPECT_GE(drawn, static_cast<int>(dots.size()) * 3 / 4)
         << drawn << " of " << dots.size() << " dots drawn";
     hand.Cancel(events);
+    EXPECT_EQ(logs().ErrorCount(), 0) << ::testing::PrintToString(logs().Lines());
+}
+
+// Every booster kind stands on the left edge from the start: the ones not yet handed out with the grey
+// blue-grey face of the lock, the others with the gold one, their picture and their count or "+".
+TEST_F(FixedBarScreenshot, TheFixedBarShowsEveryBoosterLockedOrWithItsCount) {
+    Player* player = Player::Instance();
+    player->UnlockItem(GameItem::FireBubble);
+    player->UnlockItem(GameItem::BombBubble);
+    player->m_inventory.SetItem(GameItem::BombBubble, 0);
+    StepFrames(12);  // the buttons' tint fades from the disabled look
+    const std::shared_ptr<engine::Texture> shot = Frame();
+    const auto boosters = engine::Object::FindObjectsOfType<Play::UIBooster>();
+    ASSERT_EQ(boosters.size(), 6u);
+    for (const Play::UIBooster* booster : boosters) {
+        const GameItem::Type item = booster->m_type();
+        SCOPED_TRACE(GameItem::ToName(item));
+        std::array<engine::Vector3, 4> corners;
+        static_cast<const engine::RectTransform*>(booster->transform())->GetWorldCorners(corners);
+        EXPECT_LT(corners[2].x, 120.0f) << "on the left edge";
+        // On the face's rim, left of the middle.
+        const engine::Color32 rim = shot->GetPixel(static_cast<int>(corners[0].x + 8.0f),
+                                                   static_cast<int>((corners[0].y + corners[2].y) / 2.0f));
+        const bool unlocked = item == GameItem::FireBubble || item == GameItem::BombBubble;
+        if (unlocked) {
+            EXPECT_GT(rim.r, rim.b + 60) << "gold: " << int{rim.r} << "," << int{rim.g} << "," << int{rim.b};
+        } else {
+            EXPECT_GE(rim.b, rim.r) << "blue-grey: " << int{rim.r} << "," << int{rim.g} << "," << int{rim.b};
+        }
+        EXPECT_EQ(booster->_countImageBg->gameObject()->activeInHierarchy(), unlocked);
+        if (unlocked) {
+            EXPECT_EQ(booster->_countText->text(), item == GameItem::FireBubble ? "2" : "+");
+        }
+    }
     EXPECT_EQ(logs().ErrorCount(), 0) << ::testing::PrintToString(logs().Lines());
 }
 

@@ -49,11 +49,14 @@ public:
 
 protected:
     void SetUp() override {
-        RegisterGameScenes(world().scenes());
+        RegisterGameScenes(world().scenes(), LevelSelectStyle::WorldMap, m_boosterBar);
         world().scenes().LoadSceneAsync("KernelScene");
         ASSERT_TRUE(StepUntil(
             [] { return Shell() && Shell()->CurrentScene() && !Shell()->IsInSceneTransition(); }, 240));
     }
+
+    // The play scene's booster bar; a fixture of the other style sets it before SetUp.
+    BoosterBarStyle m_boosterBar = BoosterBarStyle::Side;
 
     static SceneManager* Shell() { return CachedComponent<SceneManager>::Instance(); }
     static GameLevel* Level() { return GamePlayScene::m_gameLevel(); }

@@ -173,6 +173,22 @@ INSTANTIATE_TEST_SUITE_P(
                           s.Frame();
                       },
                       {"a.OnDisable", "a.OnDestroy", "--returned", "b.Start", "b.Update", "b.LateUpdate"}},
+        LifecycleCase{
+            "destroyed while waiting for Start, before or inside the Start phase: the rest start in order",
+            [](Script& s) {
+                HookRecorder* a = s.Add(GameObject::Create("A"), "a");
+                s.Add(GameObject::Create("B"), "b");
+                HookRecorder* c = s.Add(GameObject::Create("C"), "c");
+                s.Add(GameObject::Create("D"), "d");
+                a->actions["Start"] = [c] { Object::DestroyImmediate(c->gameObject()); };
+            },
+            [](Script& s) {
+                Object::DestroyImmediate(GameObject::Find("B"));
+                s.log.push_back("--returned");
+                s.Frame();
+            },
+            {"b.OnDisable", "b.OnDestroy", "--returned", "a.Start", "c.OnDisable", "c.OnDestroy", "d.Start",
+             "a.Update", "d.Update", "a.LateUpdate", "d.LateUpdate"}},
         LifecycleCase{"an object that never woke is destroyed without hooks",
                       [](Script& s) {
                           GameObject* go = GameObject::Create("A");

@@ -14,7 +14,15 @@ using KelvoGame::Bubble::PlaySceneRig;
 constexpr int kLargestShippedLevel = 39;  // the most bubbles of the shipped levels
 constexpr int kRows = 500;                // the row store's whole ring: 5,250 bubbles
 constexpr int kWarmUpFrames = 120;
-constexpr int kFallFrames = 45;  // of one island's fall timed, before it is caught and hung again
+// Of one island's fall timed: half a second of free fall, before its first bubbles meet what stands
+// below the board and the pile-up that follows, which is no frame of the fall any more.
+constexpr int kFallFrames = 30;
+
+// One frame, never inlined, so that a profiler can take just the timed frames
+// (valgrind --tool=callgrind "--toggle-collect=(anonymous namespace)::TimedFrame(...)").
+[[gnu::noinline]] void TimedFrame(engine::testing::HeadlessWorld& host) {
+    host.StepFrames(1);
+}
 
 enum class Board { Largest, Rows500 };
 
@@ -41,7 +49,7 @@ void PlaySceneFrame(benchmark::State& state, Board board, bool withShot) {
     host.StepFrames(kWarmUpFrames);
     const long before = engine::testing::AllocationCount();
     for (auto _ : state)
-        host.StepFrames(1);
+        TimedFrame(host);
     if (withShot && !PlaySceneRig::ShotInFlight()) state.SkipWithError("the shot landed");
     Report(state, before, state.iterations());
 }
@@ -82,7 +90,7 @@ void BM_PlaySceneDrop300(benchmark::State& state) {
         const int hanging = PlaySceneRig::OnBoard();
         const long before = engine::testing::AllocationCount();
         state.ResumeTiming();
-        host.StepFrames(1);
+        TimedFrame(host);
         state.PauseTiming();
         allocations += engine::testing::AllocationCount() - before;
         if (hanging - PlaySceneRig::OnBoard() != PlaySceneRig::kIsland) {
@@ -106,10 +114,14 @@ void BM_PlaySceneFall300(benchmark::State& state) {
     PlaySceneRig rig(host);
     if (!OpenIsland(state, rig)) return;
     long allocations = 0;
-    int frame = kFallFrames;
+    int frame = kFallFrames;  // no island cut loose yet counts as one whose timed frames are over
     for (auto _ : state) {
         if (frame == kFallFrames) {
             state.PauseTiming();
+            if (!rig.IslandInTheAir()) {
+                state.SkipWithError("the island was caught within the timed frames");
+                break;
+            }
             if (!rig.FallEnds() || !rig.HangIsland()) {
                 state.SkipWithError("the island did not settle");
                 break;
@@ -120,7 +132,7 @@ void BM_PlaySceneFall300(benchmark::State& state) {
             state.ResumeTiming();
         }
         const long before = engine::testing::AllocationCount();
-        host.StepFrames(1);
+        TimedFrame(host);
         allocations += engine::testing::AllocationCount() - before;
         ++frame;
     }

@@ -11,14 +11,17 @@
 #include "board/BubbleGraphic.h"
 #include "board/BubbleManager.h"
 #include "board/GameContext.h"
+#include "board/GameEnv.h"
 #include "board/GameFactory.h"
 #include "board/GameLevel.h"
 #include "board/GamePlayScene.h"
 #include "board/LevelItemFullDefinition.h"
+#include "board/LevelScroll.h"
 #include "core/CachedComponent.h"
 #include "core/GameUtil.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/testing/HeadlessWorld.h"
+#include "engine/tween/Tweens.h"
 #include "rules/BubbleShooterManager.h"
 #include "scenes/GameScenes.h"
 #include "scenes/autoplay/TurretHand.h"
@@ -42,6 +45,10 @@ public:
 
     static SceneManager* Shell() { return CachedComponent<SceneManager>::Instance(); }
     static GameLevel* Level() { return GamePlayScene::m_gameLevel(); }
+    static LevelScroll* Scroll() {
+        GamePlayScene* scene = GamePlayScene::Instance();
+        return scene ? scene->m_levelScroll() : nullptr;
+    }
 
     static std::shared_ptr<LevelItemFullDefinition> Shipped(int levelName) {
         return LevelManager::Instance()->LoadLevel(levelName);
@@ -63,7 +70,8 @@ public:
         return definition;
     }
 
-    // Opens the level and runs frames until its intro is over and the turret would take a shot.
+    // Opens the level and runs frames until its intro is over and the turret would take a shot. The
+    // welcome scroll is jumped to its end as soon as it starts: over 500 rows it would take minutes.
     bool Open(std::shared_ptr<LevelItemFullDefinition> definition) {
         if (!m_ready) return false;
         MarkEveryTutorialSeen();
@@ -71,6 +79,10 @@ public:
         settings->m_levelName = definition->m_levelName;
         settings->m_levelDefinition = std::move(definition);
         Shell()->LoadScene(SceneInfo::Type::GamePlay, settings);
+        if (!m_host.StepUntil([] { return Scroll() && Scroll()->m_state() != LevelScroll::State::None; },
+                              600))
+            return false;
+        engine::DOKill(GamePlayScene::m_gameEnv()->m_translateObjectTr(), true);
         return m_host.StepUntil([] { return AutoPlay::TurretHand::CanShoot(); }, 1200);
     }
 
@@ -97,7 +109,10 @@ public:
             record.pos = {record.pos.x, kIslandRoof};
         return definition;
     }
-    // Hangs the island under the roof again and runs frames until the board is still.
+    // Hangs the island under the roof again and runs frames until the board is still. The island is
+    // taller than the view: the board moves at once to where its catch-up scroll would take it, lowest
+    // row above the turret and roof out of view, since a shown bubble below the play area would pop on
+    // the bottom trigger.
     bool HangIsland() {
         BubbleManager* manager = CachedComponent<BubbleManager>::Instance();
         BubbleFinder* finder = CachedComponent<BubbleFinder>::Instance();
@@ -114,6 +129,7 @@ public:
                 manager->SpawnVisibleBubbleAtGrid(
                     GameUtil::OffsetPointToHexPoint(column, row), BubbleType::RegularBubble,
                     static_cast<BubbleColor::Color>(1 + (row + column) % 5), BubbleAttrFlagType::None);
+        if (LevelScroll* scroll = Scroll()) scroll->TranslateY(scroll->GetCurBottomDelta());
         return m_neck && m_host.StepUntil([] { return Settled(); }, 600);
     }
     // Takes the neck away: the next frame's board search cuts the island loose.
@@ -124,6 +140,8 @@ public:
         return AutoPlay::TurretHand::CanShoot() && context.m_dirtyFlag == 0 &&
                context.m_blockHangDelayTime == 0.0f;
     }
+    // Every bubble of the island still falls: none caught yet. True before the first island.
+    bool IslandInTheAir() const { return m_restingBodies < 0 || Bodies() == m_restingBodies + kIsland; }
     // Runs frames until the island that fell has been caught, every falling body gone.
     bool FallEnds() {
         return m_host.StepUntil(

@@ -137,15 +137,17 @@ bool BubbleFinder::MarkConnectToWallBubble(BubbleEntity& startBubble, LevelData&
     Mark(*start);
     m_hangStack.push_back({start, nullptr});
     bool foundNeighbor = false;
-    while (!m_hangStack.empty()) {
-        const auto [cell, hint] = m_hangStack.back();
-        m_hangStack.pop_back();
-        RowNeighbours::ForEach(rows, *cell, hint, [&](GridSpaceDef& next, RowNeighbours::Row& row) {
+    // Breadth first: what is marked does not depend on the order, and a wave front moving row by row
+    // reads the records of a few rows at a time.
+    for (std::size_t next = 0; next < m_hangStack.size(); ++next) {
+        const auto [cell, hint] = m_hangStack[next];
+        RowNeighbours::ForEach(rows, *cell, hint, [&](GridSpaceDef& around, RowNeighbours::Row& row) {
             foundNeighbor = true;
             // Rows above the clamp are marked, so they never fall, but not entered.
-            if (Mark(next) && row.Y() <= clampHeight) m_hangStack.push_back({&next, &row});
+            if (Mark(around) && row.Y() <= clampHeight) m_hangStack.push_back({&around, &row});
         });
     }
+    m_hangStack.clear();
     return foundNeighbor;
 }
 

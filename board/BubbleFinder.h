@@ -100,7 +100,7 @@ private:
         T* at;
         GridList<GridSpaceDef*>::Row* row;
     };
-    List<Step<GridSpaceDef>> m_hangStack;
+    List<Step<GridSpaceDef>> m_hangStack;  // a queue: the hang search floods breadth first
     List<Step<BubbleEntity>> m_matchStack;
     BubbleList m_tmpStack_bubble;      // the lava walk's
     BubbleList _tmpStack_MagicBubble;  // what the hang search found to fall

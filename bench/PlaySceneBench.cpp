@@ -13,7 +13,7 @@ using KelvoGame::Bubble::PlaySceneRig;
 
 constexpr int kLargestShippedLevel = 39;  // the most bubbles of the shipped levels
 constexpr int kRows = 500;                // the row store's whole ring: 5,250 bubbles
-constexpr int kWarmUpFrames = 120;
+constexpr int kWarmUpFrames = 1200;       // 20 s: every idle animation of the board has played twice
 // Of one island's fall timed: half a second of free fall, before its first bubbles meet what stands
 // below the board and the pile-up that follows, which is no frame of the fall any more.
 constexpr int kFallFrames = 30;

@@ -92,6 +92,7 @@ void Collider2D::SetOffset(Vector2 offset) {
 
 void Collider2D::SetIsTrigger(bool isTrigger) {
     m_isTrigger = isTrigger;
+    if (m_system) m_system->ListTrigger(*this, isTrigger);
     for (b2Fixture* fixture : m_fixtures)
         fixture->SetSensor(isTrigger);
 }

@@ -95,8 +95,11 @@ private:
     std::uint32_t m_serial;             // creation order: orders notices and equal hits
     int m_layer = 0;                    // the layer the contact filter sees
     int m_pairCount = 0;                // touching pairs the contact tracker holds for it
-    std::size_t m_slot = 0;             // place in the physics system's list
-    bool m_syncQueued = false;          // in the physics system's next sync
+    static constexpr std::size_t kUnlisted = static_cast<std::size_t>(-1);
+
+    std::size_t m_slot = 0;                 // place in the physics system's list
+    std::size_t m_triggerSlot = kUnlisted;  // place in its list of triggers, while a trigger in play
+    bool m_syncQueued = false;              // in the physics system's next sync
     bool m_warnedDegenerate = false;
 };
 

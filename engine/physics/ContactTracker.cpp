@@ -26,7 +26,7 @@ void ContactTracker::BeginContact(b2Contact* contact) {
     if (!pair.trigger && !pair.entered) pair.relativeVelocity = RelativeVelocity(pair, *contact);
 }
 
-void ContactTracker::Collect(b2World& world, std::span<Collider2D* const> colliders,
+void ContactTracker::Collect(b2World& world, std::span<Collider2D* const> triggers,
                              const LayerCollisionMatrix& layers) {
     for (b2Contact* contact = world.GetContactList(); contact; contact = contact->GetNext()) {
         if (!contact->IsTouching()) continue;
@@ -34,56 +34,59 @@ void ContactTracker::Collect(b2World& world, std::span<Collider2D* const> collid
                            IsTrigger(*contact));
         if (!pair.trigger) Gather(pair, *contact);
     }
-    for (Collider2D* collider : colliders)
-        if (collider->isTrigger()) CollectStillOverlaps(world, *collider, layers);
+    for (Collider2D* trigger : triggers)
+        CollectStillOverlaps(world, *trigger, layers);
 }
 
 void ContactTracker::Deliver() {
     m_notices.clear();
-    for (const auto& [key, pair] : m_pairs) {
+    m_pairs.ForEach([this](const Pair& pair) {
         // Every pair is seen in the step that makes it, so one not seen now was entered before.
         if (pair.seenStep != m_step) {
-            m_notices.push_back({key, Kind::Exit});
+            m_notices.push_back({pair.key, Kind::Exit});
         } else if (!pair.entered) {
-            m_notices.push_back({key, Kind::Enter});
+            m_notices.push_back({pair.key, Kind::Enter});
         } else if (!pair.trigger) {
-            m_notices.push_back({key, Kind::Stay});
+            m_notices.push_back({pair.key, Kind::Stay});
         }
-    }
+    });
     std::sort(m_notices.begin(), m_notices.end(),
               [](const Notice& x, const Notice& y) { return x.key < y.key; });
     for (const Notice& notice : m_notices) {
         // A handler before this one may have ended the pair.
-        auto it = m_pairs.find(notice.key);
-        if (it == m_pairs.end()) continue;
+        Pair* found = m_pairs.Find(notice.key);
+        if (!found) continue;
         if (notice.kind == Kind::Exit) {
-            Pair pair = std::move(it->second);
+            Pair pair = std::move(*found);
             Release(pair);
-            m_pairs.erase(it);
+            m_pairs.Erase(notice.key);
             Send(pair, Kind::Exit);
             continue;
         }
-        it->second.entered = true;
-        Pair pair = it->second;  // a handler may end it while it is being told
+        found->entered = true;
+        Pair pair = *found;  // a handler may end it while it is being told
         Send(pair, notice.kind);
     }
 }
 
 void ContactTracker::Forget(Collider2D& collider) {
     if (collider.m_pairCount == 0) return;
-    std::vector<Pair> ended;
-    for (auto it = m_pairs.begin(); it != m_pairs.end();) {
-        if (it->second.a.get() != &collider && it->second.b.get() != &collider) {
-            ++it;
-            continue;
-        }
-        Release(it->second);
-        if (it->second.entered) ended.push_back(std::move(it->second));
-        it = m_pairs.erase(it);
-    }
-    std::sort(ended.begin(), ended.end(), [](const Pair& x, const Pair& y) { return x.key < y.key; });
-    for (const Pair& pair : ended)
+    // A handler told of these may make another collider leave, whose pairs stack above these.
+    const std::size_t first = m_ended.size();
+    m_pairs.ForEach([&](Pair& pair) {
+        if (pair.a.get() != &collider && pair.b.get() != &collider) return;
+        Release(pair);
+        const std::uint64_t key = pair.key;
+        if (pair.entered) m_ended.push_back(std::move(pair));
+        m_pairs.Erase(key);
+    });
+    std::sort(m_ended.begin() + static_cast<std::ptrdiff_t>(first), m_ended.end(),
+              [](const Pair& x, const Pair& y) { return x.key < y.key; });
+    for (std::size_t i = first; i < m_ended.size(); ++i) {
+        const Pair pair = m_ended[i];  // a copy: the stack may grow meanwhile
         Send(pair, Kind::Exit);
+    }
+    m_ended.resize(first);
 }
 
 ContactTracker::Pair& ContactTracker::Touch(Collider2D& x, Collider2D& y, bool trigger) {
@@ -91,10 +94,9 @@ ContactTracker::Pair& ContactTracker::Touch(Collider2D& x, Collider2D& y, bool t
     Collider2D& b = &a == &x ? y : x;
     std::uint64_t key =
         std::uint64_t(a.serial()) << 33 | std::uint64_t(b.serial()) << 1 | std::uint64_t(trigger);
-    auto [it, inserted] = m_pairs.try_emplace(key);
-    Pair& pair = it->second;
-    if (inserted) {
-        pair.key = key;
+    bool made = false;
+    Pair& pair = m_pairs.FindOrMake(key, made);
+    if (made) {
         pair.a = &a;
         pair.b = &b;
         pair.trigger = trigger;

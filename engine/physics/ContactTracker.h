@@ -4,11 +4,11 @@
 #include <array>
 #include <cstdint>
 #include <span>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/math/Vector2.h"
 #include "engine/physics/Collision2D.h"
+#include "engine/physics/KeyedSlots.h"
 #include "engine/scene/Ref.h"
 
 class b2Contact;
@@ -36,8 +36,8 @@ public:
     void BeginStep() { ++m_step; }
     // Inside the step: a pair that starts touching keeps the velocity it met with.
     void BeginContact(b2Contact* contact) override;
-    // After the step: the pairs touching now.
-    void Collect(b2World& world, std::span<Collider2D* const> colliders, const LayerCollisionMatrix& layers);
+    // After the step: the pairs touching now; `triggers` are the trigger colliders in play.
+    void Collect(b2World& world, std::span<Collider2D* const> triggers, const LayerCollisionMatrix& layers);
     void Deliver();
     // A collider leaving the simulation: its pairs end at once, with exit notices to those still there.
     void Forget(Collider2D& collider);
@@ -84,8 +84,9 @@ private:
     static bool Receives(const GameObject& object);
     static Collision2D Describe(Collider2D& own, Collider2D& other, const Pair& pair, Kind kind, bool ownIsB);
 
-    std::unordered_map<std::uint64_t, Pair> m_pairs;
+    KeyedSlots<Pair> m_pairs;
     std::vector<Notice> m_notices;
+    std::vector<Pair> m_ended;  // a stack of the pairs a Forget is telling of, kept for its capacity
     std::vector<Ref<Behaviour>> m_recipients;  // a stack of the notices being told, kept for its capacity
     std::uint32_t m_step = 0;
 };

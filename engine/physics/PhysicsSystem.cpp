@@ -109,18 +109,35 @@ void PhysicsSystem::OnPhysicsStep() {
         rigidbody->EndMove();
         rigidbody->WriteBack();
     }
-    m_contacts.Collect(m_world, m_colliders, m_layers);
+    m_contacts.Collect(m_world, m_triggers, m_layers);
     m_contacts.Deliver();
 }
 
 void PhysicsSystem::Add(Collider2D& collider) {
     collider.m_slot = m_colliders.size();
     m_colliders.push_back(&collider);
+    ListTrigger(collider, collider.isTrigger());
 }
 
 void PhysicsSystem::Remove(Collider2D& collider) {
     Unlist(m_colliders, collider);
+    ListTrigger(collider, false);
     m_contacts.Forget(collider);
+}
+
+void PhysicsSystem::ListTrigger(Collider2D& collider, bool isTrigger) {
+    const bool listed = collider.m_triggerSlot != Collider2D::kUnlisted;
+    if (isTrigger == listed) return;
+    if (isTrigger) {
+        collider.m_triggerSlot = m_triggers.size();
+        m_triggers.push_back(&collider);
+        return;
+    }
+    Collider2D* last = m_triggers.back();
+    m_triggers[collider.m_triggerSlot] = last;
+    last->m_triggerSlot = collider.m_triggerSlot;
+    m_triggers.pop_back();
+    collider.m_triggerSlot = Collider2D::kUnlisted;
 }
 
 void PhysicsSystem::Add(Rigidbody2D& rigidbody) {

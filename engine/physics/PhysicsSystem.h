@@ -58,6 +58,8 @@ private:
     void Add(Collider2D& collider);
     // May send exit notices, so it comes last in a collider's leaving.
     void Remove(Collider2D& collider);
+    // Keeps the list of triggers in play up to date with the collider's kind.
+    void ListTrigger(Collider2D& collider, bool isTrigger);
     void Add(Rigidbody2D& rigidbody);
     void Remove(Rigidbody2D& rigidbody);
     // The bodies and colliders on a changed transform wait for the sync.
@@ -75,6 +77,7 @@ private:
     PhysicsQueries m_queries{m_world};
     std::vector<Rigidbody2D*> m_rigidbodies;
     std::vector<Collider2D*> m_colliders;
+    std::vector<Collider2D*> m_triggers;  // those of m_colliders that are triggers, in no order
     // Scratch of a sync: what the changed transforms carry, and the bodies reshaped.
     std::vector<Rigidbody2D*> m_changedBodies;
     std::vector<Collider2D*> m_changedColliders;

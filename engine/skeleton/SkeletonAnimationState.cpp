@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 #include <utility>
 
 #include "engine/runtime/Log.h"
@@ -74,6 +75,14 @@ void SkeletonAnimationState::ClearTracks() {
 }
 
 void SkeletonAnimationState::Update(float deltaTime) {
+    for (std::unique_ptr<TrackEntry>& ended : m_ended) {
+        // With the queue that hung from it.
+        for (std::unique_ptr<TrackEntry> entry = std::move(ended); entry;) {
+            std::unique_ptr<TrackEntry> next = std::move(entry->m_next);
+            m_spare.push_back(std::move(entry));
+            entry = std::move(next);
+        }
+    }
     m_ended.clear();
     m_retiredData.reset();
     for (int i = 0; i < static_cast<int>(m_tracks.size()); ++i)
@@ -130,7 +139,7 @@ SkeletonData::BoneKey SkeletonAnimationState::SampleKeys(const std::vector<Skele
 }
 
 std::unique_ptr<TrackEntry> SkeletonAnimationState::MakeEntry(int trackIndex, std::string_view animationName,
-                                                              bool loop, float delay) const {
+                                                              bool loop, float delay) {
     const SkeletonData::Animation* found = m_data ? m_data->FindAnimation(animationName) : nullptr;
     if (!found) {
         Log::Error(
@@ -138,7 +147,14 @@ std::unique_ptr<TrackEntry> SkeletonAnimationState::MakeEntry(int trackIndex, st
             m_data ? "the skeleton \"" + m_data->name() + "\" has no animation \"" : "no skeleton to play \"",
             animationName, "\"");
     }
-    return std::unique_ptr<TrackEntry>(new TrackEntry(found, animationName, trackIndex, loop, delay));
+    if (m_spare.empty())
+        return std::unique_ptr<TrackEntry>(new TrackEntry(found, animationName, trackIndex, loop, delay));
+    std::unique_ptr<TrackEntry> entry = std::move(m_spare.back());
+    m_spare.pop_back();
+    // Made anew in place: nothing of its last use (listeners, times, queue) is left.
+    entry->~TrackEntry();
+    new (entry.get()) TrackEntry(found, animationName, trackIndex, loop, delay);
+    return entry;
 }
 
 bool SkeletonAnimationState::ReserveTrack(int trackIndex) {

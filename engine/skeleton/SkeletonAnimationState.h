@@ -50,8 +50,9 @@ public:
     void PoseBones(std::span<SkeletonData::BonePlacement> bones) const;
 
 private:
+    // A new entry, in the memory of a spare one when there is one.
     std::unique_ptr<TrackEntry> MakeEntry(int trackIndex, std::string_view animationName, bool loop,
-                                          float delay) const;
+                                          float delay);
     bool ReserveTrack(int trackIndex);
     void UpdateTrack(int trackIndex, float deltaTime);
     static SkeletonData::BoneKey SampleKeys(const std::vector<SkeletonData::BoneKey>& keys, float time);
@@ -70,7 +71,10 @@ private:
     std::shared_ptr<const SkeletonData> m_data;
     std::shared_ptr<const SkeletonData> m_retiredData;  // what the ended entries of this frame point into
     std::vector<std::unique_ptr<TrackEntry>> m_tracks;  // the current entry per track; queues hang from it
-    std::vector<std::unique_ptr<TrackEntry>> m_ended;   // freed at the start of the next update
+    std::vector<std::unique_ptr<TrackEntry>> m_ended;   // spare from the start of the next update
+    // Entries done with, kept for the next ones, so that an idle animation played again and again
+    // takes nothing from the heap.
+    std::vector<std::unique_ptr<TrackEntry>> m_spare;
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "board/BubbleGraphic.h"
 #include "board/BubbleLayer.h"
 #include "board/BubbleManager.h"
+#include "board/BubbleMatchKey.h"
 #include "board/BubbleTracker.h"
 #include "board/BubbleUtility.h"
 #include "board/GameEnv.h"
@@ -67,9 +68,11 @@ void BubbleController::OnEnable() {
 
 BubbleEntity& BubbleController::CreateBubbleEntity(BubbleEntity& record, BubbleColor::Color color,
                                                    BubbleAttrFlagType flags) {
+    GridSpaceDef* was = record.m_gridSpace;
     record.InitWith(this);
     record.m_bubbleColor = color;
     record.SetAttrFlag(static_cast<std::uint32_t>(flags));
+    BubbleMatchKey::Refresh(was);
     return record;
 }
 
@@ -78,6 +81,7 @@ BubbleEntity& BubbleController::CreateBubbleEntity(BubbleEntity& record, BubbleC
 void BubbleController::OnAttachedToBoard(BubbleEntity& bubble, GridSpaceContainer& cell) {
     bubble.m_isAttachedToGrid = true;
     bubble.m_gridSpace = cell.m_gridSpace;
+    BubbleMatchKey::Refresh(bubble);
     BubbleTracker* tracker = m_bubbleTracker.get();
     if (!tracker) return;
     if (bubble.HasAttr(Attr::Ice)) tracker->AddIceBubble(bubble);
@@ -87,8 +91,10 @@ void BubbleController::OnAttachedToBoard(BubbleEntity& bubble, GridSpaceContaine
 void BubbleController::OnDetachFromBoard(BubbleEntity& bubble) {
     bubble.m_isAttachedToGrid = false;
     if (m_recordVisibleBubble && IsGroupHead(bubble) && bubble.m_bubbleGraphic) RemoveVisible(bubble, false);
-    if (bubble.m_gridSpace) bubble.m_gridSpace->m_gridSpaceUI = nullptr;
+    GridSpaceDef* record = bubble.m_gridSpace;
+    if (record) record->m_gridSpaceUI = nullptr;
     bubble.m_gridSpace = nullptr;
+    BubbleMatchKey::Refresh(record);
     if (BubbleGraphic* graphic = bubble.m_bubbleGraphic.get()) graphic->EnableCollider(false);
     if (BubbleTracker* tracker = m_bubbleTracker.get()) {
         tracker->RemoveIceBubble(bubble);
@@ -121,6 +127,7 @@ void BubbleController::CreateBubbleGraphic(BubbleEntity& bubble) {
         root->SetLocalScale({scale, scale, scale});
     }
     bubble.m_bubbleGraphic = graphic;
+    BubbleMatchKey::Refresh(bubble);
     graphic->AttachEntity(&bubble);
     PaintBubble(bubble);
     UpdateBubbleGraphicFromAttr(bubble);
@@ -129,6 +136,7 @@ void BubbleController::CreateBubbleGraphic(BubbleEntity& bubble) {
 void BubbleController::RemoveBubbleGraphic(BubbleEntity& bubble) {
     BubbleGraphic* graphic = bubble.m_bubbleGraphic.get();
     bubble.m_bubbleGraphic = nullptr;
+    BubbleMatchKey::Refresh(bubble);
     if (!graphic) return;
     graphic->DetachEntity();
     graphic->DestroyBubble();
@@ -151,6 +159,7 @@ void BubbleController::ChangeColor(BubbleEntity& bubble, BubbleColor::Color colo
     // one ran out.
     if (tracked) tracker->RemoveBubbleFromStockmap(bubble);
     bubble.m_bubbleColor = color;
+    BubbleMatchKey::Refresh(bubble);
     if (tracked) tracker->AddBubbleToStockmap(bubble);
     m_onBubbleColorChangedEvent(&bubble, color, withAnimation);
     if (BubbleGraphic* graphic = bubble.m_bubbleGraphic.get()) graphic->OnChangeColor(color, withAnimation);
@@ -274,6 +283,7 @@ void BubbleController::ShowOverlay(BubbleGraphic& graphic, BubbleAttrFlagType lo
 void BubbleController::AddAttr(BubbleEntity& bubble, BubbleAttrFlagType bit) {
     if (bubble.HasAttr(bit)) return;
     bubble.AddAttrFlag(bit);
+    BubbleMatchKey::Refresh(bubble);
     BubbleTracker* tracker = m_bubbleTracker.get();
     if (!tracker || !bubble.m_isAttachedToGrid) return;
     if (bit == Attr::AttachedAnimal) tracker->AddAnimalBubble(bubble);
@@ -283,6 +293,7 @@ void BubbleController::AddAttr(BubbleEntity& bubble, BubbleAttrFlagType bit) {
 void BubbleController::RemoveAttr(BubbleEntity& bubble, BubbleAttrFlagType bit) {
     if (!bubble.HasAttr(bit)) return;
     bubble.RemoveAttrFlag(bit);
+    BubbleMatchKey::Refresh(bubble);
     BubbleTracker* tracker = m_bubbleTracker.get();
     if (!tracker) return;
     if (bit == Attr::AttachedAnimal) tracker->RemoveAnimalBubble(bubble);

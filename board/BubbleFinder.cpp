@@ -79,11 +79,14 @@ bool BubbleFinder::IsMarked(const GridSpaceDef& cell) const {
     return cell.m_lastSearchId == _markSearchId;
 }
 
-bool BubbleFinder::RegularBubbleMatch(const BubbleEntity& fromBubble, const BubbleEntity& toBubble) const {
-    const BubbleType::Type type = toBubble.m_bubbleType();
+bool BubbleFinder::MatchesByColor(const BubbleEntity& bubble) {
+    const BubbleType::Type type = bubble.m_bubbleType();
     return (type == BubbleType::RegularBubble || type == BubbleType::ChameleonBubble) &&
-           toBubble.m_bubbleColor == fromBubble.m_bubbleColor &&
-           (toBubble.m_attr & REGULAR_BUBBLE_MATCH_ATTR_MASK) == 0;
+           (bubble.m_attr & REGULAR_BUBBLE_MATCH_ATTR_MASK) == 0;
+}
+
+bool BubbleFinder::RegularBubbleMatch(const BubbleEntity& fromBubble, const BubbleEntity& toBubble) const {
+    return MatchesByColor(toBubble) && toBubble.m_bubbleColor == fromBubble.m_bubbleColor;
 }
 
 bool BubbleFinder::FindMatchBubble(BubbleEntity& fromBubble, BubbleList& matchList) {
@@ -107,6 +110,8 @@ bool BubbleFinder::FindMatchBubble(BubbleEntity& fromBubble, BubbleList& matchLi
     m_matchStack.push_back({&fromBubble, nullptr});
     matchList.push_back(&fromBubble);
     fromBubble.m_matchDepth = 0;
+    // Every member has the start's colour, so each one is matched against that colour alone.
+    const BubbleColor::Color color = fromBubble.m_bubbleColor;
     while (!m_matchStack.empty()) {
         const auto [from, hint] = m_matchStack.back();
         m_matchStack.pop_back();
@@ -115,16 +120,12 @@ bool BubbleFinder::FindMatchBubble(BubbleEntity& fromBubble, BubbleList& matchLi
                 // A record read before in this search led to a marked cell or to none, as it would again.
                 if (cell.m_readSearchId == _markSearchId) return;
                 cell.m_readSearchId = _markSearchId;
-                BubbleEntity* found = BubbleGridSpaceExtension::GetBubbleEntity(&cell);
-                if (!found || !found->m_gridSpace || !Mark(*found->m_gridSpace)) return;
-                BubbleEntity* candidate = HeadBubble(*found);
-                if (!candidate || BubbleType::IsGroup(candidate->m_bubbleType()) ||
-                    candidate->m_gridSpace->m_groupBodyCount() > 0 || !candidate->IsAttachedAndVisible() ||
-                    !RegularBubbleMatch(*from, *candidate))
-                    return;
-                m_matchStack.push_back({candidate, &row});
-                matchList.push_back(candidate);
-                candidate->m_matchDepth = from->m_matchDepth + 1;
+                // The record's key says what its bubble would: the search reads no object behind it.
+                const MatchKey& key = cell.m_matchKey;
+                if (!key.target || !Mark(*key.target) || !key.member || key.color != color) return;
+                m_matchStack.push_back({key.member, &row});
+                matchList.push_back(key.member);
+                key.member->m_matchDepth = from->m_matchDepth + 1;
             });
     }
     return true;

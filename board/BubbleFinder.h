@@ -47,6 +47,8 @@ public:
 
     BubbleFinder();
 
+    // A regular bubble or a chameleon without Ice or Tint: one that goes with the bubbles of its colour.
+    static bool MatchesByColor(const BubbleEntity& bubble);
     // toBubble is a regular bubble or a chameleon of fromBubble's colour without Ice or Tint.
     bool RegularBubbleMatch(const BubbleEntity& fromBubble, const BubbleEntity& toBubble) const;
     // Appends fromBubble and its colour group, depth first, each with its discovery depth; the caller

@@ -7,6 +7,7 @@
 #include "board/BubbleEntityExtension.h"
 #include "board/BubbleGraphic.h"
 #include "board/BubbleLayer.h"
+#include "board/BubbleMatchKey.h"
 #include "board/GameLevel.h"
 #include "board/GridSpaceDef.h"
 #include "engine/runtime/Log.h"
@@ -98,7 +99,9 @@ void GridSpaceContainer::SetVisible(bool visible, bool removeUI) {
         }
     }
     _isVisible = visible;
+    BubbleMatchKey::Refresh(m_gridSpace);
     if (bubble) {
+        BubbleMatchKey::Refresh(*bubble);
         if (visible) {
             if (BubbleGraphic* graphic = bubble->m_bubbleGraphic.get()) {
                 if (!graphic->gameObject()->activeSelf()) graphic->gameObject()->SetActive(true);
@@ -127,8 +130,10 @@ void GridSpaceContainer::OnRecycle() {
     // The bubble manager takes the cell out of the shown list first; a cell still in it would stay
     // listed as shown after it went back to the pool.
     if (m_visibleListNode.Owner()) engine::Log::Error("OnRecycle m_visibleListNode is not null");
+    GridSpaceDef* record = m_gridSpace;
     m_gridSpace = nullptr;
     m_bubbleEntity = nullptr;
+    BubbleMatchKey::Refresh(record);
 }
 
 }  // namespace KelvoGame::Bubble

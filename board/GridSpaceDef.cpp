@@ -1,5 +1,6 @@
 #include "board/GridSpaceDef.h"
 
+#include "board/BubbleMatchKey.h"
 #include "core/GameUtil.h"
 #include "engine/runtime/Log.h"
 
@@ -14,6 +15,7 @@ void GridSpaceDef::Init() {
     m_lastSearchId = 0;
     m_neighborSearchId = 0;
     m_readSearchId = 0;
+    m_matchKey = {};  // what a record without a cell object or group gives
 }
 
 void GridSpaceDef::SetHexPoint(HexPoint point) {
@@ -28,12 +30,17 @@ void GridSpaceDef::AddGroupBody(GridSpaceDef* body) {
     }
     body->_groupHead = this;
     _groupBody.push_back(body);
+    BubbleMatchKey::Refresh(body);
 }
 
 void GridSpaceDef::ReleaseGroupBody() {
     for (GridSpaceDef* body : _groupBody)
         body->_groupHead = nullptr;
+    // Each former cell now answers for itself.
+    for (GridSpaceDef* body : _groupBody)
+        BubbleMatchKey::Refresh(body);
     _groupBody.clear();
+    BubbleMatchKey::Refresh(this);
 }
 
 }  // namespace KelvoGame::Bubble

@@ -1,4 +1,5 @@
 #pragma once
+#include "board/BubbleColor.h"
 #include "board/BubbleGroupPatternType.h"
 #include "board/BubbleGroupType.h"
 #include "board/HexPoint.h"
@@ -8,7 +9,20 @@
 
 namespace KelvoGame::Bubble {
 
+class BubbleEntity;
 class GridSpaceContainer;
+class GridSpaceDef;
+
+// What the colour search needs of a record, so that it reads the records alone. Reading a record, the
+// search marks `target`, the record of the bubble behind it; when that was not marked yet, `member`
+// joins the group if it has the group's colour. BubbleMatchKey keeps it in step.
+struct MatchKey {
+    GridSpaceDef* target = nullptr;  // none without a bubble on a record
+    BubbleEntity* member = nullptr;  // none when the bubble reached cannot join a colour group
+    BubbleColor::Color color = BubbleColor::None;
+
+    bool operator==(const MatchKey&) const = default;
+};
 
 // The record of one occupied cell of the board. A single bubble has one record with its own cell object;
 // a pattern bubble (T3, T7) a head record with the cell object and a body record per other cell, each
@@ -16,7 +30,8 @@ class GridSpaceContainer;
 // record as head.
 class GridSpaceDef final {
 public:
-    // Blank: no head, no bodies, no cell object, Single, pattern None, search marks 0; the point stays.
+    // Blank: no head, no bodies, no cell object, Single, pattern None, search marks 0, a blank match key;
+    // the point stays.
     void Init();
 
     HexPoint m_hexPoint() const { return _hexPoint; }
@@ -37,7 +52,7 @@ public:
     // The group falls apart: every body forgets this head and the body list is emptied.
     void ReleaseGroupBody();
 
-    // From m_readSearchId to _groupHead: what the board searches read of every cell, kept side by side so
+    // From m_readSearchId to m_matchKey: what the board searches read of every cell, kept side by side so
     // that a search mostly reads one cache line of a record.
     // The cell object: on a bubble's head cell, none on the other cells of a pattern bubble. A Ref, so
     // that a record outliving its scene's objects reads none rather than a destroyed object.
@@ -53,6 +68,11 @@ public:
 private:
     Vector2Int _offsetPoint;
     GridSpaceDef* _groupHead = nullptr;
+
+public:
+    MatchKey m_matchKey;  // blank until BubbleMatchKey refreshes it
+
+private:
     HexPoint _hexPoint;
     List<GridSpaceDef*> _groupBody;
 };

@@ -10,6 +10,7 @@
 #include "board/BubbleEntity.h"
 #include "board/BubbleFinder.h"
 #include "board/BubbleGraphic.h"
+#include "board/BubbleMatchKey.h"
 #include "board/BubbleTracker.h"
 #include "board/GameEnv.h"
 #include "board/GameLevel.h"
@@ -143,8 +144,10 @@ public:
         container->SetVisible(false, false);
         LevelData::Instance().RemoveItem(bubble->m_gridSpace);
         tracker->OnRemoveBubbleItem(*bubble);
+        GridSpaceDef* record = bubble->m_gridSpace;
         bubble->m_isAttachedToGrid = false;
         bubble->m_gridSpace = nullptr;
+        BubbleMatchKey::Refresh(record);
     }
 
     // The offset cell of each bubble, for comparing with expected cells.
@@ -242,6 +245,8 @@ private:
         bubble.m_bubbleGraphic = graphic;
         object->SetActive(false);
         tracker->OnAddBubbleItem(bubble);
+        // Written by hand here, so the colour search's keys are brought in step by hand too.
+        BubbleMatchKey::Refresh(bubble);
     }
 
     engine::Rect m_playArea;

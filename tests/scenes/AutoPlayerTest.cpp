@@ -1,7 +1,11 @@
+#include <functional>
 #include <optional>
+#include <sstream>
 
 #include <gtest/gtest.h>
 
+#include "board/BubbleMatchKey.h"
+#include "board/LevelData.h"
 #include "engine/runtime/Random.h"
 #include "engine/testing/HeadlessWorld.h"
 #include "engine/testing/LogCapture.h"
@@ -67,8 +71,10 @@ TEST(AutoPlayerLines, ReadOneLevelAndTheSummary) {
     EXPECT_FALSE(results[2].IsDecided());
 }
 
-// The whole game on a fresh headless world, from its kernel scene on, played by the autoplayer.
-std::vector<AutoPlayer::LevelResult> Autoplay(LevelRange range, int seed) {
+// The whole game on a fresh headless world, from its kernel scene on, played by the autoplayer;
+// afterFrame runs after every frame.
+std::vector<AutoPlayer::LevelResult> Autoplay(LevelRange range, int seed,
+                                              const std::function<void()>& afterFrame = {}) {
     engine::testing::HeadlessWorld host;
     engine::Random::InitState(seed);
     RegisterGameScenes(host.world().scenes());
@@ -79,6 +85,7 @@ std::vector<AutoPlayer::LevelResult> Autoplay(LevelRange range, int seed) {
     for (int frame = 0; frame < maxFrames && !player.m_isDone(); ++frame) {
         host.StepFrames(1);
         player.Frame(host.world());
+        if (afterFrame) afterFrame();
     }
     EXPECT_TRUE(player.m_isDone());
     return player.m_results();
@@ -100,6 +107,40 @@ TEST(AutoPlayerGame, PlaysTheFirstLevelsToTheirEndAndASeedPlaysThemAgainAlike) {
         EXPECT_GT(level.shots, 0) << AutoPlayer::FormatLine(level);
     }
     EXPECT_EQ(Lines(Autoplay({1, 2}, 7)), Lines(played));
+}
+
+// Every change the game makes to a bubble or a cell (spawns, shots, pops, falls, colour changes,
+// chameleons, Ice, patterns, holders, level actions) must leave each record's colour search key as the
+// objects behind it say. Levels with chameleons, Ice, Tint, T3/T7 animals and dragon shields.
+TEST(AutoPlayerGame, KeepsEveryColourSearchKeyInStepAfterEveryFrame) {
+    int records = 0;
+    int stale = 0;
+    std::string first;
+    const auto check = [&] {
+        const LevelData& store = LevelData::Instance();
+        for (auto* row = store.gridList().FirstRow(); row;) {
+            const auto cells = row->RowData();
+            for (int slot = row->BufferStart(); slot < row->BufferEnd(); ++slot) {
+                const GridSpaceDef* record = cells[static_cast<std::size_t>(slot)];
+                if (!record) continue;
+                ++records;
+                if (record->m_matchKey == BubbleMatchKey::Compute(*record)) continue;
+                if (++stale == 1) {
+                    std::ostringstream at;
+                    at << "record at " << record->m_offsetPoint().x << "," << record->m_offsetPoint().y
+                       << " after " << records << " records checked";
+                    first = at.str();
+                }
+            }
+            auto* next = row->rowNode.Next();
+            row = next ? next->Value() : nullptr;
+        }
+    };
+    for (LevelRange range : {LevelRange{20, 30}, LevelRange{39, 40}})
+        for (const AutoPlayer::LevelResult& level : Autoplay(range, 3, check))
+            EXPECT_TRUE(level.IsDecided()) << AutoPlayer::FormatLine(level);
+    EXPECT_GT(records, 0);
+    EXPECT_EQ(stale, 0) << first;
 }
 
 }  // namespace

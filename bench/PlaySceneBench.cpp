@@ -66,10 +66,20 @@ void BM_PlaySceneFrameShot(benchmark::State& state, Board board) {
 BENCHMARK_CAPTURE(BM_PlaySceneFrameShot, largest, Board::Largest)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_PlaySceneFrameShot, 500rows, Board::Rows500)->Unit(benchmark::kMicrosecond);
 
-// Opens the level with the island, or marks the benchmark as skipped.
+// Opens the level with the island and lets one island fall and be caught as a warm-up, so that the
+// lists and pools a fall fills have grown to their size; or marks the benchmark as skipped.
 bool OpenIsland(benchmark::State& state, PlaySceneRig& rig) {
-    if (rig.Open(PlaySceneRig::IslandLevel())) return true;
-    state.SkipWithError("the level did not open");
+    if (!rig.Open(PlaySceneRig::IslandLevel())) {
+        state.SkipWithError("the level did not open");
+        return false;
+    }
+    if (!rig.HangIsland()) {
+        state.SkipWithError("the island did not settle");
+        return false;
+    }
+    rig.CutNeck();
+    if (rig.FallEnds()) return true;
+    state.SkipWithError("the warm-up island is still falling");
     return false;
 }
 
@@ -115,10 +125,11 @@ void BM_PlaySceneFall300(benchmark::State& state) {
     if (!OpenIsland(state, rig)) return;
     long allocations = 0;
     int frame = kFallFrames;  // no island cut loose yet counts as one whose timed frames are over
+    bool timedOne = false;
     for (auto _ : state) {
         if (frame == kFallFrames) {
             state.PauseTiming();
-            if (!rig.IslandInTheAir()) {
+            if (timedOne && !rig.IslandInTheAir()) {
                 state.SkipWithError("the island was caught within the timed frames");
                 break;
             }
@@ -129,6 +140,7 @@ void BM_PlaySceneFall300(benchmark::State& state) {
             rig.CutNeck();
             host.StepFrames(2);  // the drop and the first frame of the fall
             frame = 0;
+            timedOne = true;
             state.ResumeTiming();
         }
         const long before = engine::testing::AllocationCount();

@@ -29,6 +29,10 @@ enum class CollisionDetectionMode2D { Discrete, Continuous };
 // Angles are in degrees and angular velocities in degrees per second.
 class Rigidbody2D final : public Behaviour {
 public:
+    // Room for the one collider most bodies carry is made with the body, not in the frame it starts
+    // moving: a body kept disabled for later use then takes its collider without touching the heap.
+    Rigidbody2D() { m_colliders.reserve(1); }
+
     RigidbodyType2D bodyType() const { return m_bodyType; }
     // Any time, also from a contact handler. Becoming kinematic stops the body where it is.
     void SetBodyType(RigidbodyType2D type);

@@ -7,13 +7,6 @@
 namespace engine {
 namespace {
 
-struct Line {
-    std::size_t begin = 0;
-    std::size_t end = 0;
-    float width = 0.0f;
-    float height = 0.0f;
-};
-
 float Column(TextAnchor alignment) {
     return static_cast<float>(static_cast<int>(alignment) % 3) * 0.5f;
 }
@@ -42,7 +35,8 @@ void TextLayout::Lay(const std::vector<RichText::Glyph>& glyphs, const TextLayou
     m_lineCount = 0;
     if (glyphs.empty()) return;
 
-    std::vector<Line> lines;
+    std::vector<Line>& lines = m_lines;
+    lines.clear();
     std::size_t paragraph = 0;
     while (paragraph <= glyphs.size()) {
         std::size_t paragraphEnd = paragraph;

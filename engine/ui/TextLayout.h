@@ -49,7 +49,15 @@ public:
     int lineCount() const { return m_lineCount; }
 
 private:
+    struct Line {
+        std::size_t begin = 0;
+        std::size_t end = 0;
+        float width = 0.0f;
+        float height = 0.0f;
+    };
+
     std::vector<Run> m_runs;
+    std::vector<Line> m_lines;  // scratch of Lay, kept so that laying a changed text again takes no memory
     float m_width = 0.0f;
     float m_height = 0.0f;
     int m_lineCount = 0;

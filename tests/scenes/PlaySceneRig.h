@@ -141,7 +141,7 @@ public:
         return AutoPlay::TurretHand::CanShoot() && context.m_dirtyFlag == 0 &&
                context.m_blockHangDelayTime == 0.0f;
     }
-    // Every bubble of the island still falls: none caught yet. True before the first island.
+    // Every bubble of the island cut loose last still falls: none caught yet.
     bool IslandInTheAir() const { return m_restingBodies < 0 || Bodies() == m_restingBodies + kIsland; }
     // Runs frames until the island that fell has been caught, every falling body gone.
     bool FallEnds() {

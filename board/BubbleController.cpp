@@ -556,13 +556,14 @@ void BubbleController::Fall(BubbleEntity& bubble) {
     local.z = 0.0f;
     graphicTr->SetLocalPosition(local);
 
-    auto* body = graphic->gameObject()->AddComponent<engine::Rigidbody2D>();
+    engine::Rigidbody2D* body = graphic->TakeFallBody();
     body->SetBodyType(engine::RigidbodyType2D::Dynamic);
     body->SetMass(1.0f);
     body->SetAngularDrag(0.1f);
     body->SetCollisionDetectionMode(engine::CollisionDetectionMode2D::Continuous);
     body->SetDrag(0.1f);
     body->SetGravityScale(1.0f);
+    body->SetEnabled(true);
     graphic->m_rigidbody2D = body;
     SetLayer(*graphic, BubbleLayer::HangLayerIndex);
     graphic->EnableCollider(true);

@@ -52,8 +52,30 @@ void BubbleGraphic::ResetComponent() {
 }
 
 void BubbleGraphic::OnResetRigidbody() {
-    if (m_rigidbody2D) Destroy(m_rigidbody2D.get());
+    if (m_rigidbody2D) m_rigidbody2D->DisableLater();
     m_rigidbody2D = nullptr;
+}
+
+engine::Rigidbody2D* BubbleGraphic::TakeFallBody() {
+    // Still enabled: its last fall ended in this frame and it leaves the simulation at the frame's
+    // end. It goes then, and this fall has a body of its own, as a destroyed one would leave it.
+    if (m_fallBody && m_fallBody->enabled()) {
+        Destroy(m_fallBody.get());
+        m_fallBody = nullptr;
+    }
+    if (!m_fallBody) {
+        m_fallBody = gameObject()->AddComponent<engine::Rigidbody2D>();
+        m_fallBody->SetEnabled(false);
+        return m_fallBody.get();
+    }
+    // What the last fall left: a catch makes the body kinematic, the black hole takes it out of the
+    // simulation, and a disabled body keeps its velocities for when it comes back.
+    engine::Rigidbody2D& body = *m_fallBody;
+    body.SetBodyType(engine::RigidbodyType2D::Dynamic);
+    body.SetSimulated(true);
+    body.SetVelocity(engine::Vector2::zero());
+    body.SetAngularVelocity(0.0f);
+    return &body;
 }
 
 void BubbleGraphic::OnResetMovement() {

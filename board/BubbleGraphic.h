@@ -36,7 +36,8 @@ public:
     engine::Ref<Play::ParticleEntity> m_particleEntity;
     engine::Ref<engine::Animator> m_animator;  // template setting
     engine::Ref<Play::SpineEntity> m_spineEntity;
-    engine::Ref<engine::Rigidbody2D> m_rigidbody2D;    // while falling
+    engine::Ref<engine::Rigidbody2D> m_rigidbody2D;    // while falling: m_fallBody, enabled
+    engine::Ref<engine::Rigidbody2D> m_fallBody;       // template setting, disabled between falls
     engine::Ref<Play::BubbleAmmoMovement> m_movement;  // while flying
     bool m_isDestroyed = false;
     // Raised once by DestroyBubble, then emptied: a behaviour gives back what it attached.
@@ -48,6 +49,9 @@ public:
 
     // Makes a destroyed graphic live, at unit scale and with its collider off.
     void Init();
+    // The body for a fall, disabled and with no motion left from an earlier fall: the template's, or
+    // one made on the first fall, kept between falls, so that a fall adds no component.
+    engine::Rigidbody2D* TakeFallBody();
     void EnableCollider(bool enable);
     void AttachEntity(BubbleEntity* bubble) { m_bubbleEntity = bubble; }
     bool DetachEntity() {

@@ -9,6 +9,7 @@
 #include "board/GridSpaceContainer.h"
 #include "board/RegularBubbleGraph.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/ImageResources.h"
 #include "engine/render/SpriteRenderer.h"
 #include "goals/CollectableBubble.h"
@@ -39,6 +40,9 @@ engine::Transform* AddRoot(BubbleGraphic& graphic, GameObject& root) {
     GameObject* collider = GameObject::Create("Collider", scaled);
     collider->AddComponent<engine::CircleCollider2D>()->SetRadius(BoardTemplates::kGraphicSize / 2.0f);
     graphic.m_colliderObject = collider;
+    // Ready for a fall, so that setting bubbles falling makes no component.
+    graphic.m_fallBody = root.AddComponent<engine::Rigidbody2D>();
+    graphic.m_fallBody->SetEnabled(false);
     return scaled;
 }
 

@@ -30,6 +30,10 @@ void Behaviour::SetEnabled(bool enabled) {
     }
 }
 
+void Behaviour::DisableLater() {
+    World::Current().objects().DisableLater(*this);
+}
+
 bool Behaviour::isActiveAndEnabled() const {
     return m_enabled && gameObject()->activeInHierarchy();
 }

@@ -25,6 +25,10 @@ public:
     bool enabled() const { return m_enabled; }
     // Disabling calls OnDisable but leaves the behaviour's routines running.
     void SetEnabled(bool enabled);
+    // Disables it when a Destroy asked for now would destroy it: in the frame's pass of deferred
+    // destructions, in turn with the others. A body kept for use again thus leaves the simulation
+    // when and in the order a destroyed one would.
+    void DisableLater();
     bool isActiveAndEnabled() const;
 
     // Runs the first step at once. Refused, with an error, while the object is inactive.

@@ -63,13 +63,21 @@ void ObjectRegistry::DestroyImmediate(Object* object) {
     }
 }
 
+void ObjectRegistry::DisableLater(Behaviour& behaviour) {
+    m_pending.push_back({Ref<Object>(&behaviour), Time::time(), true});
+}
+
 void ObjectRegistry::RunDeferredDestroys(float now) {
     // OnDestroy may ask for more destruction; that is served in the same pass.
     for (std::size_t i = 0; i < m_pending.size(); ++i) {
         if (m_pending[i].dueTime > now) continue;
         Object* target = m_pending[i].target.get();
         m_pending[i].target = nullptr;
-        DestroyImmediate(target);
+        if (!m_pending[i].disableOnly) {
+            DestroyImmediate(target);
+        } else if (auto* behaviour = dynamic_cast<Behaviour*>(target)) {
+            behaviour->SetEnabled(false);
+        }
     }
     std::erase_if(m_pending, [](const Pending& p) { return !p.target; });
 }

@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class Behaviour;
+
 class BehaviourList;
 class Component;
 class GameObject;
@@ -30,6 +32,10 @@ public:
 
     void Destroy(Object* object, float delay);
     void DestroyImmediate(Object* object);
+    // Switches the behaviour off in the next pass of deferred destructions, in turn with those asked
+    // for before and after it: what a Destroy of it would do to the systems it takes part in, while
+    // it stays on its object to be enabled again.
+    void DisableLater(Behaviour& behaviour);
     // The destructions that are due by `now` (scaled time), those they cause included.
     void RunDeferredDestroys(float now);
 
@@ -37,6 +43,7 @@ private:
     struct Pending {
         Ref<Object> target;
         float dueTime = 0.0f;
+        bool disableOnly = false;
     };
 
     void DestroyGameObject(GameObject& root);

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -152,8 +153,11 @@ private:
     static constexpr int kIslandRoof = 40;
 
     // Two islands falling through each other would be another benchmark.
+    // Bodies in play: a bubble's graphic keeps its body, disabled, between falls.
     static int Bodies() {
-        return static_cast<int>(engine::Object::FindObjectsOfType<engine::Rigidbody2D>().size());
+        return static_cast<int>(std::ranges::count_if(
+            engine::Object::FindObjectsOfType<engine::Rigidbody2D>(),
+            [](const engine::Rigidbody2D* body) { return body->isActiveAndEnabled(); }));
     }  // an even row: the roof row is a long one
 
     engine::testing::HeadlessWorld& m_host;

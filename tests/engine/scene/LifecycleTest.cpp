@@ -123,6 +123,25 @@ INSTANTIATE_TEST_SUITE_P(
                           s.Frame();
                       },
                       {"a.OnDisable", "a.OnEnable", "a.FixedUpdate", "a.Update", "a.LateUpdate"}},
+        LifecycleCase{
+            "disabled later: it runs on to the frame's destructions and goes off in turn with them, "
+            "staying on its object",
+            [](Script& s) {
+                for (const char* name : {"A", "B", "C"})
+                    s.Add(GameObject::Create(name), name);
+                s.Frame();
+            },
+            [](Script& s) {
+                Object::Destroy(GameObject::Find("A")->GetComponent<HookRecorder>());
+                GameObject::Find("B")->GetComponent<HookRecorder>()->DisableLater();
+                Object::Destroy(GameObject::Find("C")->GetComponent<HookRecorder>());
+                s.Frame();
+                s.log.push_back(GameObject::Find("B")->GetComponent<HookRecorder>() ? "--B kept"
+                                                                                    : "--B gone");
+            },
+            {"A.FixedUpdate", "B.FixedUpdate", "C.FixedUpdate", "A.Update", "B.Update", "C.Update",
+             "A.LateUpdate", "B.LateUpdate", "C.LateUpdate", "A.OnDisable", "A.OnDestroy", "B.OnDisable",
+             "C.OnDisable", "C.OnDestroy", "--B kept"}},
         LifecycleCase{"disabled before its first Start phase: Start waits until it is enabled",
                       nullptr,
                       [](Script& s) {

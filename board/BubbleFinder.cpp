@@ -107,25 +107,25 @@ bool BubbleFinder::FindMatchBubble(BubbleEntity& fromBubble, BubbleList& matchLi
         engine::Log::Error("FindMatchBubble openSet is not clean");
         m_matchStack.clear();
     }
-    m_matchStack.push_back({&fromBubble, nullptr});
+    m_matchStack.push_back({{fromBubble.m_gridSpace, nullptr}, 0});
     matchList.push_back(&fromBubble);
     fromBubble.m_matchDepth = 0;
     // Every member has the start's colour, so each one is matched against that colour alone.
     const BubbleColor::Color color = fromBubble.m_bubbleColor;
     while (!m_matchStack.empty()) {
-        const auto [from, hint] = m_matchStack.back();
+        const auto [from, depth] = m_matchStack.back();
         m_matchStack.pop_back();
         RowNeighbours::ForEach(
-            rows, *from->m_gridSpace, hint, [&](GridSpaceDef& cell, RowNeighbours::Row& row) {
+            rows, *from.at, from.row, [&](GridSpaceDef& cell, RowNeighbours::Row& row) {
                 // A record read before in this search led to a marked cell or to none, as it would again.
                 if (cell.m_readSearchId == _markSearchId) return;
                 cell.m_readSearchId = _markSearchId;
                 // The record's key says what its bubble would: the search reads no object behind it.
                 const MatchKey& key = cell.m_matchKey;
                 if (!key.target || !Mark(*key.target) || !key.member || key.color != color) return;
-                m_matchStack.push_back({key.member, &row});
+                m_matchStack.push_back({{key.memberRecord, &row}, depth + 1});
                 matchList.push_back(key.member);
-                key.member->m_matchDepth = from->m_matchDepth + 1;
+                key.member->m_matchDepth = depth + 1;
             });
     }
     return true;

@@ -103,7 +103,12 @@ private:
         GridList<GridSpaceDef*>::Row* row;
     };
     List<Step<GridSpaceDef>> m_hangStack;  // a queue: the hang search floods breadth first
-    List<Step<BubbleEntity>> m_matchStack;
+    // A colour group member's record to walk from, with the member's depth.
+    struct MatchStep {
+        Step<GridSpaceDef> from;
+        int depth;
+    };
+    List<MatchStep> m_matchStack;
     BubbleList m_tmpStack_bubble;      // the lava walk's
     BubbleList _tmpStack_MagicBubble;  // what the hang search found to fall
     IntHashSet m_tmpIntHashSet;        // free positions already looked at, by hex point hash code

@@ -18,6 +18,7 @@ MatchKey BubbleMatchKey::Compute(const GridSpaceDef& record) {
         !member->IsAttachedAndVisible())
         return key;
     key.member = member;
+    key.memberRecord = member->m_gridSpace;
     key.color = member->m_bubbleColor;
     return key;
 }

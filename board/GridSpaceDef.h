@@ -19,6 +19,7 @@ class GridSpaceDef;
 struct MatchKey {
     GridSpaceDef* target = nullptr;  // none without a bubble on a record
     BubbleEntity* member = nullptr;  // none when the bubble reached cannot join a colour group
+    GridSpaceDef* memberRecord = nullptr;  // the member's own record, where the search goes on from it
     BubbleColor::Color color = BubbleColor::None;
 
     bool operator==(const MatchKey&) const = default;
@@ -28,7 +29,7 @@ struct MatchKey {
 // a pattern bubble (T3, T7) a head record with the cell object and a body record per other cell, each
 // pointing at the head; a windmill one record and cell object per cell, chained under the first cell's
 // record as head.
-class GridSpaceDef final {
+class alignas(64) GridSpaceDef final {
 public:
     // Blank: no head, no bodies, no cell object, Single, pattern None, search marks 0, a blank match key;
     // the point stays.
@@ -52,14 +53,8 @@ public:
     // The group falls apart: every body forgets this head and the body list is emptied.
     void ReleaseGroupBody();
 
-    // From m_readSearchId to m_matchKey: what the board searches read of every cell, kept side by side so
-    // that a search mostly reads one cache line of a record.
-    // The cell object: on a bubble's head cell, none on the other cells of a pattern bubble. A Ref, so
-    // that a record outliving its scene's objects reads none rather than a destroyed object.
-    engine::Ref<GridSpaceContainer> m_gridSpaceUI;
-    BubbleGroupType m_groupType = BubbleGroupType::Single;
-    BubbleGroupPatternType m_groupPatternType = BubbleGroupPatternType::None;
-    int m_neighborSearchId = 0;  // the last neighbour search that visited the cell
+    // From m_readSearchId to m_matchKey: what the board searches read of every cell, side by side at the
+    // start of the record, which starts a cache line, so that a search reads one line of a record.
     // The last colour search that read this record itself, whichever record it then marked: a record read
     // once in a search answers the same every time after, so the search reads it once.
     int m_readSearchId = 0;
@@ -71,6 +66,12 @@ private:
 
 public:
     MatchKey m_matchKey;  // blank until BubbleMatchKey refreshes it
+    // The cell object: on a bubble's head cell, none on the other cells of a pattern bubble. A Ref, so
+    // that a record outliving its scene's objects reads none rather than a destroyed object.
+    engine::Ref<GridSpaceContainer> m_gridSpaceUI;
+    BubbleGroupType m_groupType = BubbleGroupType::Single;
+    BubbleGroupPatternType m_groupPatternType = BubbleGroupPatternType::None;
+    int m_neighborSearchId = 0;  // the last neighbour search that visited the cell
 
 private:
     HexPoint _hexPoint;

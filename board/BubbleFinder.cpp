@@ -115,18 +115,17 @@ bool BubbleFinder::FindMatchBubble(BubbleEntity& fromBubble, BubbleList& matchLi
     while (!m_matchStack.empty()) {
         const auto [from, depth] = m_matchStack.back();
         m_matchStack.pop_back();
-        RowNeighbours::ForEach(
-            rows, *from.at, from.row, [&](GridSpaceDef& cell, RowNeighbours::Row& row) {
-                // A record read before in this search led to a marked cell or to none, as it would again.
-                if (cell.m_readSearchId == _markSearchId) return;
-                cell.m_readSearchId = _markSearchId;
-                // The record's key says what its bubble would: the search reads no object behind it.
-                const MatchKey& key = cell.m_matchKey;
-                if (!key.target || !Mark(*key.target) || !key.member || key.color != color) return;
-                m_matchStack.push_back({{key.memberRecord, &row}, depth + 1});
-                matchList.push_back(key.member);
-                key.member->m_matchDepth = depth + 1;
-            });
+        RowNeighbours::ForEach(rows, *from.at, from.row, [&](GridSpaceDef& cell, RowNeighbours::Row& row) {
+            // A record read before in this search led to a marked cell or to none, as it would again.
+            if (cell.m_readSearchId == _markSearchId) return;
+            cell.m_readSearchId = _markSearchId;
+            // The record's key says what its bubble would: the search reads no object behind it.
+            const MatchKey& key = cell.m_matchKey;
+            if (!key.target || !Mark(*key.target) || !key.member || key.color != color) return;
+            m_matchStack.push_back({{key.memberRecord, &row}, depth + 1});
+            matchList.push_back(key.member);
+            key.member->m_matchDepth = depth + 1;
+        });
     }
     return true;
 }

@@ -155,12 +155,6 @@ void GameObject::CollectActiveChanges(bool parentActive, std::vector<GameObject*
         child->gameObject()->CollectActiveChanges(active, changed);
 }
 
-std::vector<Ref<Behaviour>> GameObject::Behaviours() const {
-    std::vector<Ref<Behaviour>> found;
-    CollectBehaviours(found);
-    return found;
-}
-
 void GameObject::CollectBehaviours(std::vector<Ref<Behaviour>>& out) const {
     for (const auto& component : m_components)
         if (auto* b = ComponentType::Cast<Behaviour>(component.get())) out.emplace_back(b);

@@ -138,8 +138,7 @@ private:
     // and runs the hooks of what became active or inactive.
     void RefreshActive();
     void CollectActiveChanges(bool parentActive, std::vector<GameObject*>& changed);
-    // The behaviours now on the object; a hook that destroys one leaves its Ref null.
-    std::vector<Ref<Behaviour>> Behaviours() const;
+    // Appends the behaviours now on the object; a hook that destroys one leaves its Ref null.
     void CollectBehaviours(std::vector<Ref<Behaviour>>& out) const;
     // Awake and OnEnable for this object's behaviours that are due.
     void ActivateComponents();

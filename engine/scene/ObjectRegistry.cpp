@@ -21,6 +21,38 @@ void CollectTree(GameObject& root, std::vector<Ref<GameObject>>& out) {
 
 }  // namespace
 
+struct ObjectRegistry::DestroyLists {
+    std::vector<Ref<GameObject>> tree;
+    std::vector<bool> wasActive;
+    std::vector<Ref<Behaviour>> behaviours;
+    std::vector<Ref<GameObject>> doomed;
+};
+
+// The lists of one destroy pass, taken at its nesting level and emptied when it ends.
+class ObjectRegistry::DestroyScratch {
+public:
+    explicit DestroyScratch(ObjectRegistry& registry) : m_registry(registry) {
+        auto& levels = registry.m_destroyLists;
+        if (registry.m_destroyDepth == levels.size()) levels.push_back(std::make_unique<DestroyLists>());
+        m_lists = levels[registry.m_destroyDepth++].get();
+    }
+    DestroyScratch(const DestroyScratch&) = delete;
+    DestroyScratch& operator=(const DestroyScratch&) = delete;
+    ~DestroyScratch() {
+        m_lists->tree.clear();
+        m_lists->wasActive.clear();
+        m_lists->behaviours.clear();
+        m_lists->doomed.clear();
+        --m_registry.m_destroyDepth;
+    }
+
+    DestroyLists& lists() { return *m_lists; }
+
+private:
+    ObjectRegistry& m_registry;
+    DestroyLists* m_lists = nullptr;
+};
+
 ObjectRegistry::ObjectRegistry(BehaviourList& behaviours) : m_behaviours(behaviours) {}
 
 ObjectRegistry::~ObjectRegistry() = default;
@@ -83,9 +115,10 @@ void ObjectRegistry::RunDeferredDestroys(float now) {
 }
 
 void ObjectRegistry::DestroyGameObject(GameObject& root) {
-    std::vector<Ref<GameObject>> tree;
+    DestroyScratch scratch(*this);
+    std::vector<Ref<GameObject>>& tree = scratch.lists().tree;
     CollectTree(root, tree);
-    std::vector<bool> wasActive;
+    std::vector<bool>& wasActive = scratch.lists().wasActive;
     for (auto& object : tree) {
         object->m_destroying = true;
         for (auto& component : object->m_components)
@@ -95,13 +128,16 @@ void ObjectRegistry::DestroyGameObject(GameObject& root) {
     }
     for (std::size_t i = 0; i < tree.size(); ++i)
         if (tree[i] && wasActive[i]) tree[i]->DeactivateComponents();
+    std::vector<Ref<Behaviour>>& behaviours = scratch.lists().behaviours;
     for (auto& object : tree) {
         if (!object) continue;
-        for (auto& b : object->Behaviours())
+        behaviours.clear();
+        object->CollectBehaviours(behaviours);
+        for (auto& b : behaviours)
             if (b && b->m_awoken) b->OnDestroy();
     }
     // A hook may have moved objects out of the tree or added children to it; all of them go.
-    std::vector<Ref<GameObject>> doomed;
+    std::vector<Ref<GameObject>>& doomed = scratch.lists().doomed;
     for (auto& object : tree) {
         if (!object) continue;
         Transform* parent = object->transform()->parent();

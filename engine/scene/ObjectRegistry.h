@@ -46,6 +46,9 @@ private:
         bool disableOnly = false;
     };
 
+    struct DestroyLists;
+    class DestroyScratch;
+
     void DestroyGameObject(GameObject& root);
     void DestroyComponent(Component& component);
     // Turns the Refs null, leaves the list of behaviours, and frees the object with its components.
@@ -56,6 +59,10 @@ private:
     std::vector<Ref<GameObject>> m_built;
     std::vector<Pending> m_pending;
     int m_buildDepth = 0;
+    // The lists of the destroy passes under way, one per nesting level (a hook of a dying object may
+    // destroy another); kept between passes, so destroying stops allocating once they have grown.
+    std::vector<std::unique_ptr<DestroyLists>> m_destroyLists;
+    std::size_t m_destroyDepth = 0;
 };
 
 }  // namespace engine

@@ -208,6 +208,21 @@ INSTANTIATE_TEST_SUITE_P(
             },
             {"b.OnDisable", "b.OnDestroy", "--returned", "a.Start", "c.OnDisable", "c.OnDestroy", "d.Start",
              "a.Update", "d.Update", "a.LateUpdate", "d.LateUpdate"}},
+        LifecycleCase{"a destroy inside OnDestroy runs whole, then the outer tree goes on where it was",
+                      [](Script& s) {
+                          GameObject* a = GameObject::Create("A");
+                          HookRecorder* outer = s.Add(a, "a");
+                          s.Add(GameObject::Create("A1", a->transform()), "a1");
+                          GameObject* b = GameObject::Create("B");
+                          s.Add(b, "b");
+                          s.Add(GameObject::Create("B1", b->transform()), "b1");
+                          outer->actions["OnDestroy"] = [] {
+                              Object::DestroyImmediate(GameObject::Find("B"));
+                          };
+                      },
+                      [](Script&) { Object::DestroyImmediate(GameObject::Find("A")); },
+                      {"a.OnDisable", "a1.OnDisable", "a.OnDestroy", "b.OnDisable", "b1.OnDisable",
+                       "b.OnDestroy", "b1.OnDestroy", "a1.OnDestroy"}},
         LifecycleCase{"an object that never woke is destroyed without hooks",
                       [](Script& s) {
                           GameObject* go = GameObject::Create("A");

@@ -38,7 +38,7 @@ BubbleEntity* HeadBubble(const BubbleEntity& bubble) {
 
 BubbleFinder::BubbleFinder() : m_tmpIntHashSet(kStackCapacity) {
     m_hangStack.reserve(kStackCapacity);
-    m_matchStack.reserve(kStackCapacity);
+    m_matchStack.resize(kStackCapacity);
     m_tmpStack_bubble.reserve(kStackCapacity);
     _tmpStack_MagicBubble.reserve(kFallingCapacity);
 }
@@ -63,7 +63,6 @@ void BubbleFinder::OnGameStart(const Play::Event::OnGameStartEvent&) {
     _neighborSearchId = 0;
     m_searchTopOffset = DEFAULT_SEARCH_TOP_OFFSET;
     m_hangStack.clear();
-    m_matchStack.clear();
     m_tmpStack_bubble.clear();
     _tmpStack_MagicBubble.clear();
     m_tmpIntHashSet.Clear();
@@ -103,26 +102,30 @@ bool BubbleFinder::FindMatchBubble(BubbleEntity& fromBubble, BubbleList& matchLi
     const RowNeighbours::Rows& rows = m_gameLevel->m_levelData().gridList();
     ++_markSearchId;
     Mark(*fromBubble.m_gridSpace);
-    if (!m_matchStack.empty()) {
-        engine::Log::Error("FindMatchBubble openSet is not clean");
-        m_matchStack.clear();
-    }
-    m_matchStack.push_back({{fromBubble.m_gridSpace, nullptr}, 0});
     matchList.push_back(&fromBubble);
     fromBubble.m_matchDepth = 0;
     // Every member has the start's colour, so each one is matched against that colour alone.
     const BubbleColor::Color color = fromBubble.m_bubbleColor;
-    while (!m_matchStack.empty()) {
-        const auto [from, depth] = m_matchStack.back();
-        m_matchStack.pop_back();
+    const int search = _markSearchId;
+    // The stack is the finder's, used by index up to `top` and grown when full, so a warm search neither
+    // allocates nor goes through push_back.
+    MatchStep* steps = m_matchStack.data();
+    std::size_t top = 0;
+    steps[top++] = {{fromBubble.m_gridSpace, nullptr}, 0};
+    while (top > 0) {
+        const auto [from, depth] = steps[--top];
         RowNeighbours::ForEach(rows, *from.at, from.row, [&](GridSpaceDef& cell, RowNeighbours::Row& row) {
             // A record read before in this search led to a marked cell or to none, as it would again.
-            if (cell.m_readSearchId == _markSearchId) return;
-            cell.m_readSearchId = _markSearchId;
+            if (cell.m_readSearchId == search) return;
+            cell.m_readSearchId = search;
             // The record's key says what its bubble would: the search reads no object behind it.
             const MatchKey& key = cell.m_matchKey;
             if (!key.target || !Mark(*key.target) || !key.member || key.color != color) return;
-            m_matchStack.push_back({{key.memberRecord, &row}, depth + 1});
+            if (top == m_matchStack.size()) {
+                m_matchStack.resize(2 * top);
+                steps = m_matchStack.data();
+            }
+            steps[top++] = {{key.memberRecord, &row}, depth + 1};
             matchList.push_back(key.member);
             key.member->m_matchDepth = depth + 1;
         });

@@ -108,7 +108,7 @@ private:
         Step<GridSpaceDef> from;
         int depth;
     };
-    List<MatchStep> m_matchStack;
+    List<MatchStep> m_matchStack;      // by index: its size is room, not steps held
     BubbleList m_tmpStack_bubble;      // the lava walk's
     BubbleList _tmpStack_MagicBubble;  // what the hang search found to fall
     IntHashSet m_tmpIntHashSet;        // free positions already looked at, by hex point hash code

@@ -117,9 +117,8 @@ bool ParticleSystem::IsAliveSelf() const {
 bool ParticleSystem::IsAlive(bool withChildren) const {
     if (IsAliveSelf()) return true;
     if (!withChildren) return false;
-    for (const ParticleSystem* child : GetComponentsInChildren<ParticleSystem>())
-        if (child->IsAliveSelf()) return true;
-    return false;
+    return gameObject()->FindComponentInChildren<ParticleSystem>(
+               [](const ParticleSystem& child) { return child.IsAliveSelf(); }) != nullptr;
 }
 
 float ParticleSystem::CycleLength() const {

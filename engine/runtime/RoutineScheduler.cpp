@@ -128,13 +128,23 @@ void RoutineScheduler::Run(Phase phase) {
 void RoutineScheduler::Sweep() {
     // A routine may stop itself or others while it runs; its frame is freed only once no step is running.
     if (m_running > 0) return;
-    auto finished = std::stable_partition(m_entries.begin(), m_entries.end(),
-                                          [](const auto& e) { return e->state->running; });
-    if (finished == m_entries.end()) return;
+    auto running = [](const auto& e) { return e->state->running; };
+    auto kept = std::find_if_not(m_entries.begin(), m_entries.end(), running);
+    if (kept == m_entries.end()) return;
+    // The running keep their order, the finished go to the doomed list in theirs. The list is the kept
+    // one, taken out while in use: a destructor that sweeps again finds it empty.
+    std::vector<std::unique_ptr<Entry>> doomed = std::move(m_doomed);
+    for (auto it = kept; it != m_entries.end(); ++it) {
+        if (running(*it)) {
+            *kept++ = std::move(*it);
+        } else {
+            doomed.push_back(std::move(*it));
+        }
+    }
+    m_entries.erase(kept, m_entries.end());
     // Freed after the list is consistent again: a frame's destructors may stop other routines.
-    std::vector<std::unique_ptr<Entry>> doomed(std::make_move_iterator(finished),
-                                               std::make_move_iterator(m_entries.end()));
-    m_entries.erase(finished, m_entries.end());
+    doomed.clear();
+    if (doomed.capacity() > m_doomed.capacity()) m_doomed.swap(doomed);
 }
 
 }  // namespace engine

@@ -40,6 +40,7 @@ private:
     void Sweep();
 
     std::vector<std::unique_ptr<Entry>> m_entries;
+    std::vector<std::unique_ptr<Entry>> m_doomed;  // empty; kept for its room
     long m_ticks[3] = {0, 0, 0};
     int m_running = 0;  // nesting of Run(); finished entries are swept when it is back to 0
 };

@@ -100,6 +100,20 @@ public:
         GetComponentsInChildren(found, includeInactive);
         return found;
     }
+    // The first component of type T in the search above for which `match` holds; nothing is collected.
+    template <typename T, typename Match>
+    T* FindComponentInChildren(Match&& match, bool includeInactive = false) const {
+        T* found = nullptr;
+        VisitTree(includeInactive, [&](GameObject& go) {
+            for (const auto& c : go.m_components)
+                if (T* t = ComponentType::Cast<T>(c.get()); t && match(*t)) {
+                    found = t;
+                    return false;
+                }
+            return true;
+        });
+        return found;
+    }
     // This object first, then its ancestors.
     template <typename T>
     T* GetComponentInParent(bool includeInactive = false) const {

@@ -115,7 +115,7 @@ private:
     std::vector<std::uint32_t> m_free;
     std::vector<std::uint32_t> m_live;       // the slots in play
     std::vector<std::uint32_t> m_livePlace;  // for each slot in play, where it is in m_live
-    std::vector<Place> m_index;  // a power of two long, at most half full
+    std::vector<Place> m_index;              // a power of two long, at most half full
     std::size_t m_count = 0;
     int m_shift = 64;
 };

@@ -108,7 +108,8 @@ bool BubbleFinder::FindMatchBubble(BubbleEntity& fromBubble, BubbleList& matchLi
     // in its slot says, every stored record lies at its own point, and a record whose bubble can join a
     // group is that bubble's own record, so the lanes give the members, their order and their depths that
     // reading the records would.
-    MatchLane* const lanes = store.MatchLanes();
+    const MatchLane* const lanes = store.MatchLanes();
+    int* const read = store.LaneSearchIds();
     const int search = store.BeginColourSearch();
     const int ringHeight = store.gridList().BufferHeight();
     const int topRow = store.m_topRowHeight();
@@ -119,9 +120,10 @@ bool BubbleFinder::FindMatchBubble(BubbleEntity& fromBubble, BubbleList& matchLi
     // The stack is the finder's, used by index up to `top` and grown when full, so a warm search neither
     // allocates nor goes through push_back.
     MatchStep* steps = m_matchStack.data();
+    std::size_t room = m_matchStack.size();
     std::size_t top = 0;
     steps[top++] = {store.LaneOf(start), start.y, 0};
-    lanes[steps[0].lane].searchId = search;
+    read[steps[0].lane] = search;
     constexpr int width = LevelData::LANE_WIDTH;
     while (top > 0) {
         const MatchStep from = steps[--top];
@@ -149,13 +151,14 @@ bool BubbleFinder::FindMatchBubble(BubbleEntity& fromBubble, BubbleList& matchLi
             // Slots past a row's last column are lanes that are never written, so they read as empty.
             if (!next.there || next.slot < 0) continue;
             const int index = next.ring * width + next.slot;
-            MatchLane& lane = lanes[index];
             // A slot read before in this search led to a member already found or to none, as it would again.
-            if (lane.searchId == search) continue;
-            lane.searchId = search;
+            if (read[index] == search) continue;
+            read[index] = search;
+            const MatchLane& lane = lanes[index];
             if (!lane.member || lane.color != color) continue;
-            if (top == m_matchStack.size()) {
-                m_matchStack.resize(2 * top);
+            if (top == room) {
+                room *= 2;
+                m_matchStack.resize(room);
                 steps = m_matchStack.data();
             }
             steps[top++] = {index, next.y, from.depth + 1};

@@ -10,7 +10,8 @@
 namespace KelvoGame::Bubble {
 
 LevelData::LevelData()
-    : m_lanes(static_cast<std::size_t>(m_listData.BufferHeight()) * static_cast<std::size_t>(LANE_WIDTH)) {}
+    : m_lanes(static_cast<std::size_t>(m_listData.BufferHeight()) * static_cast<std::size_t>(LANE_WIDTH)),
+      m_laneSearchIds(m_lanes.size(), 0) {}
 
 LevelData& LevelData::Instance() {
     static LevelData _instance;
@@ -20,6 +21,7 @@ LevelData& LevelData::Instance() {
 void LevelData::Reset() {
     m_listData.Reset();
     std::fill(m_lanes.begin(), m_lanes.end(), MatchLane{});
+    std::fill(m_laneSearchIds.begin(), m_laneSearchIds.end(), 0);
     m_colourSearchId = 0;
 }
 
@@ -30,8 +32,7 @@ int LevelData::LaneOf(Vector2Int offset) const {
 
 int LevelData::BeginColourSearch() {
     if (m_colourSearchId == std::numeric_limits<int>::max()) {
-        for (MatchLane& lane : m_lanes)
-            lane.searchId = 0;
+        std::fill(m_laneSearchIds.begin(), m_laneSearchIds.end(), 0);
         m_colourSearchId = 0;
     }
     return ++m_colourSearchId;

@@ -17,7 +17,6 @@ class GridSpaceDef;
 struct MatchLane {
     BubbleEntity* member = nullptr;  // none when the cell holds no record or its bubble cannot join a group
     BubbleColor::Color color = BubbleColor::None;
-    int searchId = 0;  // the last colour search that read the slot
 };
 
 // The board store: one record per occupied cell, in the row store addressed by offset (column, row).
@@ -76,7 +75,10 @@ public:
     // lane of the row above is one ring slot on, wrapping at the ring's end; mind that a full ring wraps
     // from the highest row onto the lowest.
     int LaneOf(Vector2Int offset) const;
-    MatchLane* MatchLanes() { return m_lanes.data(); }
+    const MatchLane* MatchLanes() const { return m_lanes.data(); }
+    // By lane index: the last colour search that read the slot. Apart from the lanes, so that the search's
+    // check of a slot it read before touches a quarter of the memory.
+    int* LaneSearchIds() { return m_laneSearchIds.data(); }
     // A new number for a colour search's lane marks, never one a lane carries from an earlier search.
     int BeginColourSearch();
     // After BubbleMatchKey changed the record's key: rewrites the lane of the record's own point when the
@@ -95,6 +97,7 @@ private:
     void WriteLane(Vector2Int offset, const GridSpaceDef* record);
 
     std::vector<MatchLane> m_lanes;  // LaneOf(offset) for every slot of every ring slot
+    std::vector<int> m_laneSearchIds;
     int m_colourSearchId = 0;
 };
 

@@ -38,7 +38,11 @@ public:
     bool IsRootRow = false;  // kept while empty, like an occupied row; Reset clears it
     bool IsDestroy = false;  // for the row's owner; the store itself never reads it
 
-    GridListRow() { SetMaxRange(-10, 20); }
+    // The columns a row holds unless SetMaxRange changes them.
+    static constexpr int DEFAULT_RANGE_START = -10;
+    static constexpr int DEFAULT_RANGE_END = 20;
+
+    GridListRow() { SetMaxRange(DEFAULT_RANGE_START, DEFAULT_RANGE_END); }
     GridListRow(const GridListRow&) = delete;
     GridListRow& operator=(const GridListRow&) = delete;
 

@@ -38,7 +38,7 @@ BubbleEntity* HeadBubble(const BubbleEntity& bubble) {
 
 BubbleFinder::BubbleFinder() : m_tmpIntHashSet(kStackCapacity) {
     m_hangStack.reserve(kStackCapacity);
-    m_matchStack.reserve(kStackCapacity);
+    m_matchStack.resize(kStackCapacity);
     m_tmpStack_bubble.reserve(kStackCapacity);
     _tmpStack_MagicBubble.reserve(kFallingCapacity);
 }
@@ -63,7 +63,6 @@ void BubbleFinder::OnGameStart(const Play::Event::OnGameStartEvent&) {
     _neighborSearchId = 0;
     m_searchTopOffset = DEFAULT_SEARCH_TOP_OFFSET;
     m_hangStack.clear();
-    m_matchStack.clear();
     m_tmpStack_bubble.clear();
     _tmpStack_MagicBubble.clear();
     m_tmpIntHashSet.Clear();
@@ -100,32 +99,72 @@ bool BubbleFinder::FindMatchBubble(BubbleEntity& fromBubble, BubbleList& matchLi
         return false;
     }
     if (!m_gameLevel) return false;
-    const RowNeighbours::Rows& rows = m_gameLevel->m_levelData().gridList();
+    LevelData& store = m_gameLevel->m_levelData();
     ++_markSearchId;
     Mark(*fromBubble.m_gridSpace);
-    if (!m_matchStack.empty()) {
-        engine::Log::Error("FindMatchBubble openSet is not clean");
-        m_matchStack.clear();
-    }
-    m_matchStack.push_back({{fromBubble.m_gridSpace, nullptr}, 0});
     matchList.push_back(&fromBubble);
     fromBubble.m_matchDepth = 0;
+    // The walk reads the store's match lanes alone, never a record: a lane says what the key of the record
+    // in its slot says, every stored record lies at its own point, and a record whose bubble can join a
+    // group is that bubble's own record, so the lanes give the members, their order and their depths that
+    // reading the records would.
+    const MatchLane* const lanes = store.MatchLanes();
+    int* const read = store.LaneSearchIds();
+    const int search = store.BeginColourSearch();
+    const int ringHeight = store.gridList().BufferHeight();
+    const int topRow = store.m_topRowHeight();
+    const int bottomRow = store.m_bottomRowHeight();
     // Every member has the start's colour, so each one is matched against that colour alone.
     const BubbleColor::Color color = fromBubble.m_bubbleColor;
-    while (!m_matchStack.empty()) {
-        const auto [from, depth] = m_matchStack.back();
-        m_matchStack.pop_back();
-        RowNeighbours::ForEach(rows, *from.at, from.row, [&](GridSpaceDef& cell, RowNeighbours::Row& row) {
-            // A record read before in this search led to a marked cell or to none, as it would again.
-            if (cell.m_readSearchId == _markSearchId) return;
-            cell.m_readSearchId = _markSearchId;
-            // The record's key says what its bubble would: the search reads no object behind it.
-            const MatchKey& key = cell.m_matchKey;
-            if (!key.target || !Mark(*key.target) || !key.member || key.color != color) return;
-            m_matchStack.push_back({{key.memberRecord, &row}, depth + 1});
-            matchList.push_back(key.member);
-            key.member->m_matchDepth = depth + 1;
-        });
+    const Vector2Int start = fromBubble.m_gridSpace->m_offsetPoint();
+    // The stack is the finder's, used by index up to `top` and grown when full, so a warm search neither
+    // allocates nor goes through push_back.
+    MatchStep* steps = m_matchStack.data();
+    std::size_t room = m_matchStack.size();
+    std::size_t top = 0;
+    steps[top++] = {store.LaneOf(start), start.y, 0};
+    read[steps[0].lane] = search;
+    constexpr int width = LevelData::LANE_WIDTH;
+    while (top > 0) {
+        const MatchStep from = steps[--top];
+        const int ring = from.lane / width;
+        const int slot = from.lane % width;
+        // Rows are consecutive, so the rows beside are there unless this is the highest or the lowest; a
+        // full ring wraps from the highest onto the lowest, which must not count as the row above.
+        const int aboveRing = ring + 1 == ringHeight ? 0 : ring + 1;
+        const int belowRing = ring == 0 ? ringHeight - 1 : ring - 1;
+        const bool hasAbove = from.y < topRow;
+        const bool hasBelow = from.y > bottomRow;
+        // A long row's cells touch slots s - 1 and s of the rows beside it, a short row's s and s + 1; the
+        // order is HexPoint::MainDirections'.
+        const int beside = GameUtil::IsLongRow(from.y) ? slot - 1 : slot;
+        const struct {
+            bool there;
+            int ring, slot, y;
+        } around[6] = {{true, ring, slot + 1, from.y},
+                       {hasAbove, aboveRing, beside + 1, from.y + 1},
+                       {hasAbove, aboveRing, beside, from.y + 1},
+                       {true, ring, slot - 1, from.y},
+                       {hasBelow, belowRing, beside, from.y - 1},
+                       {hasBelow, belowRing, beside + 1, from.y - 1}};
+        for (const auto& next : around) {
+            // Slots past a row's last column are lanes that are never written, so they read as empty.
+            if (!next.there || next.slot < 0) continue;
+            const int index = next.ring * width + next.slot;
+            // A slot read before in this search led to a member already found or to none, as it would again.
+            if (read[index] == search) continue;
+            read[index] = search;
+            const MatchLane& lane = lanes[index];
+            if (!lane.member || lane.color != color) continue;
+            if (top == room) {
+                room *= 2;
+                m_matchStack.resize(room);
+                steps = m_matchStack.data();
+            }
+            steps[top++] = {index, next.y, from.depth + 1};
+            matchList.push_back(lane.member);
+            lane.member->m_matchDepth = from.depth + 1;
+        }
     }
     return true;
 }

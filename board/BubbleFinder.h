@@ -103,12 +103,13 @@ private:
         GridList<GridSpaceDef*>::Row* row;
     };
     List<Step<GridSpaceDef>> m_hangStack;  // a queue: the hang search floods breadth first
-    // A colour group member's record to walk from, with the member's depth.
+    // A colour group member to walk from: its slot's match lane (LevelData::LaneOf), its row and its depth.
     struct MatchStep {
-        Step<GridSpaceDef> from;
+        int lane;
+        int y;
         int depth;
     };
-    List<MatchStep> m_matchStack;
+    List<MatchStep> m_matchStack;      // by index: its size is room, not steps held
     BubbleList m_tmpStack_bubble;      // the lava walk's
     BubbleList _tmpStack_MagicBubble;  // what the hang search found to fall
     IntHashSet m_tmpIntHashSet;        // free positions already looked at, by hex point hash code

@@ -3,6 +3,7 @@
 #include "board/BubbleEntity.h"
 #include "board/BubbleFinder.h"
 #include "board/BubbleGridSpaceExtension.h"
+#include "board/LevelData.h"
 
 namespace KelvoGame::Bubble {
 
@@ -23,13 +24,23 @@ MatchKey BubbleMatchKey::Compute(const GridSpaceDef& record) {
     return key;
 }
 
+namespace {
+
+// The key and the store's lane of the record's slot, together.
+void Store(GridSpaceDef& record) {
+    record.m_matchKey = BubbleMatchKey::Compute(record);
+    LevelData::Instance().RefreshLane(record);
+}
+
+}  // namespace
+
 void BubbleMatchKey::Refresh(GridSpaceDef* record) {
     if (!record) return;
     GridSpaceDef* head = record->m_groupHead();
-    head->m_matchKey = Compute(*head);
+    Store(*head);
     for (GridSpaceDef* body : head->m_groupBody())
-        body->m_matchKey = Compute(*body);
-    if (record != head) record->m_matchKey = Compute(*record);
+        Store(*body);
+    if (record != head) Store(*record);
 }
 
 void BubbleMatchKey::Refresh(const BubbleEntity& bubble) {

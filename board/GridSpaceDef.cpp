@@ -14,7 +14,6 @@ void GridSpaceDef::Init() {
     m_groupPatternType = BubbleGroupPatternType::None;
     m_lastSearchId = 0;
     m_neighborSearchId = 0;
-    m_readSearchId = 0;
     m_matchKey = {};  // what a record without a cell object or group gives
 }
 

@@ -53,11 +53,8 @@ public:
     // The group falls apart: every body forgets this head and the body list is emptied.
     void ReleaseGroupBody();
 
-    // From m_readSearchId to m_matchKey: what the board searches read of every cell, side by side at the
+    // From m_lastSearchId to m_matchKey: what the board searches read of every cell, side by side at the
     // start of the record, which starts a cache line, so that a search reads one line of a record.
-    // The last colour search that read this record itself, whichever record it then marked: a record read
-    // once in a search answers the same every time after, so the search reads it once.
-    int m_readSearchId = 0;
     int m_lastSearchId = 0;  // the last group search that visited the cell
 
 private:

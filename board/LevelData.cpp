@@ -1,14 +1,59 @@
 #include "board/LevelData.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "board/GridSpaceDef.h"
 #include "core/GameUtil.h"
 #include "engine/runtime/Log.h"
 
 namespace KelvoGame::Bubble {
 
+LevelData::LevelData()
+    : m_lanes(static_cast<std::size_t>(m_listData.BufferHeight()) * static_cast<std::size_t>(LANE_WIDTH)),
+      m_laneSearchIds(m_lanes.size(), 0) {}
+
 LevelData& LevelData::Instance() {
     static LevelData _instance;
     return _instance;
+}
+
+void LevelData::Reset() {
+    m_listData.Reset();
+    std::fill(m_lanes.begin(), m_lanes.end(), MatchLane{});
+    std::fill(m_laneSearchIds.begin(), m_laneSearchIds.end(), 0);
+    m_colourSearchId = 0;
+}
+
+int LevelData::LaneOf(Vector2Int offset) const {
+    const int slot = offset.x - GridListRow<GridSpaceDef*>::DEFAULT_RANGE_START;
+    return m_listData.WrayHeight(offset.y) * LANE_WIDTH + slot;
+}
+
+int LevelData::BeginColourSearch() {
+    if (m_colourSearchId == std::numeric_limits<int>::max()) {
+        std::fill(m_laneSearchIds.begin(), m_laneSearchIds.end(), 0);
+        m_colourSearchId = 0;
+    }
+    return ++m_colourSearchId;
+}
+
+void LevelData::RefreshLane(const GridSpaceDef& record) {
+    const Vector2Int at = record.m_offsetPoint();
+    if (GetItem(at.x, at.y) == &record) WriteLane(at, &record);
+}
+
+void LevelData::WriteLane(Vector2Int offset, const GridSpaceDef* record) {
+    // Rows refuse columns outside their range, and every row holds the default one.
+    const int slot = offset.x - GridListRow<GridSpaceDef*>::DEFAULT_RANGE_START;
+    if (slot < 0 || slot >= LANE_WIDTH) {
+        engine::Log::Error("WriteLane column out of the lane");
+        return;
+    }
+    MatchLane& lane = m_lanes[static_cast<std::size_t>(LaneOf(offset))];
+    const MatchKey* key = record ? &record->m_matchKey : nullptr;
+    lane.member = key ? key->member : nullptr;
+    lane.color = lane.member ? key->color : BubbleColor::None;
 }
 
 bool LevelData::AttachItemToGrid(GridSpaceDef* item, HexPoint hexpoint) {
@@ -57,15 +102,21 @@ bool LevelData::RemoveItem(int offsetX, int offsetY) {
 }
 
 bool LevelData::AddGrid(Vector2Int offset, GridSpaceDef* item) {
-    return m_listData.SetCell(offset.x, offset.y, item);
+    if (!m_listData.SetCell(offset.x, offset.y, item)) return false;
+    WriteLane(offset, item);
+    return true;
 }
 
 bool LevelData::ReplaceGrid(Vector2Int offset, GridSpaceDef* item) {
-    return m_listData.Replace(offset.x, offset.y, item);
+    if (!m_listData.Replace(offset.x, offset.y, item)) return false;
+    WriteLane(offset, item);
+    return true;
 }
 
 bool LevelData::RemoveGrid(Vector2Int offset) {
-    return m_listData.RemoveCell(offset.x, offset.y);
+    if (!m_listData.RemoveCell(offset.x, offset.y)) return false;
+    WriteLane(offset, nullptr);
+    return true;
 }
 
 }  // namespace KelvoGame::Bubble

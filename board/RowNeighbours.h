@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <span>
 #include <utility>
 
 #include "board/GridSpaceDef.h"
@@ -21,8 +22,11 @@ using Row = Rows::Row;
 // The occupied slot at an offset column of a row; none outside the row's range.
 inline GridSpaceDef* CellAt(const Row* row, std::int64_t column) {
     if (!row) return nullptr;
+    // The slots' own size, which is the row's capacity, read from the row's first cache line.
+    const std::span<GridSpaceDef* const> slots = row->RowData();
     const std::int64_t slot = column - row->RangeStart();
-    return slot >= 0 && slot < row->Conpacity() ? row->RowData()[static_cast<std::size_t>(slot)] : nullptr;
+    return slot >= 0 && static_cast<std::size_t>(slot) < slots.size() ? slots[static_cast<std::size_t>(slot)]
+                                                                      : nullptr;
 }
 
 inline Row* ValueOf(const Row::Node* node) {

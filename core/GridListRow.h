@@ -17,19 +17,32 @@ class GridList;
 // One row of the row store: a slot per offset column in [RangeStart, RangeEnd); null is an empty slot.
 // Rows are pooled and reused for any height, so Reset leaves a row as good as new.
 template <typename TCell>
-class GridListRow {
+class alignas(64) GridListRow {
     static_assert(std::is_pointer_v<TCell>, "cells are pointers so that null can mark an empty slot");
 
 public:
     using Node = typename IntrusiveList<GridListRow>::Node;
 
+    // From rowNode to m_rangeStart: what a walk over the board reads of every row it passes, the links to
+    // the rows beside it, its height and its slots, together on the one cache line the row starts.
+    Node rowNode{this};  // made once and reused for every list the row joins
+
+private:
+    std::vector<TCell> m_rowData;
+    int m_y = 0;
+    int m_rangeStart = 0;
+
+public:
     bool IsVisible = false;  // both kept by the row visibility pass
     bool IsRenderSpawned = false;
     bool IsRootRow = false;  // kept while empty, like an occupied row; Reset clears it
     bool IsDestroy = false;  // for the row's owner; the store itself never reads it
-    Node rowNode{this};      // made once and reused for every list the row joins
 
-    GridListRow() { SetMaxRange(-10, 20); }
+    // The columns a row holds unless SetMaxRange changes them.
+    static constexpr int DEFAULT_RANGE_START = -10;
+    static constexpr int DEFAULT_RANGE_END = 20;
+
+    GridListRow() { SetMaxRange(DEFAULT_RANGE_START, DEFAULT_RANGE_END); }
     GridListRow(const GridListRow&) = delete;
     GridListRow& operator=(const GridListRow&) = delete;
 
@@ -123,14 +136,11 @@ private:
 
     bool InRange(int x) const { return x >= m_rangeStart && x < m_rangeEnd; }
 
-    int m_y = 0;
-    int m_rangeStart = 0;
     int m_rangeEnd = 0;
     int m_conpacity = 0;
     int m_count = 0;
     int m_bufferStart = 0;
     int m_bufferEnd = 0;
-    std::vector<TCell> m_rowData;
 };
 
 }  // namespace KelvoGame

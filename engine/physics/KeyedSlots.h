@@ -10,7 +10,8 @@ namespace engine {
 // after a removed one shifted back) finds them, so a steady load allocates nothing. Key 0 marks a
 // free slot and is never a key. `T` has a member `key`; a slot given back is reset to `T{}`.
 // An entry stays where it is while others come and go, but a new slot may move them all: a
-// reference lasts until the next FindOrMake.
+// reference lasts until the next FindOrMake. A visit goes through the entries in play only, so a
+// table that was once crowded costs no more to walk than its present load.
 template <typename T>
 class KeyedSlots {
 public:
@@ -29,10 +30,13 @@ public:
         if (m_free.empty()) {
             slot = static_cast<std::uint32_t>(m_slots.size());
             m_slots.emplace_back();
+            m_livePlace.emplace_back();
         } else {
             slot = m_free.back();
             m_free.pop_back();
         }
+        m_livePlace[slot] = static_cast<std::uint32_t>(m_live.size());
+        m_live.push_back(slot);
         m_index[at] = {key, slot};
         ++m_count;
         m_slots[slot].key = key;
@@ -43,8 +47,13 @@ public:
         if (m_index.empty()) return;
         std::size_t hole = Locate(key);
         if (m_index[hole].key == 0) return;
-        m_slots[m_index[hole].slot] = T{};
-        m_free.push_back(m_index[hole].slot);
+        const std::uint32_t slot = m_index[hole].slot;
+        m_slots[slot] = T{};
+        m_free.push_back(slot);
+        const std::uint32_t last = m_live.back();
+        m_live[m_livePlace[slot]] = last;
+        m_livePlace[last] = m_livePlace[slot];
+        m_live.pop_back();
         --m_count;
         // Entries further on that would no longer be reached past the hole move back into it.
         const std::size_t mask = m_index.size() - 1;
@@ -58,11 +67,12 @@ public:
         m_index[hole] = {};
     }
 
-    // Every entry, in slot order; `visit` may erase the entry it is given, but make none.
+    // Every entry, in no set order; `visit` may erase the entry it is given, but make none.
     template <typename Visit>
     void ForEach(Visit&& visit) {
-        for (T& entry : m_slots)
-            if (entry.key != 0) visit(entry);
+        // Backwards: erasing the entry at `i` moves the last one, already visited, into its place.
+        for (std::size_t i = m_live.size(); i-- > 0;)
+            visit(m_slots[m_live[i]]);
     }
 
 private:
@@ -103,7 +113,9 @@ private:
 
     std::vector<T> m_slots;
     std::vector<std::uint32_t> m_free;
-    std::vector<Place> m_index;  // a power of two long, at most half full
+    std::vector<std::uint32_t> m_live;       // the slots in play
+    std::vector<std::uint32_t> m_livePlace;  // for each slot in play, where it is in m_live
+    std::vector<Place> m_index;              // a power of two long, at most half full
     std::size_t m_count = 0;
     int m_shift = 64;
 };

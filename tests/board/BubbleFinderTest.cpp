@@ -62,6 +62,24 @@ TEST_F(MatchSearch, DepthIsTheDiscoveryPathLength) {
     EXPECT_EQ(depths, (std::vector<int>{0, 1, 2}));
 }
 
+// The row store's ring holds 500 rows. A board that fills it puts its lowest row in the ring slot after
+// its highest, and the search must take neither for the row beside the other.
+TEST_F(MatchSearch, AFullRingDoesNotJoinTheHighestRowToTheLowest) {
+    constexpr int lowest = -499;
+    board->visibility->m_visibleRect = engine::Rect::MinMaxRect(-6.0f, lowest * 1.0f, 6.0f, 10.0f);
+    for (int column : {3, 4})
+        board->Place(column, 0, BubbleType::RegularBubble, BubbleColor::Red);
+    for (int column : {2, 3, 4})
+        board->Place(column, lowest, BubbleType::RegularBubble, BubbleColor::Red);
+    board->visibility->UpdateVisibility();
+    BubbleList group;
+    ASSERT_TRUE(board->finder->FindMatchBubble(*board->At(3, 0), group));
+    EXPECT_EQ(Sorted(TestBoard::Cells(group)), Sorted({{3, 0}, {4, 0}}));
+    group.clear();
+    ASSERT_TRUE(board->finder->FindMatchBubble(*board->At(3, lowest), group));
+    EXPECT_EQ(Sorted(TestBoard::Cells(group)), Sorted({{2, lowest}, {3, lowest}, {4, lowest}}));
+}
+
 TEST_F(MatchSearch, RefusesStartsItCannotSearchFrom) {
     LoadBoard("H r", 0);
     board->Load("r r", 30);  // far above the band: never shown

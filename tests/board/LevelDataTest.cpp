@@ -152,7 +152,6 @@ TEST(CellRecord, InitMakesItBlankAndKeepsItsPoint) {
     cell.m_groupPatternType = BubbleGroupPatternType::T3;
     cell.m_lastSearchId = 5;
     cell.m_neighborSearchId = 6;
-    cell.m_readSearchId = 7;
     cell.AddGroupBody(&head);
 
     cell.Init();
@@ -161,7 +160,6 @@ TEST(CellRecord, InitMakesItBlankAndKeepsItsPoint) {
     EXPECT_EQ(cell.m_groupPatternType, BubbleGroupPatternType::None);
     EXPECT_EQ(cell.m_lastSearchId, 0);
     EXPECT_EQ(cell.m_neighborSearchId, 0);
-    EXPECT_EQ(cell.m_readSearchId, 0);
     EXPECT_EQ(cell.m_groupBodyCount(), 0);
     EXPECT_TRUE(cell.IsGroupHead());
     EXPECT_EQ(cell.m_groupHead(), &cell) << "a record without a head is its own";

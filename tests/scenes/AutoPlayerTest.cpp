@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <sstream>
@@ -110,31 +111,49 @@ TEST(AutoPlayerGame, PlaysTheFirstLevelsToTheirEndAndASeedPlaysThemAgainAlike) {
 }
 
 // Every change the game makes to a bubble or a cell (spawns, shots, pops, falls, colour changes,
-// chameleons, Ice, patterns, holders, level actions) must leave each record's colour search key as the
-// objects behind it say. Levels with chameleons, Ice, Tint, T3/T7 animals and dragon shields.
+// chameleons, Ice, patterns, holders, level actions) must leave each record's colour search
+// key as the objects behind it say, and the store's match lane of each slot as the key of the record in it
+// says, with no lane naming a member where no record is. The colour search reads the lanes alone, which
+// gives what the records would only while every stored record lies at its own point and a record that
+// can join a group is its member's own record; that is checked too. Levels with chameleons, Ice, Tint,
+// T3/T7 animals and dragon shields.
 TEST(AutoPlayerGame, KeepsEveryColourSearchKeyInStepAfterEveryFrame) {
     int records = 0;
     int stale = 0;
     std::string first;
+    const auto report = [&](const char* what, Vector2Int at) {
+        if (++stale > 1) return;
+        std::ostringstream text;
+        text << what << " at " << at.x << "," << at.y << " after " << records << " records checked";
+        first = text.str();
+    };
     const auto check = [&] {
-        const LevelData& store = LevelData::Instance();
+        LevelData& store = LevelData::Instance();
+        int members = 0;
         for (auto* row = store.gridList().FirstRow(); row;) {
             const auto cells = row->RowData();
             for (int slot = row->BufferStart(); slot < row->BufferEnd(); ++slot) {
                 const GridSpaceDef* record = cells[static_cast<std::size_t>(slot)];
                 if (!record) continue;
                 ++records;
-                if (record->m_matchKey == BubbleMatchKey::Compute(*record)) continue;
-                if (++stale == 1) {
-                    std::ostringstream at;
-                    at << "record at " << record->m_offsetPoint().x << "," << record->m_offsetPoint().y
-                       << " after " << records << " records checked";
-                    first = at.str();
-                }
+                const Vector2Int at{row->RangeStart() + slot, row->Y()};
+                const MatchKey& key = record->m_matchKey;
+                if (!(key == BubbleMatchKey::Compute(*record))) report("stale key", at);
+                if (record->m_offsetPoint() != at) report("record off its own point", at);
+                if (key.member && (key.target != record || key.memberRecord != record))
+                    report("member on another record", at);
+                const MatchLane& lane = store.MatchLanes()[store.LaneOf(at)];
+                if (lane.member != key.member || lane.color != (key.member ? key.color : BubbleColor::None))
+                    report("stale lane", at);
+                if (key.member) ++members;
             }
             auto* next = row->rowNode.Next();
             row = next ? next->Value() : nullptr;
         }
+        const int lanes = store.gridList().BufferHeight() * LevelData::LANE_WIDTH;
+        const int named = static_cast<int>(std::count_if(store.MatchLanes(), store.MatchLanes() + lanes,
+                                                         [](const MatchLane& lane) { return lane.member; }));
+        if (named != members) report("lane naming a member where no record is", {named, members});
     };
     for (LevelRange range : {LevelRange{20, 30}, LevelRange{39, 40}})
         for (const AutoPlayer::LevelResult& level : Autoplay(range, 3, check))

@@ -11,6 +11,7 @@
 #include "engine/tween/RotationTween.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/SequenceCore.h"
+#include "engine/tween/TweenBlocks.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/TweenTarget.h"
 #include "engine/tween/Tweener.h"
@@ -63,7 +64,7 @@ public:
     static std::shared_ptr<Core> Make(Args&&... args) {
         TweenManager* manager = TweenManager::Find();
         if (!manager) return nullptr;
-        auto tween = std::make_shared<Core>(std::forward<Args>(args)...);
+        auto tween = std::allocate_shared<Core>(TweenAllocator<Core>{}, std::forward<Args>(args)...);
         manager->Add(tween);
         return tween;
     }

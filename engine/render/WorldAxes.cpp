@@ -7,9 +7,19 @@
 namespace engine {
 
 WorldAxes WorldAxes::Of(const Transform& transform) {
-    const Vector3 origin = transform.position();
-    return {origin, transform.TransformVector(Vector3::right()), transform.TransformVector(Vector3::up()),
-            origin.z};
+    // One walk up the parents for all three, each step done as position() and TransformVector() do it.
+    auto turn = [](const Transform& t, Vector3 v) {
+        return t.localRotation() * Vector3::Scale(t.localScale(), v);
+    };
+    Vector3 origin = transform.localPosition();
+    Vector3 right = turn(transform, Vector3::right());
+    Vector3 up = turn(transform, Vector3::up());
+    for (const Transform* t = transform.parent(); t; t = t->parent()) {
+        origin = t->localPosition() + turn(*t, origin);
+        right = turn(*t, right);
+        up = turn(*t, up);
+    }
+    return {origin, right, up, origin.z};
 }
 
 Bounds WorldAxes::Enclose(std::span<const Vector2> points, float z) {

@@ -127,8 +127,9 @@ bool BubbleFinder::FindMatchBubble(BubbleEntity& fromBubble, BubbleList& matchLi
     constexpr int width = LevelData::LANE_WIDTH;
     while (top > 0) {
         const MatchStep from = steps[--top];
-        const int ring = from.lane / width;
-        const int slot = from.lane % width;
+        // Lane indices are never negative, so these are a shift and a mask.
+        const int ring = static_cast<int>(static_cast<unsigned>(from.lane) / width);
+        const int slot = static_cast<int>(static_cast<unsigned>(from.lane) % width);
         // Rows are consecutive, so the rows beside are there unless this is the highest or the lowest; a
         // full ring wraps from the highest onto the lowest, which must not count as the row above.
         const int aboveRing = ring + 1 == ringHeight ? 0 : ring + 1;

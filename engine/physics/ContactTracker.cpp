@@ -46,7 +46,7 @@ void ContactTracker::Deliver() {
             m_notices.push_back({pair.key, Kind::Exit});
         } else if (!pair.entered) {
             m_notices.push_back({pair.key, Kind::Enter});
-        } else if (!pair.trigger) {
+        } else if (!pair.trigger && !QuietStay(pair)) {
             m_notices.push_back({pair.key, Kind::Stay});
         }
     });
@@ -166,6 +166,11 @@ void ContactTracker::CollectStillOverlaps(const b2World& world, Collider2D& trig
     }
 }
 
+bool ContactTracker::QuietStay(const Pair& pair) {
+    const std::uint64_t version = GameObject::componentsVersion();
+    return pair.a && pair.b && pair.a->m_quietStayVersion == version && pair.b->m_quietStayVersion == version;
+}
+
 void ContactTracker::Send(const Pair& pair, Kind kind) {
     if (!pair.a || !pair.b) return;
     SendTo(pair.a, pair.b, pair, kind, false);
@@ -178,6 +183,8 @@ void ContactTracker::SendTo(const Ref<Collider2D>& own, const Ref<Collider2D>& o
     // A handler may end other pairs, whose notices stack their recipients above these and take them
     // off again before this loop goes on.
     const std::size_t first = m_recipients.size();
+    const std::uint64_t version = GameObject::componentsVersion();
+    const Rigidbody2D* body = own->attachedRigidbody();
     AddRecipients(*own);
     const std::size_t end = m_recipients.size();
     std::optional<Collision2D> collision;
@@ -208,6 +215,14 @@ void ContactTracker::SendTo(const Ref<Collider2D>& own, const Ref<Collider2D>& o
                 break;
         }
     }
+    // Told a stay, and no class of the behaviours that heard it has a stay hook of its own: it needs no
+    // more of them until its object or its body's gets another component, or it another body.
+    if (kind == Kind::Stay && own && own->attachedRigidbody() == body &&
+        version == GameObject::componentsVersion() &&
+        std::all_of(
+            m_recipients.begin() + static_cast<std::ptrdiff_t>(first), m_recipients.end(),
+            [](const Ref<Behaviour>& recipient) { return recipient && !recipient->m_hearsCollisionStay; }))
+        own->m_quietStayVersion = version;
     m_recipients.resize(first);
 }
 

@@ -76,6 +76,8 @@ private:
     static Vector2 RelativeVelocity(const Pair& pair, b2Contact& contact);
     // Overlaps of a trigger on a static or kinematic body with colliders on other such bodies.
     void CollectStillOverlaps(const b2World& world, Collider2D& trigger, const LayerCollisionMatrix& layers);
+    // Neither side has a behaviour that hears stays: the notice would do nothing.
+    static bool QuietStay(const Pair& pair);
     void Send(const Pair& pair, Kind kind);
     void SendTo(const Ref<Collider2D>& own, const Ref<Collider2D>& other, const Pair& pair, Kind kind,
                 bool ownIsB);

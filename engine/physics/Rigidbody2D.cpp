@@ -259,6 +259,10 @@ void Rigidbody2D::WriteBack() {
     // Nothing else moved since the sync before the step, so its colliders' shapes still fit.
     for (Collider2D* collider : m_colliders)
         collider->m_syncedVersion = collider->transform()->version();
+    // When they and this body are all that is watched at and below it, the next sync has nothing to do
+    // here. The queue holds only the write-backs of this step, so the one taken off is this one's.
+    Transform* t = transform();
+    if (t->watchesBelow() == 1 + static_cast<int>(m_colliders.size())) t->ForgetChange();
 }
 
 void Rigidbody2D::WriteTransform(const BodyPose& pose) {

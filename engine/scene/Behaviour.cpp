@@ -19,6 +19,10 @@ void Behaviour::LateUpdate() {
     World::Current().behaviours().LeavePhase(*this, BehaviourList::Phase::LateUpdate);
 }
 
+void Behaviour::OnCollisionStay2D(const Collision2D&) {
+    m_hearsCollisionStay = false;
+}
+
 void Behaviour::SetEnabled(bool enabled) {
     if (m_enabled == enabled) return;
     m_enabled = enabled;

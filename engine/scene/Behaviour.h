@@ -61,7 +61,8 @@ private:
     virtual void OnTriggerEnter2D(Collider2D*) {}
     virtual void OnTriggerExit2D(Collider2D*) {}
     virtual void OnCollisionEnter2D(const Collision2D&) {}
-    virtual void OnCollisionStay2D(const Collision2D&) {}
+    // A class that does not override it is told no more stays once told one (m_hearsCollisionStay).
+    virtual void OnCollisionStay2D(const Collision2D&);
     virtual void OnCollisionExit2D(const Collision2D&) {}
 
     // Brings the hooks up to the object's state: Awake once, then OnEnable when active and enabled.
@@ -82,6 +83,8 @@ private:
     std::size_t m_startSlot = 0;  // place in the start queue, or in the running phase's list
     std::size_t m_slot = 0;       // place in the world's behaviour list
     std::array<std::size_t, 3> m_phaseSlots{};  // place in the lists of FixedUpdate, Update and LateUpdate
+    // Until the base OnCollisionStay2D runs: then its class has none of its own.
+    bool m_hearsCollisionStay = true;
 };
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -123,6 +124,8 @@ public:
         return nullptr;
     }
     std::size_t componentCount() const { return m_components.size(); }
+    // Goes up whenever a component is added to or removed from any object.
+    static std::uint64_t componentsVersion() { return s_componentsVersion; }
     Component* GetComponentAt(std::size_t index) const { return m_components[index].get(); }
 
     // Calls the handler named `message` on every component of this object whose class has one;
@@ -157,6 +160,8 @@ private:
     // Awake and OnEnable for this object's behaviours that are due.
     void ActivateComponents();
     void DeactivateComponents();
+
+    static inline std::uint64_t s_componentsVersion = 1;
 
     std::vector<std::unique_ptr<Component>> m_components;  // the transform first
     Transform* m_transform = nullptr;

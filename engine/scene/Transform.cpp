@@ -36,6 +36,12 @@ void Transform::MarkChanged() {
     s_changed.push_back(this);
 }
 
+void Transform::ForgetChange() {
+    if (m_changedSlot == kNotQueued) return;
+    s_changed[m_changedSlot] = nullptr;
+    m_changedSlot = kNotQueued;
+}
+
 void Transform::AddWatch() {
     ++m_watchers;
     ++m_watchedBelow;

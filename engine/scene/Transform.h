@@ -84,6 +84,11 @@ public:
     // its last call (some more than once, when a queued one lies below another) and empties the queue.
     void AddWatch();
     void RemoveWatch();
+    // The watches on it and its descendants.
+    int watchesBelow() const { return m_watchedBelow; }
+    // Takes it off the queue again: for the one watcher who has brought every watch at and below it up
+    // to date with the change it has just made.
+    void ForgetChange();
     template <typename Visit>
     static void TakeChanged(Visit&& visit) {
         for (Transform* changed : s_changed) {

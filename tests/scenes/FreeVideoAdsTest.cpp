@@ -48,12 +48,12 @@ protected:
     // Enters the main menu anew and waits for its free-coins button to look whether it may show.
     void EnterMenu() {
         auto* scenes = CachedComponent<SceneManager>::Instance();
-        const UIFreeVideoAds* before = button.get();
         scenes->LoadScene(SceneInfo::Type::MainMenu, nullptr, 0.0f);
+        // The menu's button before reads as null once it is gone; the new one may sit at its address.
         ASSERT_TRUE(StepUntil(
-            [scenes, before] {
-                const auto* found = engine::Object::FindObjectOfType<UIFreeVideoAds>();
-                return !scenes->IsInSceneTransition() && found && found != before;
+            [this, scenes] {
+                return !scenes->IsInSceneTransition() && !button &&
+                       engine::Object::FindObjectOfType<UIFreeVideoAds>();
             },
             600));
         button = engine::Object::FindObjectOfType<UIFreeVideoAds>();

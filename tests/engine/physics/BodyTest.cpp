@@ -104,6 +104,20 @@ TEST_F(PhysicsTest, DynamicBodiesWriteTheirPoseBackAndCarryChildColliders) {
     EXPECT_EQ(Physics2D::OverlapPoint({at.x, at.y}), partCollider);
 }
 
+// A falling body's write-back moves what rides on it; a body of its own below it is placed again.
+TEST_F(PhysicsTest, ABodyOnAFallingBodyIsCarriedAlong) {
+    GameObject* ball = Make("Ball", {0.0f, 10.0f});
+    Circle(ball, 0.5f);
+    Body(ball, RigidbodyType2D::Dynamic);
+    GameObject* rider = Make("Rider", {3.0f, 10.0f}, 0, ball->transform());
+    Collider2D* riderCollider = Circle(rider, 0.1f);
+    Body(rider, RigidbodyType2D::Kinematic);
+    StepFrames(30);
+    const Vector3 at = rider->transform()->position();
+    ASSERT_LT(at.y, 9.0f);
+    EXPECT_EQ(Physics2D::OverlapPoint({at.x, at.y}), riderCollider);
+}
+
 TEST_F(PhysicsTest, ImpulsesAndTorquesAnswerToTheMassSet) {
     GameObject* ball = Make("Ball", {0.0f, 0.0f});
     Circle(ball, 0.5f);

@@ -190,5 +190,34 @@ TEST_F(PhysicsTest, CollisionsReachTheBodysObjectWithNormalsTowardsTheHearer) {
                             "Ball: collision exit Floor"}));
 }
 
+// Behaviours without a stay hook of their own are told no more stays, and neither are the pairs
+// between colliders that only such behaviours hear; a hearer that comes later is told again at once.
+TEST_F(PhysicsTest, StaysReachAHearerAddedLaterAndOneOnANewBody) {
+    class Deaf : public Behaviour {};
+    GameObject* floor = Make("Floor", {0.0f, 0.0f});
+    Edge(floor, {{-5.0f, 0.0f}, {5.0f, 0.0f}});
+    floor->AddComponent<Deaf>();
+    GameObject* ball = Make("Ball", {0.0f, 0.3f});
+    Body(ball, RigidbodyType2D::Dynamic);
+    ball->AddComponent<Deaf>();
+    GameObject* skin = Make("Skin", {0.0f, 0.3f}, 0, ball->transform());
+    Circle(skin, 0.25f);
+    StepFrames(30);  // at rest on the floor
+
+    ContactLog* floorLog = Listen(floor);
+    StepFrames(10);
+    EXPECT_EQ(floorLog->stays, 10);
+
+    // The skin goes over to a cart's body, whose object hears stays: no component was added anywhere.
+    GameObject* cart = Make("Cart", {0.0f, 0.3f});
+    Body(cart, RigidbodyType2D::Dynamic);
+    ContactLog* cartLog = Listen(cart);
+    Object::Destroy(floorLog);
+    StepFrames(10);
+    skin->transform()->SetParent(cart->transform(), true);
+    StepFrames(10);
+    EXPECT_GE(cartLog->stays, 9);
+}
+
 }  // namespace
 }  // namespace engine::testing

@@ -47,6 +47,7 @@ RoutineHandle Behaviour::StartRoutine(Routine routine) {
         Log::Error("StartRoutine: the game object '", name(), "' is inactive");
         return {};
     }
+    m_hasStartedRoutines = true;
     return World::Current().routines().Start(std::move(routine), this);
 }
 
@@ -73,7 +74,9 @@ void Behaviour::Activate() {
 }
 
 void Behaviour::Deactivate() {
-    World::Current().routines().StopOwner(this);
+    // Routines only ever run for the behaviour that started them; outside a routine phase the scheduler
+    // holds no finished ones, so with none of its own there is nothing to stop or sweep.
+    if (m_hasStartedRoutines) World::Current().routines().StopOwner(this);
     Disable();
 }
 

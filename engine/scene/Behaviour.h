@@ -76,6 +76,7 @@ private:
     bool m_awoken = false;
     bool m_onEnableCalled = false;  // OnEnable ran and OnDisable has not yet
     bool m_started = false;
+    bool m_hasStartedRoutines = false;  // it has owned a routine: deactivating it must stop its routines
     bool m_startQueued = false;   // waits for Start: in the start queue, or taken by the running Start phase
     bool m_startTaken = false;    // taken by the running Start phase, which has not reached it yet
     std::uint64_t m_serial = 0;   // creation order, for the phases

@@ -245,7 +245,8 @@ std::uint64_t Transform::version() const {
 
 void Transform::Detach() {
     auto& siblings = Siblings();
-    siblings.erase(std::find(siblings.begin(), siblings.end(), this));
+    // From the back: a transform that moves on soon after it came is near the end.
+    siblings.erase(std::find(siblings.rbegin(), siblings.rend(), this).base() - 1);
     Transform* parent = std::exchange(m_parent, nullptr);
     if (parent) parent->OnTransformChildrenChanged();
 }

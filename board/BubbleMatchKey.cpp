@@ -19,7 +19,6 @@ MatchKey BubbleMatchKey::Compute(const GridSpaceDef& record) {
         !member->IsAttachedAndVisible())
         return key;
     key.member = member;
-    key.memberRecord = member->m_gridSpace;
     key.color = member->m_bubbleColor;
     return key;
 }

@@ -17,9 +17,8 @@ class GridSpaceDef;
 // search marks `target`, the record of the bubble behind it; when that was not marked yet, `member`
 // joins the group if it has the group's colour. BubbleMatchKey keeps it in step.
 struct MatchKey {
-    GridSpaceDef* target = nullptr;        // none without a bubble on a record
-    BubbleEntity* member = nullptr;        // none when the bubble reached cannot join a colour group
-    GridSpaceDef* memberRecord = nullptr;  // the member's own record, where the search goes on from it
+    GridSpaceDef* target = nullptr;  // none without a bubble on a record
+    BubbleEntity* member = nullptr;  // none when the bubble reached cannot join a colour group
     BubbleColor::Color color = BubbleColor::None;
 
     bool operator==(const MatchKey&) const = default;

@@ -8,7 +8,6 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/runtime/Log.h"
-#include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {
@@ -23,15 +22,6 @@ b2BodyType Box2DType(RigidbodyType2D type) {
         default:
             return b2_dynamicBody;
     }
-}
-
-// The colliders on the active objects at and below `t`, in the order a visit of the tree finds them.
-void CollectActiveColliders(const Transform& t, std::vector<Collider2D*>& out) {
-    const GameObject& object = *t.gameObject();
-    if (!object.activeInHierarchy()) return;
-    object.GetComponents(out);
-    for (int i = 0, n = t.childCount(); i < n; ++i)
-        CollectActiveColliders(*t.GetChild(i), out);
 }
 
 }  // namespace
@@ -193,9 +183,7 @@ void Rigidbody2D::OnEnable() {
     m_system->Add(*this);
     transform()->AddWatch();
     // Colliders at or below its object that were on another body (or their own) move over to it.
-    std::vector<Collider2D*> colliders;
-    CollectActiveColliders(*transform(), colliders);
-    for (Collider2D* collider : colliders) {
+    for (Collider2D* collider : GetComponentsInChildren<Collider2D>()) {
         if (!collider->m_system || collider->FindRigidbody() != this) continue;
         collider->Detach();
         collider->Attach(this);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "board/BubbleEntity.h"
 #include "board/BubbleMatchKey.h"
 #include "board/LevelData.h"
 #include "engine/runtime/Random.h"
@@ -140,7 +141,7 @@ TEST(AutoPlayerGame, KeepsEveryColourSearchKeyInStepAfterEveryFrame) {
                 const MatchKey& key = record->m_matchKey;
                 if (!(key == BubbleMatchKey::Compute(*record))) report("stale key", at);
                 if (record->m_offsetPoint() != at) report("record off its own point", at);
-                if (key.member && (key.target != record || key.memberRecord != record))
+                if (key.member && (key.target != record || key.member->m_gridSpace != record))
                     report("member on another record", at);
                 const MatchLane& lane = store.MatchLanes()[store.LaneOf(at)];
                 if (lane.member != key.member || lane.color != (key.member ? key.color : BubbleColor::None))

@@ -20,7 +20,7 @@ Quaternion Quaternion::operator*(Quaternion o) const {
             w * o.z + z * o.w + x * o.y - y * o.x, w * o.w - x * o.x - y * o.y - z * o.z};
 }
 
-Vector3 Quaternion::operator*(Vector3 v) const {
+Vector3 Quaternion::Turn(Vector3 v) const {
     Vector3 u{x, y, z};
     Vector3 t = Vector3::Cross(u, v) * 2.0f;
     return v + t * w + Vector3::Cross(u, t);

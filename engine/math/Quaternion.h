@@ -22,8 +22,19 @@ struct Quaternion {
     Vector3 eulerAngles() const;
 
     Quaternion operator*(Quaternion o) const;
-    Vector3 operator*(Vector3 v) const;
+    // Most levels of a scene do not turn, so the identity (and its inverse) takes a short way with
+    // the same result: its turn adds only zeros to a finite vector, which leaves every component as it
+    // is but a -0, which becomes +0, as adding +0 does.
+    Vector3 operator*(Vector3 v) const {
+        if (x == 0.0f && y == 0.0f && z == 0.0f && w == 1.0f && std::isfinite(v.x) && std::isfinite(v.y) &&
+            std::isfinite(v.z))
+            return v + Vector3::zero();
+        return Turn(v);
+    }
     bool operator==(Quaternion o) const;
+
+private:
+    Vector3 Turn(Vector3 v) const;
 };
 
 }  // namespace engine

@@ -176,7 +176,7 @@ Rigidbody2D* Collider2D::FindRigidbody() const {
 }
 
 void Collider2D::Attach(Rigidbody2D* rigidbody) {
-    m_quietStayVersion = 0;  // the body's object has behaviours of its own
+    m_system->m_contacts.Unquiet(*this);  // the body's object has behaviours of its own
     BodyPose host;
     if (rigidbody) {
         m_rigidbody = rigidbody;

@@ -182,11 +182,14 @@ void Rigidbody2D::OnEnable() {
     m_body = m_system->world().CreateBody(&def);
     m_system->Add(*this);
     transform()->AddWatch();
-    // Colliders at or below its object that were on another body (or their own) move over to it.
-    for (Collider2D* collider : GetComponentsInChildren<Collider2D>()) {
-        if (!collider->m_system || collider->FindRigidbody() != this) continue;
-        collider->Detach();
-        collider->Attach(this);
+    // Colliders at or below its object that were on another body (or their own) move over to it. Every
+    // collider in play watches its transform, so with no watch below but its own there is none to look for.
+    if (transform()->watchesBelow() > 1) {
+        for (Collider2D* collider : GetComponentsInChildren<Collider2D>()) {
+            if (!collider->m_system || collider->FindRigidbody() != this) continue;
+            collider->Detach();
+            collider->Attach(this);
+        }
     }
     ApplyMass();
 }

@@ -219,8 +219,21 @@ std::uint8_t ContactTracker::HookOf(bool trigger, Kind kind) {
     return 0;
 }
 
-bool ContactTracker::Quiet(const Collider2D& collider, std::uint8_t hook) {
-    return collider.m_quietVersion == GameObject::componentsVersion() && (collider.m_quietTo & hook) != 0;
+bool ContactTracker::Quiet(Collider2D& collider, std::uint8_t hook) {
+    if ((collider.m_quietTo & hook) == 0) return false;
+    Refresh(collider);
+    return (collider.m_quietTo & hook) != 0;
+}
+
+void ContactTracker::Refresh(Collider2D& collider) {
+    const std::uint64_t now = GameObject::componentsVersion();
+    if (collider.m_quietVersion == now) return;
+    // Components came or went elsewhere since: its marks hold while its own hearers' objects kept theirs.
+    std::uint64_t changed = collider.gameObject()->componentsChanged();
+    if (const Rigidbody2D* rigidbody = collider.attachedRigidbody())
+        changed = std::max(changed, rigidbody->gameObject()->componentsChanged());
+    if (changed > collider.m_quietVersion) collider.m_quietTo = 0;
+    collider.m_quietVersion = now;
 }
 
 bool ContactTracker::QuietStay(const Pair& pair) {
@@ -279,10 +292,7 @@ void ContactTracker::SendTo(const Ref<Collider2D>& own, const Ref<Collider2D>& o
         std::all_of(
             m_recipients.begin() + static_cast<std::ptrdiff_t>(first), m_recipients.end(),
             [hook](const Ref<Behaviour>& recipient) { return recipient && (recipient->m_deafTo & hook); })) {
-        if (own->m_quietVersion != heard.componentsVersion) {
-            own->m_quietVersion = heard.componentsVersion;
-            own->m_quietTo = 0;
-        }
+        Refresh(*own);
         own->m_quietTo |= hook;
     }
     m_recipients.resize(first);

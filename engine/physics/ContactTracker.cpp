@@ -13,6 +13,12 @@
 namespace engine {
 namespace {
 
+// A pair's key: the serial of the collider made first, the other's, and whether it is a trigger pair.
+constexpr int kFirstShift = 33;
+constexpr int kSecondShift = 1;
+constexpr std::uint64_t kFirstBits = ~std::uint64_t{0} << kFirstShift;
+constexpr std::uint64_t kSecondBits = std::uint64_t{0xFFFFFFFF} << kSecondShift;
+
 bool IsTrigger(const b2Contact& contact) {
     return contact.GetFixtureA()->IsSensor() || contact.GetFixtureB()->IsSensor();
 }
@@ -107,8 +113,11 @@ void ContactTracker::Forget(Collider2D& collider) {
     if (collider.m_pairCount == 0) return;
     // A handler told of these may make another collider leave, whose pairs stack above these.
     const std::size_t first = m_ended.size();
+    // Its serial in a key says which pairs are its, with no look at the colliders themselves.
+    const std::uint64_t asFirst = std::uint64_t(collider.serial()) << kFirstShift;
+    const std::uint64_t asSecond = std::uint64_t(collider.serial()) << kSecondShift;
     m_pairs.ForEach([&](Pair& pair) {
-        if (pair.a.get() != &collider && pair.b.get() != &collider) return;
+        if ((pair.key & kFirstBits) != asFirst && (pair.key & kSecondBits) != asSecond) return;
         Release(pair);
         const std::uint64_t key = pair.key;
         if (pair.entered) m_ended.push_back(std::move(pair));
@@ -131,8 +140,8 @@ void ContactTracker::Unquiet(Collider2D& collider) {
 ContactTracker::Pair& ContactTracker::Touch(Collider2D& x, Collider2D& y, bool trigger) {
     Collider2D& a = x.serial() < y.serial() ? x : y;
     Collider2D& b = &a == &x ? y : x;
-    std::uint64_t key =
-        std::uint64_t(a.serial()) << 33 | std::uint64_t(b.serial()) << 1 | std::uint64_t(trigger);
+    const std::uint64_t key = std::uint64_t(a.serial()) << kFirstShift |
+                              std::uint64_t(b.serial()) << kSecondShift | std::uint64_t(trigger);
     bool made = false;
     Pair& pair = m_pairs.FindOrMake(key, made);
     if (made) {
@@ -182,6 +191,7 @@ void ContactTracker::CollectStillOverlaps(const b2World& world, Collider2D& trig
                                           const LayerCollisionMatrix& layers) {
     b2Body* body = trigger.body();
     if (!body || !body->IsEnabled() || body->GetType() == b2_dynamicBody) return;
+    if (!layers.CollidesWithAny(trigger.m_layer)) return;  // no overlap could count
     for (b2Fixture* fixture : trigger.m_fixtures) {
         const b2Shape& shape = *fixture->GetShape();
         for (int child = 0; child < shape.GetChildCount(); ++child) {

@@ -119,6 +119,23 @@ TEST_F(PhysicsTest, LayersThatIgnoreEachOtherNeitherCollideNorHear) {
     EXPECT_EQ(heard, (Lines{"Floor: collision enter Ball", "Floor: collision exit Ball"}));
 }
 
+// A trigger on no body of its own sees a still collider only on a layer its layer collides with.
+TEST_F(PhysicsTest, AStillTriggerOnALayerThatCollidesWithOneLayerSeesThatOneOnly) {
+    for (int layer = 0; layer < 32; ++layer)
+        Physics2D::IgnoreLayerCollision(12, layer, layer != 6);
+    GameObject* area = Make("Area", {0.0f, 0.0f}, 12);
+    Box(area, {4.0f, 4.0f}, true);
+    Listen(area);
+    Circle(Make("Seen", {-1.0f, 0.0f}, 6), 0.25f);
+    Circle(Make("Unseen", {1.0f, 0.0f}, 7), 0.25f);
+    StepFrames(1);
+    EXPECT_EQ(heard, Lines{"Area: trigger enter Seen"});
+
+    Physics2D::IgnoreLayerCollision(12, 6);  // now it collides with no layer at all
+    StepFrames(1);
+    EXPECT_EQ(heard, (Lines{"Area: trigger enter Seen", "Area: trigger exit Seen"}));
+}
+
 TEST_F(PhysicsTest, DestroyedObjectsHearNothingAndTheirPartnersHearThemLeave) {
     GameObject* zone = Make("Zone", {0.0f, 0.0f});
     Box(zone, {4.0f, 1.0f}, true);

@@ -103,6 +103,7 @@ private:
     static constexpr std::size_t kUnlisted = static_cast<std::size_t>(-1);
 
     std::size_t m_slot = 0;                 // place in the physics system's list
+    std::size_t m_bodySlot = 0;             // place in its Rigidbody2D's list, while it has one
     std::size_t m_triggerSlot = kUnlisted;  // place in its list of triggers, while a trigger in play
     bool m_syncQueued = false;              // in the physics system's next sync
     bool m_warnedDegenerate = false;

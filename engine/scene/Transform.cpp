@@ -153,9 +153,14 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         return;
     }
     OnBeforeTransformParentChanged();
-    Vector3 worldPosition = position();
-    Quaternion worldRotation = rotation();
-    Vector3 worldScale = lossyScale();
+    // The world pose is read only when it is kept: each read walks up every parent.
+    Vector3 worldPosition, worldScale;
+    Quaternion worldRotation;
+    if (worldPositionStays) {
+        worldPosition = position();
+        worldRotation = rotation();
+        worldScale = lossyScale();
+    }
     int sceneHandle = gameObject()->scene().handle();
     CountWatchesAbove(-m_watchedBelow);
     Detach();

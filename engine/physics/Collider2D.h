@@ -96,8 +96,8 @@ private:
     int m_layer = 0;                    // the layer the contact filter sees
     int m_pairCount = 0;                // touching pairs the contact tracker holds for it
     // The contact hooks (Behaviour::ContactHook) that none of the behaviours hearing of its contacts was
-    // found to have, while GameObject::componentsVersion() is m_quietVersion: the contact tracker leaves
-    // out those notices to it.
+    // found to have, as of GameObject::componentsVersion() m_quietVersion: the contact tracker leaves out
+    // those notices to it while the objects of those behaviours get no other components.
     std::uint64_t m_quietVersion = 0;
     std::uint8_t m_quietTo = 0;
     static constexpr std::size_t kUnlisted = static_cast<std::size_t>(-1);

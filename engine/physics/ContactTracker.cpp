@@ -13,6 +13,12 @@
 namespace engine {
 namespace {
 
+// A pair's key: the serial of the collider made first, the other's, and whether it is a trigger pair.
+constexpr int kFirstShift = 33;
+constexpr int kSecondShift = 1;
+constexpr std::uint64_t kFirstBits = ~std::uint64_t{0} << kFirstShift;
+constexpr std::uint64_t kSecondBits = std::uint64_t{0xFFFFFFFF} << kSecondShift;
+
 bool IsTrigger(const b2Contact& contact) {
     return contact.GetFixtureA()->IsSensor() || contact.GetFixtureB()->IsSensor();
 }
@@ -107,8 +113,11 @@ void ContactTracker::Forget(Collider2D& collider) {
     if (collider.m_pairCount == 0) return;
     // A handler told of these may make another collider leave, whose pairs stack above these.
     const std::size_t first = m_ended.size();
+    // Its serial in a key says which pairs are its, with no look at the colliders themselves.
+    const std::uint64_t asFirst = std::uint64_t(collider.serial()) << kFirstShift;
+    const std::uint64_t asSecond = std::uint64_t(collider.serial()) << kSecondShift;
     m_pairs.ForEach([&](Pair& pair) {
-        if (pair.a.get() != &collider && pair.b.get() != &collider) return;
+        if ((pair.key & kFirstBits) != asFirst && (pair.key & kSecondBits) != asSecond) return;
         Release(pair);
         const std::uint64_t key = pair.key;
         if (pair.entered) m_ended.push_back(std::move(pair));
@@ -131,8 +140,8 @@ void ContactTracker::Unquiet(Collider2D& collider) {
 ContactTracker::Pair& ContactTracker::Touch(Collider2D& x, Collider2D& y, bool trigger) {
     Collider2D& a = x.serial() < y.serial() ? x : y;
     Collider2D& b = &a == &x ? y : x;
-    std::uint64_t key =
-        std::uint64_t(a.serial()) << 33 | std::uint64_t(b.serial()) << 1 | std::uint64_t(trigger);
+    const std::uint64_t key = std::uint64_t(a.serial()) << kFirstShift |
+                              std::uint64_t(b.serial()) << kSecondShift | std::uint64_t(trigger);
     bool made = false;
     Pair& pair = m_pairs.FindOrMake(key, made);
     if (made) {
@@ -182,6 +191,7 @@ void ContactTracker::CollectStillOverlaps(const b2World& world, Collider2D& trig
                                           const LayerCollisionMatrix& layers) {
     b2Body* body = trigger.body();
     if (!body || !body->IsEnabled() || body->GetType() == b2_dynamicBody) return;
+    if (!layers.CollidesWithAny(trigger.m_layer)) return;  // no overlap could count
     for (b2Fixture* fixture : trigger.m_fixtures) {
         const b2Shape& shape = *fixture->GetShape();
         for (int child = 0; child < shape.GetChildCount(); ++child) {
@@ -219,8 +229,21 @@ std::uint8_t ContactTracker::HookOf(bool trigger, Kind kind) {
     return 0;
 }
 
-bool ContactTracker::Quiet(const Collider2D& collider, std::uint8_t hook) {
-    return collider.m_quietVersion == GameObject::componentsVersion() && (collider.m_quietTo & hook) != 0;
+bool ContactTracker::Quiet(Collider2D& collider, std::uint8_t hook) {
+    if ((collider.m_quietTo & hook) == 0) return false;
+    Refresh(collider);
+    return (collider.m_quietTo & hook) != 0;
+}
+
+void ContactTracker::Refresh(Collider2D& collider) {
+    const std::uint64_t now = GameObject::componentsVersion();
+    if (collider.m_quietVersion == now) return;
+    // Components came or went elsewhere since: its marks hold while its own hearers' objects kept theirs.
+    std::uint64_t changed = collider.gameObject()->componentsChanged();
+    if (const Rigidbody2D* rigidbody = collider.attachedRigidbody())
+        changed = std::max(changed, rigidbody->gameObject()->componentsChanged());
+    if (changed > collider.m_quietVersion) collider.m_quietTo = 0;
+    collider.m_quietVersion = now;
 }
 
 bool ContactTracker::QuietStay(const Pair& pair) {
@@ -279,10 +302,7 @@ void ContactTracker::SendTo(const Ref<Collider2D>& own, const Ref<Collider2D>& o
         std::all_of(
             m_recipients.begin() + static_cast<std::ptrdiff_t>(first), m_recipients.end(),
             [hook](const Ref<Behaviour>& recipient) { return recipient && (recipient->m_deafTo & hook); })) {
-        if (own->m_quietVersion != heard.componentsVersion) {
-            own->m_quietVersion = heard.componentsVersion;
-            own->m_quietTo = 0;
-        }
+        Refresh(*own);
         own->m_quietTo |= hook;
     }
     m_recipients.resize(first);

@@ -89,7 +89,9 @@ private:
     Hearing hearing() const;
     static std::uint8_t HookOf(bool trigger, Kind kind);
     // None of the behaviours that hear of `collider`'s contacts has `hook`: telling it would do nothing.
-    static bool Quiet(const Collider2D& collider, std::uint8_t hook);
+    static bool Quiet(Collider2D& collider, std::uint8_t hook);
+    // Brings the collider's quiet marks up to componentsVersion(), or clears them when they no longer hold.
+    static void Refresh(Collider2D& collider);
     static bool QuietStay(const Pair& pair);
     // Takes the pair of one of the step's notices on, and tells it.
     void Tell(Notice notice);

@@ -119,6 +119,23 @@ TEST_F(PhysicsTest, LayersThatIgnoreEachOtherNeitherCollideNorHear) {
     EXPECT_EQ(heard, (Lines{"Floor: collision enter Ball", "Floor: collision exit Ball"}));
 }
 
+// A trigger on no body of its own sees a still collider only on a layer its layer collides with.
+TEST_F(PhysicsTest, AStillTriggerOnALayerThatCollidesWithOneLayerSeesThatOneOnly) {
+    for (int layer = 0; layer < 32; ++layer)
+        Physics2D::IgnoreLayerCollision(12, layer, layer != 6);
+    GameObject* area = Make("Area", {0.0f, 0.0f}, 12);
+    Box(area, {4.0f, 4.0f}, true);
+    Listen(area);
+    Circle(Make("Seen", {-1.0f, 0.0f}, 6), 0.25f);
+    Circle(Make("Unseen", {1.0f, 0.0f}, 7), 0.25f);
+    StepFrames(1);
+    EXPECT_EQ(heard, Lines{"Area: trigger enter Seen"});
+
+    Physics2D::IgnoreLayerCollision(12, 6);  // now it collides with no layer at all
+    StepFrames(1);
+    EXPECT_EQ(heard, (Lines{"Area: trigger enter Seen", "Area: trigger exit Seen"}));
+}
+
 TEST_F(PhysicsTest, DestroyedObjectsHearNothingAndTheirPartnersHearThemLeave) {
     GameObject* zone = Make("Zone", {0.0f, 0.0f});
     Box(zone, {4.0f, 1.0f}, true);
@@ -278,7 +295,7 @@ protected:
     CircleCollider2D* circle = nullptr;
 };
 
-enum class NewHearer { AddedBetweenSteps, OnTheBodyItMovesTo, AddedByAnEarlierNotice };
+enum class NewHearer { AddedToItsObject, AddedToItsBodysObject, OnTheBodyItMovesTo, AddedByAnEarlierNotice };
 
 struct QuietCase {
     const char* heard;  // the line the new hearer writes; a stay is counted instead
@@ -290,7 +307,8 @@ class QuietNotices : public QuietRig,
                      public ::testing::WithParamInterface<std::tuple<QuietCase, NewHearer>> {};
 
 // A notice that has gone quiet for a collider is told again once a behaviour that hears it comes: one
-// added to its object, one on a body it moves to, one added by a notice told before it in the same step.
+// added to its object or its body's, one on a body it moves to, one added by a notice told before it in
+// the same step.
 TEST_P(QuietNotices, ReachAHearerThatComesLater) {
     const auto& [c, hearer] = GetParam();
     Build(c.trigger);
@@ -303,7 +321,10 @@ TEST_P(QuietNotices, ReachAHearerThatComesLater) {
 
     int armAt = -1;
     switch (hearer) {
-        case NewHearer::AddedBetweenSteps:
+        case NewHearer::AddedToItsObject:
+            Listen(skin);
+            break;
+        case NewHearer::AddedToItsBodysObject:
             Listen(ball);
             break;
         case NewHearer::OnTheBodyItMovesTo:
@@ -315,27 +336,29 @@ TEST_P(QuietNotices, ReachAHearerThatComesLater) {
             break;
     }
     Cycle(armAt);
-    const bool onCart = hearer == NewHearer::OnTheBodyItMovesTo;
-    const char* name = onCart ? "Cart" : "Ball";
-    ContactLog* log = onCart ? cartLog : ball->GetComponent<ContactLog>();
+    GameObject* heardOn = hearer == NewHearer::OnTheBodyItMovesTo ? cart
+                          : hearer == NewHearer::AddedToItsObject ? skin
+                                                                  : ball;
+    const std::string name = heardOn->name();
+    ContactLog* log = heardOn == cart ? cartLog : heardOn->GetComponent<ContactLog>();
     ASSERT_NE(log, nullptr);
     if (*c.heard) {
         const Lines lines = HeardBy(name);
-        EXPECT_NE(std::find(lines.begin(), lines.end(), std::string(name) + ": " + c.heard), lines.end());
+        EXPECT_NE(std::find(lines.begin(), lines.end(), name + ": " + c.heard), lines.end());
     } else {
         EXPECT_EQ(log->stays, 1);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Hooks, QuietNotices,
-                         ::testing::Combine(::testing::Values(QuietCase{"trigger enter Floor", true, 0},
-                                                              QuietCase{"trigger exit Floor", true, 2},
-                                                              QuietCase{"collision enter Floor", false, 0},
-                                                              QuietCase{"", false, 1},
-                                                              QuietCase{"collision exit Floor", false, 2}),
-                                            ::testing::Values(NewHearer::AddedBetweenSteps,
-                                                              NewHearer::OnTheBodyItMovesTo,
-                                                              NewHearer::AddedByAnEarlierNotice)));
+INSTANTIATE_TEST_SUITE_P(
+    Hooks, QuietNotices,
+    ::testing::Combine(::testing::Values(QuietCase{"trigger enter Floor", true, 0},
+                                         QuietCase{"trigger exit Floor", true, 2},
+                                         QuietCase{"collision enter Floor", false, 0},
+                                         QuietCase{"", false, 1},
+                                         QuietCase{"collision exit Floor", false, 2}),
+                       ::testing::Values(NewHearer::AddedToItsObject, NewHearer::AddedToItsBodysObject,
+                                         NewHearer::OnTheBodyItMovesTo, NewHearer::AddedByAnEarlierNotice)));
 
 // A behaviour with one hook of its own goes on hearing that notice while the others go quiet.
 TEST_F(QuietRig, ANoticeGoesQuietOnlyForTheHooksNoneHas) {

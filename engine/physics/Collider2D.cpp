@@ -176,11 +176,11 @@ Rigidbody2D* Collider2D::FindRigidbody() const {
 }
 
 void Collider2D::Attach(Rigidbody2D* rigidbody) {
-    m_quietStayVersion = 0;  // the body's object has behaviours of its own
+    m_system->m_contacts.Unquiet(*this);  // the body's object has behaviours of its own
     BodyPose host;
     if (rigidbody) {
         m_rigidbody = rigidbody;
-        rigidbody->m_colliders.push_back(this);
+        rigidbody->ListCollider(*this);
         host = BodyPose::Of(*rigidbody->transform());
     } else {
         host = BodyPose::Of(*transform());
@@ -200,7 +200,7 @@ void Collider2D::Detach() {
     DestroyFixtures();
     if (m_ownBody) m_system->world().DestroyBody(std::exchange(m_ownBody, nullptr));
     if (Rigidbody2D* rigidbody = std::exchange(m_rigidbody, nullptr)) {
-        std::erase(rigidbody->m_colliders, this);
+        rigidbody->UnlistCollider(*this);
         rigidbody->ApplyMass();
     }
 }

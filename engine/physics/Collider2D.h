@@ -95,12 +95,15 @@ private:
     std::uint32_t m_serial;             // creation order: orders notices and equal hits
     int m_layer = 0;                    // the layer the contact filter sees
     int m_pairCount = 0;                // touching pairs the contact tracker holds for it
-    // GameObject::componentsVersion() when none of the behaviours that hear of its contacts was found to
-    // hear a stay; 0 when not known. The contact tracker then leaves out the stays it would tell it.
-    std::uint64_t m_quietStayVersion = 0;
+    // The contact hooks (Behaviour::ContactHook) that none of the behaviours hearing of its contacts was
+    // found to have, as of GameObject::componentsVersion() m_quietVersion: the contact tracker leaves out
+    // those notices to it while the objects of those behaviours get no other components.
+    std::uint64_t m_quietVersion = 0;
+    std::uint8_t m_quietTo = 0;
     static constexpr std::size_t kUnlisted = static_cast<std::size_t>(-1);
 
     std::size_t m_slot = 0;                 // place in the physics system's list
+    std::size_t m_bodySlot = 0;             // place in its Rigidbody2D's list, while it has one
     std::size_t m_triggerSlot = kUnlisted;  // place in its list of triggers, while a trigger in play
     bool m_syncQueued = false;              // in the physics system's next sync
     bool m_warnedDegenerate = false;

@@ -13,6 +13,12 @@
 namespace engine {
 namespace {
 
+// A pair's key: the serial of the collider made first, the other's, and whether it is a trigger pair.
+constexpr int kFirstShift = 33;
+constexpr int kSecondShift = 1;
+constexpr std::uint64_t kFirstBits = ~std::uint64_t{0} << kFirstShift;
+constexpr std::uint64_t kSecondBits = std::uint64_t{0xFFFFFFFF} << kSecondShift;
+
 bool IsTrigger(const b2Contact& contact) {
     return contact.GetFixtureA()->IsSensor() || contact.GetFixtureB()->IsSensor();
 }
@@ -23,7 +29,10 @@ void ContactTracker::BeginContact(b2Contact* contact) {
     Pair& pair = Touch(Collider2D::Of(*contact->GetFixtureA()), Collider2D::Of(*contact->GetFixtureB()),
                        IsTrigger(*contact));
     // The velocity of the impact: bodies have not been pushed apart yet.
-    if (!pair.trigger && !pair.entered) pair.relativeVelocity = RelativeVelocity(pair, *contact);
+    if (pair.trigger || pair.entered) return;
+    b2WorldManifold world;
+    contact->GetWorldManifold(&world);
+    pair.relativeVelocity = RelativeVelocity(pair, *contact, world);
 }
 
 void ContactTracker::Collect(b2World& world, std::span<Collider2D* const> triggers,
@@ -40,6 +49,7 @@ void ContactTracker::Collect(b2World& world, std::span<Collider2D* const> trigge
 
 void ContactTracker::Deliver() {
     m_notices.clear();
+    Hearing heard = hearing();
     m_pairs.ForEach([this](const Pair& pair) {
         // Every pair is seen in the step that makes it, so one not seen now was entered before.
         if (pair.seenStep != m_step) {
@@ -50,31 +60,64 @@ void ContactTracker::Deliver() {
             m_notices.push_back({pair.key, Kind::Stay});
         }
     });
-    std::sort(m_notices.begin(), m_notices.end(),
-              [](const Notice& x, const Notice& y) { return x.key < y.key; });
-    for (const Notice& notice : m_notices) {
-        // A handler before this one may have ended the pair.
-        Pair* found = m_pairs.Find(notice.key);
-        if (!found) continue;
-        if (notice.kind == Kind::Exit) {
-            Pair pair = std::move(*found);
-            Release(pair);
-            m_pairs.Erase(notice.key);
-            Send(pair, Kind::Exit);
-            continue;
+    std::sort(m_notices.begin(), m_notices.end(), Notice::ByKey);
+    for (std::size_t i = 0; i < m_notices.size(); ++i) {
+        Tell(m_notices[i]);
+        // A handler gave some collider a new hearer, or one of them moved to another body.
+        if (hearing() != heard) {
+            RestoreStays(i + 1, m_notices[i].key);
+            heard = hearing();
         }
-        found->entered = true;
-        Pair pair = *found;  // a handler may end it while it is being told
-        Send(pair, notice.kind);
     }
+}
+
+void ContactTracker::Tell(Notice notice) {
+    // A handler before this one may have ended the pair.
+    Pair* found = m_pairs.Find(notice.key);
+    if (!found) return;
+    const std::uint8_t hook = HookOf(found->trigger, notice.kind);
+    const bool quiet = found->a && found->b && Quiet(*found->a, hook) && Quiet(*found->b, hook);
+    if (notice.kind == Kind::Exit) {
+        Release(*found);
+        if (quiet) {
+            m_pairs.Erase(notice.key);
+            return;
+        }
+        Pair pair = std::move(*found);
+        m_pairs.Erase(notice.key);
+        Send(pair, Kind::Exit);
+        return;
+    }
+    found->entered = true;
+    if (quiet) return;
+    Pair pair = *found;  // a handler may end it while it is being told
+    Send(pair, notice.kind);
+}
+
+void ContactTracker::RestoreStays(std::size_t next, std::uint64_t told) {
+    const std::size_t end = m_notices.size();
+    const auto pending = [&] { return m_notices.begin() + static_cast<std::ptrdiff_t>(next); };
+    m_pairs.ForEach([&](const Pair& pair) {
+        if (pair.key <= told || pair.seenStep != m_step || !pair.entered || pair.trigger) return;
+        const Notice stay{pair.key, Kind::Stay};
+        if (!std::binary_search(pending(), m_notices.begin() + static_cast<std::ptrdiff_t>(end), stay,
+                                Notice::ByKey))
+            m_notices.push_back(stay);
+    });
+    const auto restored = m_notices.begin() + static_cast<std::ptrdiff_t>(end);
+    std::sort(restored, m_notices.end(), Notice::ByKey);
+    std::inplace_merge(pending(), restored, m_notices.end(), Notice::ByKey);
 }
 
 void ContactTracker::Forget(Collider2D& collider) {
     if (collider.m_pairCount == 0) return;
     // A handler told of these may make another collider leave, whose pairs stack above these.
     const std::size_t first = m_ended.size();
+    // Its serial in a key says which pairs are its, with no look at the colliders themselves.
+    const std::uint64_t asFirst = std::uint64_t(collider.serial()) << kFirstShift;
+    const std::uint64_t asSecond = std::uint64_t(collider.serial()) << kSecondShift;
     m_pairs.ForEach([&](Pair& pair) {
-        if (pair.a.get() != &collider && pair.b.get() != &collider) return;
+        if ((pair.key & kFirstBits) != asFirst && (pair.key & kSecondBits) != asSecond) return;
         Release(pair);
         const std::uint64_t key = pair.key;
         if (pair.entered) m_ended.push_back(std::move(pair));
@@ -89,11 +132,16 @@ void ContactTracker::Forget(Collider2D& collider) {
     m_ended.resize(first);
 }
 
+void ContactTracker::Unquiet(Collider2D& collider) {
+    collider.m_quietTo = 0;
+    ++m_unquieted;
+}
+
 ContactTracker::Pair& ContactTracker::Touch(Collider2D& x, Collider2D& y, bool trigger) {
     Collider2D& a = x.serial() < y.serial() ? x : y;
     Collider2D& b = &a == &x ? y : x;
-    std::uint64_t key =
-        std::uint64_t(a.serial()) << 33 | std::uint64_t(b.serial()) << 1 | std::uint64_t(trigger);
+    const std::uint64_t key = std::uint64_t(a.serial()) << kFirstShift |
+                              std::uint64_t(b.serial()) << kSecondShift | std::uint64_t(trigger);
     bool made = false;
     Pair& pair = m_pairs.FindOrMake(key, made);
     if (made) {
@@ -127,14 +175,12 @@ void ContactTracker::Gather(Pair& pair, b2Contact& contact) {
         pair.points[static_cast<std::size_t>(pair.pointCount++)] = {
             world.points[i], normal, world.separations[i], point.normalImpulse, point.tangentImpulse};
     }
-    if (pair.entered) pair.relativeVelocity = RelativeVelocity(pair, contact);
+    if (pair.entered) pair.relativeVelocity = RelativeVelocity(pair, contact, world);
 }
 
-Vector2 ContactTracker::RelativeVelocity(const Pair& pair, b2Contact& contact) {
+Vector2 ContactTracker::RelativeVelocity(const Pair& pair, b2Contact& contact, const b2WorldManifold& world) {
     b2Body& bodyA = *contact.GetFixtureA()->GetBody();
     b2Body& bodyB = *contact.GetFixtureB()->GetBody();
-    b2WorldManifold world;
-    contact.GetWorldManifold(&world);
     b2Vec2 at = contact.GetManifold()->pointCount > 0 ? world.points[0] : bodyA.GetWorldCenter();
     b2Vec2 velocity = bodyB.GetLinearVelocityFromWorldPoint(at) - bodyA.GetLinearVelocityFromWorldPoint(at);
     bool flipped = &Collider2D::Of(*contact.GetFixtureA()) != pair.a.get();
@@ -145,6 +191,7 @@ void ContactTracker::CollectStillOverlaps(const b2World& world, Collider2D& trig
                                           const LayerCollisionMatrix& layers) {
     b2Body* body = trigger.body();
     if (!body || !body->IsEnabled() || body->GetType() == b2_dynamicBody) return;
+    if (!layers.CollidesWithAny(trigger.m_layer)) return;  // no overlap could count
     for (b2Fixture* fixture : trigger.m_fixtures) {
         const b2Shape& shape = *fixture->GetShape();
         for (int child = 0; child < shape.GetChildCount(); ++child) {
@@ -166,9 +213,42 @@ void ContactTracker::CollectStillOverlaps(const b2World& world, Collider2D& trig
     }
 }
 
+ContactTracker::Hearing ContactTracker::hearing() const {
+    return {GameObject::componentsVersion(), m_unquieted};
+}
+
+std::uint8_t ContactTracker::HookOf(bool trigger, Kind kind) {
+    switch (kind) {
+        case Kind::Enter:
+            return trigger ? Behaviour::kTriggerEnter : Behaviour::kCollisionEnter;
+        case Kind::Stay:
+            return Behaviour::kCollisionStay;
+        case Kind::Exit:
+            return trigger ? Behaviour::kTriggerExit : Behaviour::kCollisionExit;
+    }
+    return 0;
+}
+
+bool ContactTracker::Quiet(Collider2D& collider, std::uint8_t hook) {
+    if ((collider.m_quietTo & hook) == 0) return false;
+    Refresh(collider);
+    return (collider.m_quietTo & hook) != 0;
+}
+
+void ContactTracker::Refresh(Collider2D& collider) {
+    const std::uint64_t now = GameObject::componentsVersion();
+    if (collider.m_quietVersion == now) return;
+    // Components came or went elsewhere since: its marks hold while its own hearers' objects kept theirs.
+    std::uint64_t changed = collider.gameObject()->componentsChanged();
+    if (const Rigidbody2D* rigidbody = collider.attachedRigidbody())
+        changed = std::max(changed, rigidbody->gameObject()->componentsChanged());
+    if (changed > collider.m_quietVersion) collider.m_quietTo = 0;
+    collider.m_quietVersion = now;
+}
+
 bool ContactTracker::QuietStay(const Pair& pair) {
-    const std::uint64_t version = GameObject::componentsVersion();
-    return pair.a && pair.b && pair.a->m_quietStayVersion == version && pair.b->m_quietStayVersion == version;
+    return pair.a && pair.b && Quiet(*pair.a, Behaviour::kCollisionStay) &&
+           Quiet(*pair.b, Behaviour::kCollisionStay);
 }
 
 void ContactTracker::Send(const Pair& pair, Kind kind) {
@@ -180,12 +260,13 @@ void ContactTracker::Send(const Pair& pair, Kind kind) {
 void ContactTracker::SendTo(const Ref<Collider2D>& own, const Ref<Collider2D>& other, const Pair& pair,
                             Kind kind, bool ownIsB) {
     if (!own || !other) return;  // gone in an earlier handler
+    const std::uint8_t hook = HookOf(pair.trigger, kind);
+    if (Quiet(*own, hook)) return;
     // A handler may end other pairs, whose notices stack their recipients above these and take them
     // off again before this loop goes on.
     const std::size_t first = m_recipients.size();
-    const std::uint64_t version = GameObject::componentsVersion();
-    const Rigidbody2D* body = own->attachedRigidbody();
-    AddRecipients(*own);
+    const Hearing heard = hearing();
+    const bool everyHearer = AddRecipients(*own);
     const std::size_t end = m_recipients.size();
     std::optional<Collision2D> collision;
     if (!pair.trigger && end > first) collision = Describe(*own, *other, pair, kind, ownIsB);
@@ -215,28 +296,31 @@ void ContactTracker::SendTo(const Ref<Collider2D>& own, const Ref<Collider2D>& o
                 break;
         }
     }
-    // Told a stay, and no class of the behaviours that heard it has a stay hook of its own: it needs no
-    // more of them until its object or its body's gets another component, or it another body.
-    if (kind == Kind::Stay && own && own->attachedRigidbody() == body &&
-        version == GameObject::componentsVersion() &&
+    // No class of the behaviours that heard it has this hook of its own: it needs no more of these
+    // notices until its object or its body's gets another component, or it another body.
+    if (everyHearer && own && heard == hearing() &&
         std::all_of(
             m_recipients.begin() + static_cast<std::ptrdiff_t>(first), m_recipients.end(),
-            [](const Ref<Behaviour>& recipient) { return recipient && !recipient->m_hearsCollisionStay; }))
-        own->m_quietStayVersion = version;
+            [hook](const Ref<Behaviour>& recipient) { return recipient && (recipient->m_deafTo & hook); })) {
+        Refresh(*own);
+        own->m_quietTo |= hook;
+    }
     m_recipients.resize(first);
 }
 
-void ContactTracker::AddRecipients(const Collider2D& own) {
+bool ContactTracker::AddRecipients(const Collider2D& own) {
     auto take = [&](GameObject* object) {
-        if (!Receives(*object)) return;
+        if (!Receives(*object)) return false;
         for (std::size_t i = 0; i < object->componentCount(); ++i)
             if (auto* behaviour = ComponentType::Cast<Behaviour>(object->GetComponentAt(i)))
                 m_recipients.emplace_back(behaviour);
+        return true;
     };
-    take(own.gameObject());
+    bool every = take(own.gameObject());
     if (Rigidbody2D* rigidbody = own.attachedRigidbody();
         rigidbody && rigidbody->gameObject() != own.gameObject())
-        take(rigidbody->gameObject());
+        every = take(rigidbody->gameObject()) && every;
+    return every;
 }
 
 bool ContactTracker::Receives(const GameObject& object) {

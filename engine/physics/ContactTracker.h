@@ -13,6 +13,7 @@
 
 class b2Contact;
 class b2World;
+struct b2WorldManifold;
 
 namespace engine {
 
@@ -41,6 +42,8 @@ public:
     void Deliver();
     // A collider leaving the simulation: its pairs end at once, with exit notices to those still there.
     void Forget(Collider2D& collider);
+    // A collider joining a body: the behaviours that hear of its contacts may have changed.
+    void Unquiet(Collider2D& collider);
 
 private:
     enum class Kind { Enter, Stay, Exit };
@@ -67,22 +70,39 @@ private:
     struct Notice {
         std::uint64_t key;
         Kind kind;
+        static bool ByKey(const Notice& x, const Notice& y) { return x.key < y.key; }
+    };
+    // What the colliders' quiet marks were learnt against: while it holds, a mark stays true.
+    struct Hearing {
+        std::uint64_t componentsVersion;
+        std::uint64_t unquieted;
+        bool operator==(const Hearing&) const = default;
     };
 
     Pair& Touch(Collider2D& x, Collider2D& y, bool trigger);
     void Release(Pair& pair);
     // The contact's points and, for a pair going on, its velocity now.
     void Gather(Pair& pair, b2Contact& contact);
-    static Vector2 RelativeVelocity(const Pair& pair, b2Contact& contact);
+    static Vector2 RelativeVelocity(const Pair& pair, b2Contact& contact, const b2WorldManifold& world);
     // Overlaps of a trigger on a static or kinematic body with colliders on other such bodies.
     void CollectStillOverlaps(const b2World& world, Collider2D& trigger, const LayerCollisionMatrix& layers);
-    // Neither side has a behaviour that hears stays: the notice would do nothing.
+    Hearing hearing() const;
+    static std::uint8_t HookOf(bool trigger, Kind kind);
+    // None of the behaviours that hear of `collider`'s contacts has `hook`: telling it would do nothing.
+    static bool Quiet(Collider2D& collider, std::uint8_t hook);
+    // Brings the collider's quiet marks up to componentsVersion(), or clears them when they no longer hold.
+    static void Refresh(Collider2D& collider);
     static bool QuietStay(const Pair& pair);
+    // Takes the pair of one of the step's notices on, and tells it.
+    void Tell(Notice notice);
+    // The stays left out as quiet, for the pairs after `told`, go in among the notices from `next` on.
+    void RestoreStays(std::size_t next, std::uint64_t told);
     void Send(const Pair& pair, Kind kind);
     void SendTo(const Ref<Collider2D>& own, const Ref<Collider2D>& other, const Pair& pair, Kind kind,
                 bool ownIsB);
-    // Pushes the behaviours that hear of `own`'s contacts onto m_recipients.
-    void AddRecipients(const Collider2D& own);
+    // Pushes the behaviours that hear of `own`'s contacts onto m_recipients; false when an object that
+    // carries them hears nothing now.
+    bool AddRecipients(const Collider2D& own);
     static bool Receives(const GameObject& object);
     static Collision2D Describe(Collider2D& own, Collider2D& other, const Pair& pair, Kind kind, bool ownIsB);
 
@@ -91,6 +111,7 @@ private:
     std::vector<Pair> m_ended;  // a stack of the pairs a Forget is telling of, kept for its capacity
     std::vector<Ref<Behaviour>> m_recipients;  // a stack of the notices being told, kept for its capacity
     std::uint32_t m_step = 0;
+    std::uint64_t m_unquieted = 0;  // quiet marks cleared by Unquiet
 };
 
 }  // namespace engine

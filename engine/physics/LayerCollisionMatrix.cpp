@@ -34,6 +34,10 @@ bool LayerCollisionMatrix::Collides(int layerA, int layerB) const {
     return (m_masks[static_cast<std::size_t>(layerA)] >> layerB) & 1u;
 }
 
+bool LayerCollisionMatrix::CollidesWithAny(int layer) const {
+    return IsLayer(layer) && m_masks[static_cast<std::size_t>(layer)] != 0;
+}
+
 bool LayerCollisionMatrix::ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) {
     return Collides(Collider2D::Of(*fixtureA).m_layer, Collider2D::Of(*fixtureB).m_layer);
 }

@@ -16,6 +16,8 @@ public:
     // A layer outside 0..31 is logged and changes nothing; false for it.
     void Ignore(int layerA, int layerB, bool ignore);
     bool Collides(int layerA, int layerB) const;
+    // False when the layer ignores every layer, itself included.
+    bool CollidesWithAny(int layer) const;
 
     bool ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) override;
 

@@ -182,11 +182,14 @@ void Rigidbody2D::OnEnable() {
     m_body = m_system->world().CreateBody(&def);
     m_system->Add(*this);
     transform()->AddWatch();
-    // Colliders at or below its object that were on another body (or their own) move over to it.
-    for (Collider2D* collider : GetComponentsInChildren<Collider2D>()) {
-        if (!collider->m_system || collider->FindRigidbody() != this) continue;
-        collider->Detach();
-        collider->Attach(this);
+    // Colliders at or below its object that were on another body (or their own) move over to it. Every
+    // collider in play watches its transform, so with no watch below but its own there is none to look for.
+    if (transform()->watchesBelow() > 1) {
+        for (Collider2D* collider : GetComponentsInChildren<Collider2D>()) {
+            if (!collider->m_system || collider->FindRigidbody() != this) continue;
+            collider->Detach();
+            collider->Attach(this);
+        }
     }
     ApplyMass();
 }
@@ -201,8 +204,9 @@ void Rigidbody2D::OnDisable() {
     // Taken out, so that the colliders detaching leave it alone; put back empty at the end for its capacity.
     std::vector<Collider2D*> colliders = std::move(m_colliders);
     m_colliders.clear();
+    m_colliderGaps = 0;
     for (Collider2D* collider : colliders)
-        collider->Detach();
+        if (collider) collider->Detach();
     m_system->world().DestroyBody(std::exchange(m_body, nullptr));
     m_system->Remove(*this);
     transform()->RemoveWatch();
@@ -210,9 +214,36 @@ void Rigidbody2D::OnDisable() {
     // Colliders still in play find the next body above them, or take their own. Those whose object
     // is going inactive with this one leave in their own OnDisable.
     for (Collider2D* collider : colliders)
-        if (collider->m_system && collider->isActiveAndEnabled()) collider->Attach(collider->FindRigidbody());
+        if (collider && collider->m_system && collider->isActiveAndEnabled())
+            collider->Attach(collider->FindRigidbody());
     colliders.clear();
     if (m_colliders.empty()) m_colliders.swap(colliders);
+}
+
+void Rigidbody2D::ListCollider(Collider2D& collider) {
+    collider.m_bodySlot = m_colliders.size();
+    m_colliders.push_back(&collider);
+}
+
+void Rigidbody2D::UnlistCollider(Collider2D& collider) {
+    const std::size_t slot = collider.m_bodySlot;
+    // A body going away has taken its list out before its colliders leave it.
+    if (slot >= m_colliders.size() || m_colliders[slot] != &collider) return;
+    m_colliders[slot] = nullptr;
+    ++m_colliderGaps;
+    while (!m_colliders.empty() && !m_colliders.back()) {
+        m_colliders.pop_back();
+        --m_colliderGaps;
+    }
+    if (2 * m_colliderGaps <= m_colliders.size()) return;
+    std::size_t kept = 0;
+    for (Collider2D* listed : m_colliders) {
+        if (!listed) continue;
+        listed->m_bodySlot = kept;
+        m_colliders[kept++] = listed;
+    }
+    m_colliders.resize(kept);
+    m_colliderGaps = 0;
 }
 
 void Rigidbody2D::ApplyMass() {
@@ -260,11 +291,11 @@ void Rigidbody2D::WriteBack() {
     WriteTransform(pose);
     // Nothing else moved since the sync before the step, so its colliders' shapes still fit.
     for (Collider2D* collider : m_colliders)
-        collider->m_syncedVersion = collider->transform()->version();
+        if (collider) collider->m_syncedVersion = collider->transform()->version();
     // When they and this body are all that is watched at and below it, the next sync has nothing to do
     // here. The queue holds only the write-backs of this step, so the one taken off is this one's.
     Transform* t = transform();
-    if (t->watchesBelow() == 1 + static_cast<int>(m_colliders.size())) t->ForgetChange();
+    if (t->watchesBelow() == 1 + colliderCount()) t->ForgetChange();
 }
 
 void Rigidbody2D::WriteTransform(const BodyPose& pose) {

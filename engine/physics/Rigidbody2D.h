@@ -80,6 +80,11 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
+    // Its colliders in the order they came. One that leaves leaves a gap, so that leaving costs the same
+    // on a body with thousands; the gaps close, in order, once they are half the list.
+    void ListCollider(Collider2D& collider);
+    void UnlistCollider(Collider2D& collider);
+    int colliderCount() const { return static_cast<int>(m_colliders.size() - m_colliderGaps); }
     // The mass as set, spread over the shapes as their areas say.
     void ApplyMass();
     // Before a step or a query: a transform moved by code moves the body.
@@ -105,7 +110,8 @@ private:
 
     PhysicsSystem* m_system = nullptr;  // while the body exists
     b2Body* m_body = nullptr;
-    std::vector<Collider2D*> m_colliders;
+    std::vector<Collider2D*> m_colliders;  // null where one left
+    std::size_t m_colliderGaps = 0;
     BodyPose m_pose;                    // the pose body and transform last agreed on
     std::uint64_t m_syncedVersion = 0;  // of the transform at that moment
     std::size_t m_slot = 0;             // place in the physics system's list

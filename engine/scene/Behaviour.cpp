@@ -19,8 +19,24 @@ void Behaviour::LateUpdate() {
     World::Current().behaviours().LeavePhase(*this, BehaviourList::Phase::LateUpdate);
 }
 
+void Behaviour::OnTriggerEnter2D(Collider2D*) {
+    m_deafTo |= kTriggerEnter;
+}
+
+void Behaviour::OnTriggerExit2D(Collider2D*) {
+    m_deafTo |= kTriggerExit;
+}
+
+void Behaviour::OnCollisionEnter2D(const Collision2D&) {
+    m_deafTo |= kCollisionEnter;
+}
+
 void Behaviour::OnCollisionStay2D(const Collision2D&) {
-    m_hearsCollisionStay = false;
+    m_deafTo |= kCollisionStay;
+}
+
+void Behaviour::OnCollisionExit2D(const Collision2D&) {
+    m_deafTo |= kCollisionExit;
 }
 
 void Behaviour::SetEnabled(bool enabled) {

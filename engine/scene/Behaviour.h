@@ -46,6 +46,15 @@ private:
     friend class GameObject;
     friend class ObjectRegistry;
 
+    // The contact hooks, as bits of a set.
+    enum ContactHook : std::uint8_t {
+        kTriggerEnter = 1 << 0,
+        kTriggerExit = 1 << 1,
+        kCollisionEnter = 1 << 2,
+        kCollisionStay = 1 << 3,
+        kCollisionExit = 1 << 4,
+    };
+
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
@@ -58,12 +67,13 @@ private:
     virtual void OnApplicationPause(bool) {}
     virtual void OnApplicationFocus(bool) {}
     virtual void OnApplicationQuit() {}
-    virtual void OnTriggerEnter2D(Collider2D*) {}
-    virtual void OnTriggerExit2D(Collider2D*) {}
-    virtual void OnCollisionEnter2D(const Collision2D&) {}
-    // A class that does not override it is told no more stays once told one (m_hearsCollisionStay).
+    // A class that does not override one of these is told no more of that notice once told one
+    // (m_deafTo).
+    virtual void OnTriggerEnter2D(Collider2D*);
+    virtual void OnTriggerExit2D(Collider2D*);
+    virtual void OnCollisionEnter2D(const Collision2D&);
     virtual void OnCollisionStay2D(const Collision2D&);
-    virtual void OnCollisionExit2D(const Collision2D&) {}
+    virtual void OnCollisionExit2D(const Collision2D&);
 
     // Brings the hooks up to the object's state: Awake once, then OnEnable when active and enabled.
     void Activate();
@@ -83,8 +93,8 @@ private:
     std::size_t m_startSlot = 0;  // place in the start queue, or in the running phase's list
     std::size_t m_slot = 0;       // place in the world's behaviour list
     std::array<std::size_t, 3> m_phaseSlots{};  // place in the lists of FixedUpdate, Update and LateUpdate
-    // Until the base OnCollisionStay2D runs: then its class has none of its own.
-    bool m_hearsCollisionStay = true;
+    // The contact hooks whose base ran: its class has none of its own.
+    std::uint8_t m_deafTo = 0;
 };
 
 }  // namespace engine

@@ -119,7 +119,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* attached = component.get();
     attached->m_gameObject = this;
     m_components.push_back(std::move(component));
-    ++s_componentsVersion;
+    m_componentsChanged = ++s_componentsVersion;
     if (auto* b = ComponentType::Cast<Behaviour>(attached)) {
         World::Current().behaviours().Add(*b);
         if (m_activeInHierarchy && !m_building) b->Activate();

@@ -126,6 +126,8 @@ public:
     std::size_t componentCount() const { return m_components.size(); }
     // Goes up whenever a component is added to or removed from any object.
     static std::uint64_t componentsVersion() { return s_componentsVersion; }
+    // componentsVersion() right after a component was last added to or removed from this object.
+    std::uint64_t componentsChanged() const { return m_componentsChanged; }
     Component* GetComponentAt(std::size_t index) const { return m_components[index].get(); }
 
     // Calls the handler named `message` on every component of this object whose class has one;
@@ -165,6 +167,7 @@ private:
 
     std::vector<std::unique_ptr<Component>> m_components;  // the transform first
     Transform* m_transform = nullptr;
+    std::uint64_t m_componentsChanged = 0;
     std::string m_tag = "Untagged";
     std::string m_templateName;
     int m_layer = 0;

@@ -172,7 +172,7 @@ void ObjectRegistry::DestroyComponent(Component& component) {
     auto it = std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == &component; });
     std::unique_ptr<Component> freed = std::move(*it);
     list.erase(it);
-    ++GameObject::s_componentsVersion;
+    owner.m_componentsChanged = ++GameObject::s_componentsVersion;
 }
 
 void ObjectRegistry::Remove(GameObject& object) {

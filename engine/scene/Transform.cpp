@@ -169,7 +169,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         return;
     }
     OnBeforeTransformParentChanged();
-    // Without worldPositionStays the local values stay, and the world pose is not needed.
+    // The world pose is read only when it is kept: each read walks up every parent.
     Vector3 worldPosition, worldScale;
     Quaternion worldRotation;
     if (worldPositionStays) {

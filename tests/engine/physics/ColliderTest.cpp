@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "PhysicsFixture.h"
@@ -36,6 +37,51 @@ TEST_F(PhysicsTest, ACollidersBodyIsTheNearestAboveItWhateverComesAndGoes) {
     StepFrames(30);
     EXPECT_EQ(collider->attachedRigidbody(), nullptr);
     EXPECT_EQ(Physics2D::OverlapPoint({2.0f, 0.0f}), collider);
+}
+
+// A body carrying a board: colliders leave it in any order, some come back and some are destroyed, and
+// the list they leave behind closes up; those still on it move with it, and go to bodies of their own
+// and back when the body goes and comes again.
+TEST_F(PhysicsTest, ABodyKeepsTheCollidersStillOnItWhileOthersComeAndGo) {
+    GameObject* carrier = Make("Carrier", {0.0f, 0.0f});
+    Rigidbody2D* body = Body(carrier, RigidbodyType2D::Kinematic, {1.0f, 0.0f});
+    std::vector<Collider2D*> cells;
+    for (int i = 0; i < 8; ++i)
+        cells.push_back(
+            Circle(Make("Cell", {2.0f * static_cast<float>(i), 0.0f}, 0, carrier->transform()), 0.25f));
+    auto leave = [&](int i) { cells[static_cast<std::size_t>(i)]->gameObject()->SetActive(false); };
+    auto destroy = [&](int i) {
+        Object::DestroyImmediate(cells[static_cast<std::size_t>(i)]->gameObject());
+        cells[static_cast<std::size_t>(i)] = nullptr;
+    };
+    for (int i : {2, 0, 5, 3, 6})  // the fifth leaves the list half gaps, and it closes up
+        leave(i);
+    destroy(6);
+    leave(4);  // after the list closed up
+    destroy(4);
+    cells[2]->gameObject()->SetActive(true);
+    leave(7);
+    const std::vector<int> onBody{1, 2};
+
+    auto expectOnly = [&](Rigidbody2D* carrying, float shift) {
+        for (int i = 0; i < 8; ++i) {
+            Collider2D* cell = cells[static_cast<std::size_t>(i)];
+            if (!cell) continue;
+            const bool on = std::find(onBody.begin(), onBody.end(), i) != onBody.end();
+            EXPECT_EQ(cell->attachedRigidbody(), on ? carrying : nullptr) << "cell " << i;
+            EXPECT_EQ(Physics2D::OverlapPoint({2.0f * static_cast<float>(i) + shift, 0.0f}),
+                      on ? cell : nullptr)
+                << "cell " << i;
+        }
+    };
+    StepFrames(60);
+    expectOnly(body, 1.0f);
+    body->SetEnabled(false);
+    expectOnly(nullptr, 1.0f);
+    body->SetEnabled(true);
+    expectOnly(body, 1.0f);
+    StepFrames(60);
+    expectOnly(body, 2.0f);
 }
 
 enum class Shape { Circle, Box, Edge };

@@ -1,4 +1,7 @@
+#include <algorithm>
 #include <optional>
+#include <tuple>
+#include <utility>
 
 #include "PhysicsFixture.h"
 
@@ -116,6 +119,23 @@ TEST_F(PhysicsTest, LayersThatIgnoreEachOtherNeitherCollideNorHear) {
     EXPECT_EQ(heard, (Lines{"Floor: collision enter Ball", "Floor: collision exit Ball"}));
 }
 
+// A trigger on no body of its own sees a still collider only on a layer its layer collides with.
+TEST_F(PhysicsTest, AStillTriggerOnALayerThatCollidesWithOneLayerSeesThatOneOnly) {
+    for (int layer = 0; layer < 32; ++layer)
+        Physics2D::IgnoreLayerCollision(12, layer, layer != 6);
+    GameObject* area = Make("Area", {0.0f, 0.0f}, 12);
+    Box(area, {4.0f, 4.0f}, true);
+    Listen(area);
+    Circle(Make("Seen", {-1.0f, 0.0f}, 6), 0.25f);
+    Circle(Make("Unseen", {1.0f, 0.0f}, 7), 0.25f);
+    StepFrames(1);
+    EXPECT_EQ(heard, Lines{"Area: trigger enter Seen"});
+
+    Physics2D::IgnoreLayerCollision(12, 6);  // now it collides with no layer at all
+    StepFrames(1);
+    EXPECT_EQ(heard, (Lines{"Area: trigger enter Seen", "Area: trigger exit Seen"}));
+}
+
 TEST_F(PhysicsTest, DestroyedObjectsHearNothingAndTheirPartnersHearThemLeave) {
     GameObject* zone = Make("Zone", {0.0f, 0.0f});
     Box(zone, {4.0f, 1.0f}, true);
@@ -217,6 +237,143 @@ TEST_F(PhysicsTest, StaysReachAHearerAddedLaterAndOneOnANewBody) {
     skin->transform()->SetParent(cart->transform(), true);
     StepFrames(10);
     EXPECT_GE(cartLog->stays, 9);
+}
+
+class Deaf : public Behaviour {};
+
+// In the first stay it hears once armed, gives `target` a contact log.
+class AddsAHearer : public Behaviour {
+public:
+    GameObject* target = nullptr;
+    std::vector<std::string>* lines = nullptr;
+    bool armed = false;
+
+private:
+    void OnCollisionStay2D(const Collision2D&) override {
+        if (std::exchange(armed, false)) target->AddComponent<ContactLog>()->lines = lines;
+    }
+};
+
+// A ball whose skin touches a floor and parts from it again, with behaviours that hear nothing on both,
+// so that their notices go quiet; and, made first so that its pair is told first, a pebble resting on a
+// ledge whose behaviour can add a hearer from inside a notice.
+class QuietRig : public PhysicsTest {
+protected:
+    void Build(bool floorIsTrigger) {
+        GameObject* ledge = Make("Ledge", {20.0f, 0.0f});
+        Edge(ledge, {{-1.0f, 0.0f}, {1.0f, 0.0f}});
+        adder = ledge->AddComponent<AddsAHearer>();
+        GameObject* pebble = Make("Pebble", {20.0f, 0.25f});
+        Body(pebble, RigidbodyType2D::Dynamic);
+        Circle(pebble, 0.25f);
+        GameObject* floor = Make("Floor", {0.0f, 0.0f});
+        Box(floor, {10.0f, 1.0f}, floorIsTrigger);
+        floor->AddComponent<Deaf>();
+        ball = Make("Ball", {0.0f, 5.0f});
+        Body(ball, RigidbodyType2D::Dynamic, {}, 0.0f);
+        ball->AddComponent<Deaf>();
+        skin = Make("Skin", {0.0f, 5.0f}, 0, ball->transform());
+        circle = Circle(skin, 0.25f);
+        adder->target = ball;
+        adder->lines = &heard;
+    }
+    // The skin's body brings it onto the floor (step 0), leaves it there (step 1) and takes it away
+    // (step 2); the adder is armed for step `armAt`.
+    void Cycle(int armAt = -1) {
+        Rigidbody2D* body = circle->attachedRigidbody();
+        for (int step = 0; step < 3; ++step) {
+            if (step == 0) body->SetPosition({0.0f, 0.74f});
+            if (step == 2) body->SetPosition({0.0f, 5.0f});
+            adder->armed = step == armAt;
+            StepFrames(1);
+        }
+    }
+
+    AddsAHearer* adder = nullptr;
+    GameObject* ball = nullptr;
+    GameObject* skin = nullptr;
+    CircleCollider2D* circle = nullptr;
+};
+
+enum class NewHearer { AddedToItsObject, AddedToItsBodysObject, OnTheBodyItMovesTo, AddedByAnEarlierNotice };
+
+struct QuietCase {
+    const char* heard;  // the line the new hearer writes; a stay is counted instead
+    bool trigger;
+    int step;  // of the cycle, in which the notice goes out
+};
+
+class QuietNotices : public QuietRig,
+                     public ::testing::WithParamInterface<std::tuple<QuietCase, NewHearer>> {};
+
+// A notice that has gone quiet for a collider is told again once a behaviour that hears it comes: one
+// added to its object or its body's, one on a body it moves to, one added by a notice told before it in
+// the same step.
+TEST_P(QuietNotices, ReachAHearerThatComesLater) {
+    const auto& [c, hearer] = GetParam();
+    Build(c.trigger);
+    GameObject* cart = Make("Cart", {0.0f, 5.0f});
+    Body(cart, RigidbodyType2D::Dynamic, {}, 0.0f);
+    ContactLog* cartLog = Listen(cart);  // its body carries no collider yet
+    Cycle();
+    Cycle();
+    ASSERT_TRUE(heard.empty());
+
+    int armAt = -1;
+    switch (hearer) {
+        case NewHearer::AddedToItsObject:
+            Listen(skin);
+            break;
+        case NewHearer::AddedToItsBodysObject:
+            Listen(ball);
+            break;
+        case NewHearer::OnTheBodyItMovesTo:
+            skin->transform()->SetParent(cart->transform(), true);
+            StepFrames(1);  // the skin joins the cart's body
+            break;
+        case NewHearer::AddedByAnEarlierNotice:
+            armAt = c.step;
+            break;
+    }
+    Cycle(armAt);
+    GameObject* heardOn = hearer == NewHearer::OnTheBodyItMovesTo ? cart
+                          : hearer == NewHearer::AddedToItsObject ? skin
+                                                                  : ball;
+    const std::string name = heardOn->name();
+    ContactLog* log = heardOn == cart ? cartLog : heardOn->GetComponent<ContactLog>();
+    ASSERT_NE(log, nullptr);
+    if (*c.heard) {
+        const Lines lines = HeardBy(name);
+        EXPECT_NE(std::find(lines.begin(), lines.end(), name + ": " + c.heard), lines.end());
+    } else {
+        EXPECT_EQ(log->stays, 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Hooks, QuietNotices,
+    ::testing::Combine(::testing::Values(QuietCase{"trigger enter Floor", true, 0},
+                                         QuietCase{"trigger exit Floor", true, 2},
+                                         QuietCase{"collision enter Floor", false, 0},
+                                         QuietCase{"", false, 1},
+                                         QuietCase{"collision exit Floor", false, 2}),
+                       ::testing::Values(NewHearer::AddedToItsObject, NewHearer::AddedToItsBodysObject,
+                                         NewHearer::OnTheBodyItMovesTo, NewHearer::AddedByAnEarlierNotice)));
+
+// A behaviour with one hook of its own goes on hearing that notice while the others go quiet.
+TEST_F(QuietRig, ANoticeGoesQuietOnlyForTheHooksNoneHas) {
+    class HearsEnters : public Behaviour {
+    public:
+        int enters = 0;
+
+    private:
+        void OnCollisionEnter2D(const Collision2D&) override { ++enters; }
+    };
+    Build(false);
+    auto* hears = ball->AddComponent<HearsEnters>();
+    for (int i = 0; i < 3; ++i)
+        Cycle();
+    EXPECT_EQ(hears->enters, 3);
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ Quaternion Quaternion::Euler(float ex, float ey, float ez) {
     return AngleAxis(ey, Vector3::up()) * AngleAxis(ex, Vector3::right()) * AngleAxis(ez, Vector3::forward());
 }
 
-Quaternion Quaternion::operator*(Quaternion o) const {
+Quaternion Quaternion::Product(Quaternion o) const {
     return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y + y * o.w + z * o.x - x * o.z,
             w * o.z + z * o.w + x * o.y - y * o.x, w * o.w - x * o.x - y * o.y - z * o.z};
 }

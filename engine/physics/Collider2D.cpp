@@ -181,7 +181,7 @@ void Collider2D::Attach(Rigidbody2D* rigidbody) {
     if (rigidbody) {
         m_rigidbody = rigidbody;
         rigidbody->ListCollider(*this);
-        host = BodyPose::Of(*rigidbody->transform());
+        host = rigidbody->TransformPose();
     } else {
         host = BodyPose::Of(*transform());
         b2BodyDef def;
@@ -206,7 +206,7 @@ void Collider2D::Detach() {
 }
 
 BodyPose Collider2D::HostPose() const {
-    return BodyPose::Of(m_rigidbody ? *m_rigidbody->transform() : *transform());
+    return m_rigidbody ? m_rigidbody->TransformPose() : BodyPose::Of(*transform());
 }
 
 bool Collider2D::PlaceShapes(const BodyPose& host) {

@@ -165,8 +165,9 @@ void Rigidbody2D::OnEnable() {
         Log::Warning("Rigidbody2D on '", name(), "': the world has no physics system, so it does not move");
         return;
     }
-    m_pose = BodyPose::Of(*transform());
     m_syncedVersion = transform()->version();
+    m_pose = m_readPose = BodyPose::Of(*transform());
+    m_readVersion = m_syncedVersion;
     b2BodyDef def;
     def.type = Box2DType(m_bodyType);
     def.position = m_pose.position;
@@ -246,6 +247,11 @@ void Rigidbody2D::UnlistCollider(Collider2D& collider) {
     m_colliderGaps = 0;
 }
 
+BodyPose Rigidbody2D::TransformPose() const {
+    const Transform& t = *transform();
+    return t.version() == m_readVersion ? m_readPose : BodyPose::Of(t);
+}
+
 void Rigidbody2D::ApplyMass() {
     if (!m_body || m_bodyType != RigidbodyType2D::Dynamic) return;
     m_body->ResetMassData();
@@ -262,7 +268,8 @@ void Rigidbody2D::Sync() {
     std::uint64_t version = transform()->version();
     if (version == m_syncedVersion) return;
     m_syncedVersion = version;
-    BodyPose pose = BodyPose::Of(*transform());
+    BodyPose pose = m_readPose = BodyPose::Of(*transform());
+    m_readVersion = version;
     if (pose.Near({m_body->GetPosition(), m_body->GetAngle()})) return;
     m_pose = pose;
     m_body->SetTransform(pose.position, pose.angle);

@@ -85,6 +85,8 @@ private:
     void ListCollider(Collider2D& collider);
     void UnlistCollider(Collider2D& collider);
     int colliderCount() const { return static_cast<int>(m_colliders.size() - m_colliderGaps); }
+    // BodyPose::Of its transform; the last one read, while the transform has not changed since.
+    BodyPose TransformPose() const;
     // The mass as set, spread over the shapes as their areas say.
     void ApplyMass();
     // Before a step or a query: a transform moved by code moves the body.
@@ -112,10 +114,12 @@ private:
     b2Body* m_body = nullptr;
     std::vector<Collider2D*> m_colliders;  // null where one left
     std::size_t m_colliderGaps = 0;
-    BodyPose m_pose;                    // the pose body and transform last agreed on
-    std::uint64_t m_syncedVersion = 0;  // of the transform at that moment
-    std::size_t m_slot = 0;             // place in the physics system's list
-    bool m_syncQueued = false;          // in the physics system's next sync
+    BodyPose m_pose;                                  // the pose body and transform last agreed on
+    std::uint64_t m_syncedVersion = 0;                // of the transform at that moment
+    BodyPose m_readPose;                              // BodyPose::Of the transform...
+    std::uint64_t m_readVersion = ~std::uint64_t{0};  // ...at this version of it (none yet)
+    std::size_t m_slot = 0;                           // place in the physics system's list
+    bool m_syncQueued = false;                        // in the physics system's next sync
     std::optional<Vector2> m_movePosition;
     std::optional<float> m_moveRotation;  // degrees
     Vector2 m_velocityBeforeMove;

@@ -15,6 +15,12 @@ WorldAxes WorldAxes::Of(const Transform& transform) {
     Vector3 right = turn(transform, Vector3::right());
     Vector3 up = turn(transform, Vector3::up());
     for (const Transform* t = transform.parent(); t; t = t->parent()) {
+        if (t->isLocalIdentity() && origin.isFinite() && right.isFinite() && up.isFinite()) {
+            origin = origin + Vector3::zero();
+            right = right + Vector3::zero();
+            up = up + Vector3::zero();
+            continue;
+        }
         origin = t->localPosition() + turn(*t, origin);
         right = turn(*t, right);
         up = turn(*t, up);

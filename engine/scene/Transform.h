@@ -37,6 +37,10 @@ public:
     // The product of the scales up to the root; exact unless a rotated parent scales unevenly.
     Vector3 lossyScale() const;
 
+    // Position zero, no turn and scale one, with zeros of either sign. Such a level leaves a finite point
+    // or vector as it is, but for a -0, which comes out +0; the walks through the parents use it.
+    bool isLocalIdentity() const { return m_localIdentity; }
+
     Vector3 right() const { return rotation() * Vector3::right(); }
     Vector3 up() const { return rotation() * Vector3::up(); }
     Vector3 forward() const { return rotation() * Vector3::forward(); }
@@ -115,6 +119,7 @@ private:
     static constexpr std::size_t kNotQueued = static_cast<std::size_t>(-1);
 
     void Touch();
+    void UpdateLocalIdentity();
     // Queues it for TakeChanged when it or something below it is watched.
     void MarkChanged();
     template <typename Visit>
@@ -134,6 +139,7 @@ private:
     Vector3 m_localPosition;
     Quaternion m_localRotation;
     Vector3 m_localScale = Vector3::one();
+    bool m_localIdentity = true;
     Transform* m_parent = nullptr;
     std::vector<Transform*> m_children;
     std::uint64_t m_version = 0;

@@ -66,6 +66,9 @@ private:
         Vector2 relativeVelocity;  // of b's body with respect to a's
         std::array<Point, Collision2D::kMaxContacts> points{};
         int pointCount = 0;
+        // The slots of the pairs next to it in a's list of pairs (side 0) and in b's (side 1).
+        std::array<std::uint32_t, 2> next{kNoSlot, kNoSlot};
+        std::array<std::uint32_t, 2> prev{kNoSlot, kNoSlot};
     };
     struct Notice {
         std::uint64_t key;
@@ -80,7 +83,11 @@ private:
     };
 
     Pair& Touch(Collider2D& x, Collider2D& y, bool trigger);
+    // Takes a pair in its slot out of its colliders' lists, before it is erased.
     void Release(Pair& pair);
+    void Link(Pair& pair, Collider2D& collider, int side);
+    void Unlink(Pair& pair, Collider2D& collider, int side);
+    static int SideOf(const Pair& pair, const Collider2D& collider);
     // The contact's points and, for a pair going on, its velocity now.
     void Gather(Pair& pair, b2Contact& contact);
     static Vector2 RelativeVelocity(const Pair& pair, b2Contact& contact, const b2WorldManifold& world);

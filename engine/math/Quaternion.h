@@ -35,12 +35,14 @@ public:
     // turn (zeros of either sign, so its inverse too) adds only zeros to a finite vector, which leaves
     // every component as it is but a -0, which becomes +0, as adding +0 does.
     Quaternion operator*(Quaternion o) const {
-        return IsPlainIdentity() && o.IsPlainIdentity() ? o : Product(o);
+        return isExactIdentity() && o.isExactIdentity() ? o : Product(o);
     }
     Vector3 operator*(Vector3 v) const {
         return turnsNothing() && v.isFinite() ? v + Vector3::zero() : Turn(v);
     }
     bool operator==(Quaternion o) const;
+    // The identity as identity() writes it, zeros all +0.
+    bool isExactIdentity() const { return std::bit_cast<Bits>(*this) == Bits{0, 0, 0, kOneBits}; }
     // The identity, with zeros of either sign.
     bool turnsNothing() const {
         const Bits b = std::bit_cast<Bits>(*this);
@@ -48,7 +50,6 @@ public:
     }
 
 private:
-    bool IsPlainIdentity() const { return std::bit_cast<Bits>(*this) == Bits{0, 0, 0, kOneBits}; }
     Quaternion Product(Quaternion o) const;
     Vector3 Turn(Vector3 v) const;
 };

@@ -94,7 +94,17 @@ void Transform::SetPosition(Vector3 position) {
 }
 
 Quaternion Transform::rotation() const {
-    return m_parent ? m_parent->rotation() * m_localRotation : m_localRotation;
+    // Levels that do not turn, from the root down, multiply to exactly the identity: the product starts
+    // at the highest level that turns.
+    const Transform* top = nullptr;
+    for (const Transform* t = this; t; t = t->m_parent)
+        if (!t->m_localRotation.isExactIdentity()) top = t;
+    return top ? RotationFrom(*top) : m_localRotation;
+}
+
+Quaternion Transform::RotationFrom(const Transform& top) const {
+    if (this == &top) return m_parent ? Quaternion::identity() * m_localRotation : m_localRotation;
+    return m_parent->RotationFrom(top) * m_localRotation;
 }
 
 void Transform::SetRotation(Quaternion rotation) {
@@ -154,6 +164,20 @@ Vector3 Transform::TransformVector(Vector3 vector) const {
                      ? vector + Vector3::zero()
                      : t->m_localRotation * Vector3::Scale(t->m_localScale, vector);
     return vector;
+}
+
+void Transform::TransformPointAndVectors(Vector3& point, Vector3& first, Vector3& second) const {
+    for (const Transform* t = this; t; t = t->m_parent) {
+        if (t->m_localIdentity && point.isFinite() && first.isFinite() && second.isFinite()) {
+            point = point + Vector3::zero();
+            first = first + Vector3::zero();
+            second = second + Vector3::zero();
+            continue;
+        }
+        point = t->m_localPosition + t->m_localRotation * Vector3::Scale(t->m_localScale, point);
+        first = t->m_localRotation * Vector3::Scale(t->m_localScale, first);
+        second = t->m_localRotation * Vector3::Scale(t->m_localScale, second);
+    }
 }
 
 Vector3 Transform::InverseTransformVector(Vector3 vector) const {

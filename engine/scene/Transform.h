@@ -56,6 +56,8 @@ public:
     Vector3 TransformDirection(Vector3 direction) const { return rotation() * direction; }
     Vector3 InverseTransformDirection(Vector3 direction) const;
     Vector3 TransformVector(Vector3 vector) const;
+    // TransformPoint of `point` and TransformVector of `first` and `second`, in one walk up the parents.
+    void TransformPointAndVectors(Vector3& point, Vector3& first, Vector3& second) const;
     Vector3 InverseTransformVector(Vector3 vector) const;
 
     Transform* parent() const { return m_parent; }
@@ -120,6 +122,8 @@ private:
 
     void Touch();
     void UpdateLocalIdentity();
+    // The world rotation, multiplied down from `top`, an ancestor (or itself) with no turning level above.
+    Quaternion RotationFrom(const Transform& top) const;
     // Queues it for TakeChanged when it or something below it is watched.
     void MarkChanged();
     template <typename Visit>

@@ -215,6 +215,12 @@ TEST_P(WorldValuesBitForBit, AsTheFullFormulasGiveThem) {
         EXPECT_EQ(Bits(t->TransformPoint(p)), Bits(FullTransformPoint(levels, levels.size(), p))) << "point";
         EXPECT_EQ(Bits(t->InverseTransformPoint(p)), Bits(FullInverseTransformPoint(levels, p))) << "inverse";
         EXPECT_EQ(Bits(t->TransformVector(p)), Bits(FullTransformVector(levels, p))) << "vector";
+        Vector3 point = p, first = p, second = Vector3::up();
+        t->TransformPointAndVectors(point, first, second);
+        EXPECT_EQ(Bits(point), Bits(FullTransformPoint(levels, levels.size(), p))) << "point of the three";
+        EXPECT_EQ(Bits(first), Bits(FullTransformVector(levels, p))) << "first vector of the three";
+        EXPECT_EQ(Bits(second), Bits(FullTransformVector(levels, Vector3::up())))
+            << "second vector of the three";
     }
     EXPECT_EQ(Bits(t->position()),
               Bits(FullTransformPoint(levels, levels.size() - 1, levels.back().position)));

@@ -95,6 +95,7 @@ private:
     std::uint64_t m_syncedVersion = 0;    // of its transform, when its shapes were last placed
     std::uint32_t m_serial;               // creation order: orders notices and equal hits
     int m_layer = 0;                      // the layer the contact filter sees
+    std::uint32_t m_shapesVersion = 0;    // goes up whenever one of its fixtures comes, goes or changes shape
     std::uint32_t m_firstPair = kNoSlot;  // the first in the contact tracker's list of its touching pairs
     // The contact hooks (Behaviour::ContactHook) that none of the behaviours hearing of its contacts was
     // found to have, as of GameObject::componentsVersion() m_quietVersion: the contact tracker leaves out

@@ -2,6 +2,7 @@
 
 #include <box2d/box2d.h>
 #include <algorithm>
+#include <cstring>
 #include <optional>
 
 #include "engine/physics/Box2DConvert.h"
@@ -136,8 +137,7 @@ void ContactTracker::Unquiet(Collider2D& collider) {
 ContactTracker::Pair& ContactTracker::Touch(Collider2D& x, Collider2D& y, bool trigger) {
     Collider2D& a = x.serial() < y.serial() ? x : y;
     Collider2D& b = &a == &x ? y : x;
-    const std::uint64_t key = std::uint64_t(a.serial()) << kFirstShift |
-                              std::uint64_t(b.serial()) << kSecondShift | std::uint64_t(trigger);
+    const std::uint64_t key = KeyOf(a, b, trigger);
     bool made = false;
     Pair& pair = m_pairs.FindOrMake(key, made);
     if (made) {
@@ -149,6 +149,11 @@ ContactTracker::Pair& ContactTracker::Touch(Collider2D& x, Collider2D& y, bool t
     }
     pair.seenStep = m_step;
     return pair;
+}
+
+std::uint64_t ContactTracker::KeyOf(const Collider2D& a, const Collider2D& b, bool trigger) {
+    return std::uint64_t(a.serial()) << kFirstShift | std::uint64_t(b.serial()) << kSecondShift |
+           std::uint64_t(trigger);
 }
 
 void ContactTracker::Release(Pair& pair) {
@@ -228,16 +233,43 @@ void ContactTracker::CollectStillOverlaps(const b2World& world, Collider2D& trig
                 if (otherBody == body || otherBody->GetType() == b2_dynamicBody) return;
                 Collider2D& collider = Collider2D::Of(other);
                 if (!layers.Collides(trigger.m_layer, collider.m_layer)) return;
+                if (Pair* known = StillOverlapping(trigger, collider)) {
+                    known->seenStep = known->stillStep = m_step;
+                    return;
+                }
                 for (int j = 0; j < other.GetShape()->GetChildCount(); ++j) {
                     if (!b2TestOverlap(&shape, child, other.GetShape(), j, body->GetTransform(),
                                        otherBody->GetTransform()))
                         continue;
-                    Touch(trigger, collider, true);
+                    RememberStill(Touch(trigger, collider, true));
                     return;
                 }
             });
         }
     }
+}
+
+ContactTracker::Pair* ContactTracker::StillOverlapping(Collider2D& trigger, Collider2D& collider) {
+    Collider2D& a = trigger.serial() < collider.serial() ? trigger : collider;
+    Collider2D& b = &a == &trigger ? collider : trigger;
+    Pair* pair = m_pairs.Find(KeyOf(a, b, true));
+    if (!pair || pair->stillStep == 0 || (pair->stillStep != m_step && pair->stillStep + 1 != m_step))
+        return nullptr;
+    // The same poses to the bit and the same shapes give the same overlap test.
+    const auto same = [](const b2Transform& x, const b2Transform& y) {
+        return std::memcmp(&x, &y, sizeof x) == 0;
+    };
+    return same(pair->stillPoses[0], a.body()->GetTransform()) &&
+                   same(pair->stillPoses[1], b.body()->GetTransform()) &&
+                   pair->stillShapes[0] == a.m_shapesVersion && pair->stillShapes[1] == b.m_shapesVersion
+               ? pair
+               : nullptr;
+}
+
+void ContactTracker::RememberStill(Pair& pair) {
+    pair.stillStep = m_step;
+    pair.stillPoses = {pair.a->body()->GetTransform(), pair.b->body()->GetTransform()};
+    pair.stillShapes = {pair.a->m_shapesVersion, pair.b->m_shapesVersion};
 }
 
 ContactTracker::Hearing ContactTracker::hearing() const {

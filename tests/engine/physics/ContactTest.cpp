@@ -119,6 +119,31 @@ TEST_F(PhysicsTest, LayersThatIgnoreEachOtherNeitherCollideNorHear) {
     EXPECT_EQ(heard, (Lines{"Floor: collision enter Ball", "Floor: collision exit Ball"}));
 }
 
+// A still trigger and a still collider that overlap at a corner stop overlapping when either shape
+// shrinks in place, though neither body moves and their bounding boxes still overlap.
+TEST_F(PhysicsTest, StillOverlapsEndWhenAShapeShrinksInPlace) {
+    for (const bool zoneShrinks : {false, true}) {
+        heard.clear();
+        GameObject* zone = Make("Zone", {0.0f, 0.0f});
+        BoxCollider2D* box = Box(zone, {2.0f, 2.0f}, true);
+        GameObject* ball = Make("Ball", {1.5f, 1.5f});
+        CircleCollider2D* circle = Circle(ball, 0.8f);  // 0.71 from the zone's corner
+        Listen(zone);
+        StepFrames(3);
+        ASSERT_EQ(heard, Lines{"Zone: trigger enter Ball"});
+        if (zoneShrinks) {
+            box->SetSize({1.6f, 1.6f});
+        } else {
+            circle->SetRadius(0.6f);
+        }
+        StepFrames(3);
+        EXPECT_EQ(heard, (Lines{"Zone: trigger enter Ball", "Zone: trigger exit Ball"})) << zoneShrinks;
+        Object::Destroy(zone);
+        Object::Destroy(ball);
+        StepFrames(1);
+    }
+}
+
 // A trigger on no body of its own sees a still collider only on a layer its layer collides with.
 TEST_F(PhysicsTest, AStillTriggerOnALayerThatCollidesWithOneLayerSeesThatOneOnly) {
     for (int layer = 0; layer < 32; ++layer)

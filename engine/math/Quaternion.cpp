@@ -5,7 +5,8 @@
 namespace engine {
 
 Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis) {
-    Vector3 n = axis.normalized();
+    // An axis of length exactly 1 (the usual x, y and z) would be divided by exactly 1.
+    Vector3 n = axis.sqrMagnitude() == 1.0f ? axis : axis.normalized();
     float half = degrees * Mathf::Deg2Rad * 0.5f;
     float s = std::sin(half);
     return {n.x * s, n.y * s, n.z * s, std::cos(half)};
@@ -15,7 +16,7 @@ Quaternion Quaternion::Euler(float ex, float ey, float ez) {
     return AngleAxis(ey, Vector3::up()) * AngleAxis(ex, Vector3::right()) * AngleAxis(ez, Vector3::forward());
 }
 
-Quaternion Quaternion::operator*(Quaternion o) const {
+Quaternion Quaternion::Product(Quaternion o) const {
     return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y + y * o.w + z * o.x - x * o.z,
             w * o.z + z * o.w + x * o.y - y * o.x, w * o.w - x * o.x - y * o.y - z * o.z};
 }

@@ -18,6 +18,7 @@ struct Vector3 {
     constexpr operator Vector2() const { return {x, y}; }  // NOLINT(google-explicit-constructor)
 
     static constexpr Vector3 zero() { return {0.0f, 0.0f, 0.0f}; }
+    bool isFinite() const { return std::isfinite(x) && std::isfinite(y) && std::isfinite(z); }
     static constexpr Vector3 one() { return {1.0f, 1.0f, 1.0f}; }
     static constexpr Vector3 up() { return {0.0f, 1.0f, 0.0f}; }
     static constexpr Vector3 down() { return {0.0f, -1.0f, 0.0f}; }

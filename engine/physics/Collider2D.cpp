@@ -223,6 +223,7 @@ bool Collider2D::PlaceShapes(const BodyPose& host) {
             b2Shape& placed = *m_fixtures[static_cast<std::size_t>(i)]->GetShape();
             if (degenerate || SameShape(shape, placed)) continue;
             CopyShape(shape, placed);
+            ++m_shapesVersion;
             changed = true;
         }
     } else {
@@ -250,9 +251,11 @@ void Collider2D::CreateFixture(const b2Shape& shape) {
     def.isSensor = m_isTrigger;
     def.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
     m_fixtures.push_back(body()->CreateFixture(&def));
+    ++m_shapesVersion;
 }
 
 void Collider2D::DestroyFixtures() {
+    if (!m_fixtures.empty()) ++m_shapesVersion;
     for (b2Fixture* fixture : m_fixtures)
         fixture->GetBody()->DestroyFixture(fixture);
     m_fixtures.clear();

@@ -5,6 +5,7 @@
 
 #include "engine/math/Bounds.h"
 #include "engine/math/Vector2.h"
+#include "engine/physics/KeyedSlots.h"
 #include "engine/physics/PhysicsMaterial2D.h"
 #include "engine/scene/Behaviour.h"
 
@@ -91,10 +92,11 @@ private:
     Rigidbody2D* m_rigidbody = nullptr;
     b2Body* m_ownBody = nullptr;  // the static body it has when no Rigidbody2D is above it
     std::vector<b2Fixture*> m_fixtures;
-    std::uint64_t m_syncedVersion = 0;  // of its transform, when its shapes were last placed
-    std::uint32_t m_serial;             // creation order: orders notices and equal hits
-    int m_layer = 0;                    // the layer the contact filter sees
-    int m_pairCount = 0;                // touching pairs the contact tracker holds for it
+    std::uint64_t m_syncedVersion = 0;    // of its transform, when its shapes were last placed
+    std::uint32_t m_serial;               // creation order: orders notices and equal hits
+    int m_layer = 0;                      // the layer the contact filter sees
+    std::uint32_t m_shapesVersion = 0;    // goes up whenever one of its fixtures comes, goes or changes shape
+    std::uint32_t m_firstPair = kNoSlot;  // the first in the contact tracker's list of its touching pairs
     // The contact hooks (Behaviour::ContactHook) that none of the behaviours hearing of its contacts was
     // found to have, as of GameObject::componentsVersion() m_quietVersion: the contact tracker leaves out
     // those notices to it while the objects of those behaviours get no other components.

@@ -2,6 +2,7 @@
 
 #include <box2d/box2d.h>
 #include <algorithm>
+#include <cstring>
 #include <optional>
 
 #include "engine/physics/Box2DConvert.h"
@@ -17,7 +18,6 @@ namespace {
 constexpr int kFirstShift = 33;
 constexpr int kSecondShift = 1;
 constexpr std::uint64_t kFirstBits = ~std::uint64_t{0} << kFirstShift;
-constexpr std::uint64_t kSecondBits = std::uint64_t{0xFFFFFFFF} << kSecondShift;
 
 bool IsTrigger(const b2Contact& contact) {
     return contact.GetFixtureA()->IsSensor() || contact.GetFixtureB()->IsSensor();
@@ -110,19 +110,16 @@ void ContactTracker::RestoreStays(std::size_t next, std::uint64_t told) {
 }
 
 void ContactTracker::Forget(Collider2D& collider) {
-    if (collider.m_pairCount == 0) return;
+    if (collider.m_firstPair == kNoSlot) return;
     // A handler told of these may make another collider leave, whose pairs stack above these.
     const std::size_t first = m_ended.size();
-    // Its serial in a key says which pairs are its, with no look at the colliders themselves.
-    const std::uint64_t asFirst = std::uint64_t(collider.serial()) << kFirstShift;
-    const std::uint64_t asSecond = std::uint64_t(collider.serial()) << kSecondShift;
-    m_pairs.ForEach([&](Pair& pair) {
-        if ((pair.key & kFirstBits) != asFirst && (pair.key & kSecondBits) != asSecond) return;
+    while (collider.m_firstPair != kNoSlot) {
+        Pair& pair = m_pairs.AtSlot(collider.m_firstPair);
         Release(pair);
         const std::uint64_t key = pair.key;
         if (pair.entered) m_ended.push_back(std::move(pair));
         m_pairs.Erase(key);
-    });
+    }
     std::sort(m_ended.begin() + static_cast<std::ptrdiff_t>(first), m_ended.end(),
               [](const Pair& x, const Pair& y) { return x.key < y.key; });
     for (std::size_t i = first; i < m_ended.size(); ++i) {
@@ -140,24 +137,59 @@ void ContactTracker::Unquiet(Collider2D& collider) {
 ContactTracker::Pair& ContactTracker::Touch(Collider2D& x, Collider2D& y, bool trigger) {
     Collider2D& a = x.serial() < y.serial() ? x : y;
     Collider2D& b = &a == &x ? y : x;
-    const std::uint64_t key = std::uint64_t(a.serial()) << kFirstShift |
-                              std::uint64_t(b.serial()) << kSecondShift | std::uint64_t(trigger);
+    const std::uint64_t key = KeyOf(a, b, trigger);
     bool made = false;
     Pair& pair = m_pairs.FindOrMake(key, made);
     if (made) {
         pair.a = &a;
         pair.b = &b;
         pair.trigger = trigger;
-        ++a.m_pairCount;
-        ++b.m_pairCount;
+        Link(pair, a, 0);
+        Link(pair, b, 1);
     }
     pair.seenStep = m_step;
     return pair;
 }
 
+std::uint64_t ContactTracker::KeyOf(const Collider2D& a, const Collider2D& b, bool trigger) {
+    return std::uint64_t(a.serial()) << kFirstShift | std::uint64_t(b.serial()) << kSecondShift |
+           std::uint64_t(trigger);
+}
+
 void ContactTracker::Release(Pair& pair) {
-    if (pair.a) --pair.a->m_pairCount;
-    if (pair.b) --pair.b->m_pairCount;
+    if (Collider2D* a = pair.a.get()) Unlink(pair, *a, 0);
+    if (Collider2D* b = pair.b.get()) Unlink(pair, *b, 1);
+}
+
+void ContactTracker::Link(Pair& pair, Collider2D& collider, int side) {
+    const std::uint32_t slot = m_pairs.SlotOf(pair);
+    const auto at = static_cast<std::size_t>(side);
+    pair.prev[at] = kNoSlot;
+    pair.next[at] = collider.m_firstPair;
+    if (collider.m_firstPair != kNoSlot) {
+        Pair& head = m_pairs.AtSlot(collider.m_firstPair);
+        head.prev[static_cast<std::size_t>(SideOf(head, collider))] = slot;
+    }
+    collider.m_firstPair = slot;
+}
+
+void ContactTracker::Unlink(Pair& pair, Collider2D& collider, int side) {
+    const std::uint32_t next = pair.next[static_cast<std::size_t>(side)];
+    const std::uint32_t prev = pair.prev[static_cast<std::size_t>(side)];
+    if (next != kNoSlot) {
+        Pair& after = m_pairs.AtSlot(next);
+        after.prev[static_cast<std::size_t>(SideOf(after, collider))] = prev;
+    }
+    if (prev == kNoSlot) {
+        collider.m_firstPair = next;
+    } else {
+        Pair& before = m_pairs.AtSlot(prev);
+        before.next[static_cast<std::size_t>(SideOf(before, collider))] = next;
+    }
+}
+
+int ContactTracker::SideOf(const Pair& pair, const Collider2D& collider) {
+    return (pair.key & kFirstBits) == std::uint64_t(collider.serial()) << kFirstShift ? 0 : 1;
 }
 
 void ContactTracker::Gather(Pair& pair, b2Contact& contact) {
@@ -201,16 +233,43 @@ void ContactTracker::CollectStillOverlaps(const b2World& world, Collider2D& trig
                 if (otherBody == body || otherBody->GetType() == b2_dynamicBody) return;
                 Collider2D& collider = Collider2D::Of(other);
                 if (!layers.Collides(trigger.m_layer, collider.m_layer)) return;
+                if (Pair* known = StillOverlapping(trigger, collider)) {
+                    known->seenStep = known->stillStep = m_step;
+                    return;
+                }
                 for (int j = 0; j < other.GetShape()->GetChildCount(); ++j) {
                     if (!b2TestOverlap(&shape, child, other.GetShape(), j, body->GetTransform(),
                                        otherBody->GetTransform()))
                         continue;
-                    Touch(trigger, collider, true);
+                    RememberStill(Touch(trigger, collider, true));
                     return;
                 }
             });
         }
     }
+}
+
+ContactTracker::Pair* ContactTracker::StillOverlapping(Collider2D& trigger, Collider2D& collider) {
+    Collider2D& a = trigger.serial() < collider.serial() ? trigger : collider;
+    Collider2D& b = &a == &trigger ? collider : trigger;
+    Pair* pair = m_pairs.Find(KeyOf(a, b, true));
+    if (!pair || pair->stillStep == 0 || (pair->stillStep != m_step && pair->stillStep + 1 != m_step))
+        return nullptr;
+    // The same poses to the bit and the same shapes give the same overlap test.
+    const auto same = [](const b2Transform& x, const b2Transform& y) {
+        return std::memcmp(&x, &y, sizeof x) == 0;
+    };
+    return same(pair->stillPoses[0], a.body()->GetTransform()) &&
+                   same(pair->stillPoses[1], b.body()->GetTransform()) &&
+                   pair->stillShapes[0] == a.m_shapesVersion && pair->stillShapes[1] == b.m_shapesVersion
+               ? pair
+               : nullptr;
+}
+
+void ContactTracker::RememberStill(Pair& pair) {
+    pair.stillStep = m_step;
+    pair.stillPoses = {pair.a->body()->GetTransform(), pair.b->body()->GetTransform()};
+    pair.stillShapes = {pair.a->m_shapesVersion, pair.b->m_shapesVersion};
 }
 
 ContactTracker::Hearing ContactTracker::hearing() const {

@@ -66,6 +66,14 @@ private:
         Vector2 relativeVelocity;  // of b's body with respect to a's
         std::array<Point, Collision2D::kMaxContacts> points{};
         int pointCount = 0;
+        // A trigger pair last found by CollectStillOverlaps: the step (0: never), and the poses of the bodies
+        // and the shapes of the colliders (Collider2D::m_shapesVersion) it was found with, by side.
+        std::uint32_t stillStep = 0;
+        std::array<b2Transform, 2> stillPoses{};
+        std::array<std::uint32_t, 2> stillShapes{};
+        // The slots of the pairs next to it in a's list of pairs (side 0) and in b's (side 1).
+        std::array<std::uint32_t, 2> next{kNoSlot, kNoSlot};
+        std::array<std::uint32_t, 2> prev{kNoSlot, kNoSlot};
     };
     struct Notice {
         std::uint64_t key;
@@ -80,12 +88,22 @@ private:
     };
 
     Pair& Touch(Collider2D& x, Collider2D& y, bool trigger);
+    // Of a pair whose collider `a` was made before `b`.
+    static std::uint64_t KeyOf(const Collider2D& a, const Collider2D& b, bool trigger);
+    // Takes a pair in its slot out of its colliders' lists, before it is erased.
     void Release(Pair& pair);
+    void Link(Pair& pair, Collider2D& collider, int side);
+    void Unlink(Pair& pair, Collider2D& collider, int side);
+    static int SideOf(const Pair& pair, const Collider2D& collider);
     // The contact's points and, for a pair going on, its velocity now.
     void Gather(Pair& pair, b2Contact& contact);
     static Vector2 RelativeVelocity(const Pair& pair, b2Contact& contact, const b2WorldManifold& world);
     // Overlaps of a trigger on a static or kinematic body with colliders on other such bodies.
     void CollectStillOverlaps(const b2World& world, Collider2D& trigger, const LayerCollisionMatrix& layers);
+    // The pair of a still trigger and a collider, when it was found overlapping in the last step (or in this
+    // one) with the bodies where they are and the shapes they have now: it overlaps again.
+    Pair* StillOverlapping(Collider2D& trigger, Collider2D& collider);
+    void RememberStill(Pair& pair);
     Hearing hearing() const;
     static std::uint8_t HookOf(bool trigger, Kind kind);
     // None of the behaviours that hear of `collider`'s contacts has `hook`: telling it would do nothing.

@@ -5,6 +5,9 @@
 
 namespace engine {
 
+// No slot: the end of a list linked through slots.
+inline constexpr std::uint32_t kNoSlot = ~std::uint32_t{0};
+
 // Entries found by a 64-bit key, for a table that is filled and emptied every step: the entries
 // stay in slots that are used again, and an open-addressing index (linear probing, the entries
 // after a removed one shifted back) finds them, so a steady load allocates nothing. Key 0 marks a
@@ -66,6 +69,10 @@ public:
         }
         m_index[hole] = {};
     }
+
+    // An entry's slot, where it stays until it is erased, and the entry in a slot.
+    std::uint32_t SlotOf(const T& entry) const { return static_cast<std::uint32_t>(&entry - m_slots.data()); }
+    T& AtSlot(std::uint32_t slot) { return m_slots[slot]; }
 
     // Every entry, in no set order; `visit` may erase the entry it is given, but make none.
     template <typename Visit>

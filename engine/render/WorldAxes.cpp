@@ -7,18 +7,14 @@
 namespace engine {
 
 WorldAxes WorldAxes::Of(const Transform& transform) {
-    // One walk up the parents for all three, each step done as position() and TransformVector() do it.
+    // Its own level as position() and TransformVector() take it, then one walk up the parents for all three.
     auto turn = [](const Transform& t, Vector3 v) {
         return t.localRotation() * Vector3::Scale(t.localScale(), v);
     };
     Vector3 origin = transform.localPosition();
     Vector3 right = turn(transform, Vector3::right());
     Vector3 up = turn(transform, Vector3::up());
-    for (const Transform* t = transform.parent(); t; t = t->parent()) {
-        origin = t->localPosition() + turn(*t, origin);
-        right = turn(*t, right);
-        up = turn(*t, up);
-    }
+    if (const Transform* parent = transform.parent()) parent->TransformPointAndVectors(origin, right, up);
     return {origin, right, up, origin.z};
 }
 

@@ -15,6 +15,7 @@ std::uint64_t g_hierarchyVersion = 0;
 
 // A zero scale flattens an axis; reading back through it gives 0 rather than infinities.
 Vector3 Unscale(Vector3 v, Vector3 scale) {
+    if (scale.x == 1.0f && scale.y == 1.0f && scale.z == 1.0f) return v;  // as dividing by 1, bit for bit
     auto div = [](float a, float b) { return b == 0.0f ? 0.0f : a / b; };
     return {div(v.x, scale.x), div(v.y, scale.y), div(v.z, scale.z)};
 }
@@ -60,18 +61,27 @@ void Transform::CountWatchesAbove(int count) {
         t->m_watchedBelow += count;
 }
 
+void Transform::UpdateLocalIdentity() {
+    const Vector3 p = m_localPosition;
+    m_localIdentity = p.x == 0.0f && p.y == 0.0f && p.z == 0.0f && m_localRotation.turnsNothing() &&
+                      m_localScale.x == 1.0f && m_localScale.y == 1.0f && m_localScale.z == 1.0f;
+}
+
 void Transform::SetLocalPosition(Vector3 position) {
     m_localPosition = position;
+    UpdateLocalIdentity();
     Touch();
 }
 
 void Transform::SetLocalRotation(Quaternion rotation) {
     m_localRotation = rotation;
+    UpdateLocalIdentity();
     Touch();
 }
 
 void Transform::SetLocalScale(Vector3 scale) {
     m_localScale = scale;
+    UpdateLocalIdentity();
     Touch();
 }
 
@@ -84,7 +94,17 @@ void Transform::SetPosition(Vector3 position) {
 }
 
 Quaternion Transform::rotation() const {
-    return m_parent ? m_parent->rotation() * m_localRotation : m_localRotation;
+    // Levels that do not turn, from the root down, multiply to exactly the identity: the product starts
+    // at the highest level that turns.
+    const Transform* top = nullptr;
+    for (const Transform* t = this; t; t = t->m_parent)
+        if (!t->m_localRotation.isExactIdentity()) top = t;
+    return top ? RotationFrom(*top) : m_localRotation;
+}
+
+Quaternion Transform::RotationFrom(const Transform& top) const {
+    if (this == &top) return m_parent ? Quaternion::identity() * m_localRotation : m_localRotation;
+    return m_parent->RotationFrom(top) * m_localRotation;
 }
 
 void Transform::SetRotation(Quaternion rotation) {
@@ -122,12 +142,15 @@ void Transform::Rotate(Vector3 axis, float degrees, Space relativeTo) {
 
 Vector3 Transform::TransformPoint(Vector3 point) const {
     for (const Transform* t = this; t; t = t->m_parent)
-        point = t->m_localPosition + t->m_localRotation * Vector3::Scale(t->m_localScale, point);
+        point = t->m_localIdentity && point.isFinite()
+                    ? point + Vector3::zero()
+                    : t->m_localPosition + t->m_localRotation * Vector3::Scale(t->m_localScale, point);
     return point;
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 point) const {
     if (m_parent) point = m_parent->InverseTransformPoint(point);
+    if (m_localIdentity && point.isFinite()) return point + Vector3::zero();
     return Unscale(Quaternion::Inverse(m_localRotation) * (point - m_localPosition), m_localScale);
 }
 
@@ -137,12 +160,29 @@ Vector3 Transform::InverseTransformDirection(Vector3 direction) const {
 
 Vector3 Transform::TransformVector(Vector3 vector) const {
     for (const Transform* t = this; t; t = t->m_parent)
-        vector = t->m_localRotation * Vector3::Scale(t->m_localScale, vector);
+        vector = t->m_localIdentity && vector.isFinite()
+                     ? vector + Vector3::zero()
+                     : t->m_localRotation * Vector3::Scale(t->m_localScale, vector);
     return vector;
+}
+
+void Transform::TransformPointAndVectors(Vector3& point, Vector3& first, Vector3& second) const {
+    for (const Transform* t = this; t; t = t->m_parent) {
+        if (t->m_localIdentity && point.isFinite() && first.isFinite() && second.isFinite()) {
+            point = point + Vector3::zero();
+            first = first + Vector3::zero();
+            second = second + Vector3::zero();
+            continue;
+        }
+        point = t->m_localPosition + t->m_localRotation * Vector3::Scale(t->m_localScale, point);
+        first = t->m_localRotation * Vector3::Scale(t->m_localScale, first);
+        second = t->m_localRotation * Vector3::Scale(t->m_localScale, second);
+    }
 }
 
 Vector3 Transform::InverseTransformVector(Vector3 vector) const {
     if (m_parent) vector = m_parent->InverseTransformVector(vector);
+    if (m_localIdentity && vector.isFinite()) return vector + Vector3::zero();
     return Unscale(Quaternion::Inverse(m_localRotation) * vector, m_localScale);
 }
 
@@ -171,6 +211,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         m_localPosition = parent ? parent->InverseTransformPoint(worldPosition) : worldPosition;
         m_localRotation = parent ? Quaternion::Inverse(parent->rotation()) * worldRotation : worldRotation;
         m_localScale = parent ? Unscale(worldScale, parent->lossyScale()) : worldScale;
+        UpdateLocalIdentity();
     }
     Touch();
     OnTransformParentChanged(worldPositionStays);

@@ -37,6 +37,10 @@ public:
     // The product of the scales up to the root; exact unless a rotated parent scales unevenly.
     Vector3 lossyScale() const;
 
+    // Position zero, no turn and scale one, with zeros of either sign. Such a level leaves a finite point
+    // or vector as it is, but for a -0, which comes out +0; the walks through the parents use it.
+    bool isLocalIdentity() const { return m_localIdentity; }
+
     Vector3 right() const { return rotation() * Vector3::right(); }
     Vector3 up() const { return rotation() * Vector3::up(); }
     Vector3 forward() const { return rotation() * Vector3::forward(); }
@@ -52,6 +56,8 @@ public:
     Vector3 TransformDirection(Vector3 direction) const { return rotation() * direction; }
     Vector3 InverseTransformDirection(Vector3 direction) const;
     Vector3 TransformVector(Vector3 vector) const;
+    // TransformPoint of `point` and TransformVector of `first` and `second`, in one walk up the parents.
+    void TransformPointAndVectors(Vector3& point, Vector3& first, Vector3& second) const;
     Vector3 InverseTransformVector(Vector3 vector) const;
 
     Transform* parent() const { return m_parent; }
@@ -115,6 +121,9 @@ private:
     static constexpr std::size_t kNotQueued = static_cast<std::size_t>(-1);
 
     void Touch();
+    void UpdateLocalIdentity();
+    // The world rotation, multiplied down from `top`, an ancestor (or itself) with no turning level above.
+    Quaternion RotationFrom(const Transform& top) const;
     // Queues it for TakeChanged when it or something below it is watched.
     void MarkChanged();
     template <typename Visit>
@@ -134,6 +143,7 @@ private:
     Vector3 m_localPosition;
     Quaternion m_localRotation;
     Vector3 m_localScale = Vector3::one();
+    bool m_localIdentity = true;
     Transform* m_parent = nullptr;
     std::vector<Transform*> m_children;
     std::uint64_t m_version = 0;

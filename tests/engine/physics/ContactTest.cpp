@@ -119,6 +119,31 @@ TEST_F(PhysicsTest, LayersThatIgnoreEachOtherNeitherCollideNorHear) {
     EXPECT_EQ(heard, (Lines{"Floor: collision enter Ball", "Floor: collision exit Ball"}));
 }
 
+// A still trigger and a still collider that overlap at a corner stop overlapping when either shape
+// shrinks in place, though neither body moves and their bounding boxes still overlap.
+TEST_F(PhysicsTest, StillOverlapsEndWhenAShapeShrinksInPlace) {
+    for (const bool zoneShrinks : {false, true}) {
+        heard.clear();
+        GameObject* zone = Make("Zone", {0.0f, 0.0f});
+        BoxCollider2D* box = Box(zone, {2.0f, 2.0f}, true);
+        GameObject* ball = Make("Ball", {1.5f, 1.5f});
+        CircleCollider2D* circle = Circle(ball, 0.8f);  // 0.71 from the zone's corner
+        Listen(zone);
+        StepFrames(3);
+        ASSERT_EQ(heard, Lines{"Zone: trigger enter Ball"});
+        if (zoneShrinks) {
+            box->SetSize({1.6f, 1.6f});
+        } else {
+            circle->SetRadius(0.6f);
+        }
+        StepFrames(3);
+        EXPECT_EQ(heard, (Lines{"Zone: trigger enter Ball", "Zone: trigger exit Ball"})) << zoneShrinks;
+        Object::Destroy(zone);
+        Object::Destroy(ball);
+        StepFrames(1);
+    }
+}
+
 // A trigger on no body of its own sees a still collider only on a layer its layer collides with.
 TEST_F(PhysicsTest, AStillTriggerOnALayerThatCollidesWithOneLayerSeesThatOneOnly) {
     for (int layer = 0; layer < 32; ++layer)
@@ -161,6 +186,38 @@ TEST_F(PhysicsTest, DestroyedObjectsHearNothingAndTheirPartnersHearThemLeave) {
     StepFrames(30);
     EXPECT_EQ(HeardBy("First"), (Lines{"First: trigger enter Zone", "First: trigger exit Zone"}));
     EXPECT_EQ(HeardBy("Zone").size(), 3u);
+}
+
+// Colliders with several pairs each leave one by one, from the middle of the others' pairs and from
+// their ends: each partner hears each leaving once, and the pairs left go on until their own end.
+TEST_F(PhysicsTest, CollidersLeavingOneByOneEachEndTheirOwnPairsOnly) {
+    GameObject* floor = Make("Floor", {0.0f, 0.0f});
+    Edge(floor, {{-5.0f, 0.0f}, {5.0f, 0.0f}});
+    std::vector<GameObject*> balls;
+    for (const char* name : {"Left", "Mid", "Right"}) {
+        balls.push_back(Make(name, {(static_cast<float>(balls.size()) - 1.0f) * 0.5f, 0.25f}));
+        Circle(balls.back(), 0.25f);
+        Body(balls.back(), RigidbodyType2D::Dynamic);
+    }
+    GameObject* zone = Make("Zone", {0.0f, 0.0f});
+    Box(zone, {4.0f, 2.0f}, true);
+    for (GameObject* object : {floor, balls[0], balls[1], balls[2], zone})
+        Listen(object);
+    StepFrames(10);
+    heard.clear();
+
+    balls[1]->SetActive(false);
+    EXPECT_EQ(heard, (Lines{"Floor: collision exit Mid", "Left: collision exit Mid",
+                            "Right: collision exit Mid", "Zone: trigger exit Mid"}));
+    heard.clear();
+    balls[0]->SetActive(false);
+    StepFrames(5);
+    EXPECT_EQ(heard, (Lines{"Floor: collision exit Left", "Zone: trigger exit Left"}));
+    heard.clear();
+    zone->SetActive(false);
+    balls[2]->SetActive(false);
+    EXPECT_EQ(heard,
+              (Lines{"Floor: trigger exit Zone", "Right: trigger exit Zone", "Floor: collision exit Right"}));
 }
 
 TEST_F(PhysicsTest, ACollidersContactsEndWhenItOrItsObjectIsSwitchedOff) {

@@ -1,5 +1,12 @@
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <vector>
 
+#include "engine/render/WorldAxes.h"
 #include "engine/scene/GameObject.h"
 #include "engine/testing/WorldTest.h"
 
@@ -119,6 +126,157 @@ TEST_F(Transforms, VersionGrowsWhenTheWorldPoseMayHaveChanged) {
     parent->Translate({1.0f, 0.0f});
     EXPECT_EQ(child->version(), seen) << "no longer its parent";
 }
+
+// The world values read through a chain of levels must be, bit for bit, what the full formulas give at
+// every level: physics pushes them to the bodies, so a last bit or a zero's sign that differed would
+// change the game. Levels that do not turn take a short way; these chains mix them with turned and
+// scaled levels, zeros of both signs and values that are not finite.
+struct Level {
+    Vector3 position;
+    Quaternion rotation;
+    Vector3 scale = Vector3::one();
+};
+
+struct ChainCase {
+    const char* name;
+    std::vector<Level> levels;  // from the root down to the transform read
+};
+
+void PrintTo(const ChainCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+Vector3 FullTurn(Quaternion q, Vector3 v) {
+    Vector3 u{q.x, q.y, q.z};
+    Vector3 t = Vector3::Cross(u, v) * 2.0f;
+    return v + t * q.w + Vector3::Cross(u, t);
+}
+
+Quaternion FullProduct(Quaternion a, Quaternion o) {
+    return {a.w * o.x + a.x * o.w + a.y * o.z - a.z * o.y, a.w * o.y + a.y * o.w + a.z * o.x - a.x * o.z,
+            a.w * o.z + a.z * o.w + a.x * o.y - a.y * o.x, a.w * o.w - a.x * o.x - a.y * o.y - a.z * o.z};
+}
+
+float FullUnscale(float a, float b) {
+    return b == 0.0f ? 0.0f : a / b;
+}
+
+// The full formulas, level by level, from the read transform (the last level) up to the root.
+Vector3 FullTransformPoint(const std::vector<Level>& levels, std::size_t below, Vector3 p) {
+    for (std::size_t i = below; i-- > 0;)
+        p = levels[i].position + FullTurn(levels[i].rotation, Vector3::Scale(levels[i].scale, p));
+    return p;
+}
+
+Vector3 FullTransformVector(const std::vector<Level>& levels, Vector3 v) {
+    for (std::size_t i = levels.size(); i-- > 0;)
+        v = FullTurn(levels[i].rotation, Vector3::Scale(levels[i].scale, v));
+    return v;
+}
+
+Vector3 FullInverseTransformPoint(const std::vector<Level>& levels, Vector3 p) {
+    for (const Level& l : levels) {
+        Vector3 q = FullTurn(Quaternion::Inverse(l.rotation), p - l.position);
+        p = {FullUnscale(q.x, l.scale.x), FullUnscale(q.y, l.scale.y), FullUnscale(q.z, l.scale.z)};
+    }
+    return p;
+}
+
+Quaternion FullRotation(const std::vector<Level>& levels) {
+    Quaternion r = levels.front().rotation;
+    for (std::size_t i = 1; i < levels.size(); ++i)
+        r = FullProduct(r, levels[i].rotation);
+    return r;
+}
+
+std::string Bits(Vector3 v) {
+    auto b = std::bit_cast<std::array<std::uint32_t, 3>>(v);
+    return std::to_string(b[0]) + " " + std::to_string(b[1]) + " " + std::to_string(b[2]);
+}
+
+std::string Bits(Quaternion q) {
+    auto b = std::bit_cast<std::array<std::uint32_t, 4>>(q);
+    return Bits(Vector3{q.x, q.y, q.z}) + " " + std::to_string(b[3]);
+}
+
+class WorldValuesBitForBit : public Transforms, public ::testing::WithParamInterface<ChainCase> {};
+
+TEST_P(WorldValuesBitForBit, AsTheFullFormulasGiveThem) {
+    const std::vector<Level>& levels = GetParam().levels;
+    Transform* t = nullptr;
+    for (const Level& l : levels) {
+        t = GameObject::Create("Level", t)->transform();
+        t->SetLocalPosition(l.position);
+        t->SetLocalRotation(l.rotation);
+        t->SetLocalScale(l.scale);
+    }
+    const Vector3 probes[] = {{-0.0f, 0.0f, -0.0f}, {1.5f, -0.0f, 2.0f}, {-3.0f, 0.25f, -0.0f}};
+    for (Vector3 p : probes) {
+        EXPECT_EQ(Bits(t->TransformPoint(p)), Bits(FullTransformPoint(levels, levels.size(), p))) << "point";
+        EXPECT_EQ(Bits(t->InverseTransformPoint(p)), Bits(FullInverseTransformPoint(levels, p))) << "inverse";
+        EXPECT_EQ(Bits(t->TransformVector(p)), Bits(FullTransformVector(levels, p))) << "vector";
+        Vector3 point = p, first = p, second = Vector3::up();
+        t->TransformPointAndVectors(point, first, second);
+        EXPECT_EQ(Bits(point), Bits(FullTransformPoint(levels, levels.size(), p))) << "point of the three";
+        EXPECT_EQ(Bits(first), Bits(FullTransformVector(levels, p))) << "first vector of the three";
+        EXPECT_EQ(Bits(second), Bits(FullTransformVector(levels, Vector3::up())))
+            << "second vector of the three";
+    }
+    EXPECT_EQ(Bits(t->position()),
+              Bits(FullTransformPoint(levels, levels.size() - 1, levels.back().position)));
+    EXPECT_EQ(Bits(t->rotation()), Bits(FullRotation(levels)));
+
+    const engine::WorldAxes axes = engine::WorldAxes::Of(*t);
+    const Level& own = levels.back();
+    std::vector<Level> above(levels.begin(), levels.end() - 1);
+    EXPECT_EQ(Bits(Vector3(axes.origin.x, axes.origin.y, axes.z)), Bits(t->position())) << "axes origin";
+    EXPECT_EQ(Bits(Vector3(axes.right)),
+              Bits(Vector3(FullTransformVector(
+                  above, FullTurn(own.rotation, Vector3::Scale(own.scale, Vector3::right()))))))
+        << "axes right";
+    EXPECT_EQ(Bits(Vector3(axes.up)),
+              Bits(Vector3(FullTransformVector(
+                  above, FullTurn(own.rotation, Vector3::Scale(own.scale, Vector3::up()))))))
+        << "axes up";
+
+    // Moved under the root with its world values kept, the new local values are the root's inverse of them.
+    if (levels.size() < 3) return;
+    const Vector3 world = t->position();
+    const Quaternion turn = t->rotation();
+    t->SetParent(t->root(), true);
+    EXPECT_EQ(Bits(t->localPosition()), Bits(FullInverseTransformPoint({levels.front()}, world)));
+    EXPECT_EQ(Bits(t->localRotation()),
+              Bits(FullProduct(Quaternion::Inverse(levels.front().rotation), turn)));
+    const std::vector<Level> moved{levels.front(), {t->localPosition(), t->localRotation(), t->localScale()}};
+    EXPECT_EQ(Bits(t->position()), Bits(FullTransformPoint(moved, 1, t->localPosition())))
+        << "read after the move";
+}
+
+constexpr float kInf = std::numeric_limits<float>::infinity();
+const Quaternion kNoTurnNegativeZeros{-0.0f, 0.0f, -0.0f, 1.0f};
+const Quaternion kQuarterBack = Quaternion::AngleAxis(-90.0f, Vector3::forward());  // x and y are -0
+
+Level At(Vector3 position, Quaternion rotation = {}, Vector3 scale = Vector3::one()) {
+    return {position, rotation, scale};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Chains, WorldValuesBitForBit,
+    ::testing::Values(
+        ChainCase{"unturned levels above a turned one",
+                  {At({}), At({}), At({0.5f, -0.0f, 0.0f}, Quaternion::AngleAxis(30.0f, Vector3::forward())),
+                   At({})}},
+        ChainCase{"negative zeros in unturned levels",
+                  {At({-0.0f, 0.0f, -0.0f}), At({0.0f, -0.0f, 1.0f}, kNoTurnNegativeZeros),
+                   At({-0.0f, 2.0f, -0.0f}, {}, {2.0f, -1.0f, 1.0f}),
+                   At({-0.0f, -0.0f, -0.0f}, kNoTurnNegativeZeros)}},
+        ChainCase{"a turn with negative zeros between unturned levels",
+                  {At({1.0f, 1.0f, 0.0f}), At({}, kQuarterBack, {1.0f, 1.0f, -1.0f}),
+                   At({-0.0f, 0.0f, -2.0f}), At({})}},
+        ChainCase{"a flattened axis",
+                  {At({}, {}, {0.0f, 1.0f, 1.0f}), At({-0.0f, 3.0f, 0.0f}), At({}, kQuarterBack)}},
+        ChainCase{"a position that is not finite",
+                  {At({}), At({kInf, 1.0f, 0.0f}), At({-0.0f, 0.0f, 0.0f})}}));
 
 }  // namespace
 }  // namespace scenetest

@@ -42,8 +42,8 @@ public:
     engine::Ref<engine::Rigidbody2D> m_fallBody;       // template setting, disabled between falls
     engine::Ref<Play::BubbleAmmoMovement> m_movement;  // while flying
     bool m_isDestroyed = false;
-    std::uint64_t m_uprightVersion =
-        ~std::uint64_t{0};  // of its transform, when last found turned by nothing
+    // Its transform's version when it was last found upright: while that stays, so does the graphic.
+    std::uint64_t m_uprightVersion = ~std::uint64_t{0};
     // Raised once by DestroyBubble, then emptied: a behaviour gives back what it attached.
     engine::Event<BubbleGraphic*> m_onDestroyEvent;
 

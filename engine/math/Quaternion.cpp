@@ -5,7 +5,8 @@
 namespace engine {
 
 Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis) {
-    Vector3 n = axis.normalized();
+    // An axis of length exactly 1 (the usual x, y and z) would be divided by exactly 1.
+    Vector3 n = axis.sqrMagnitude() == 1.0f ? axis : axis.normalized();
     float half = degrees * Mathf::Deg2Rad * 0.5f;
     float s = std::sin(half);
     return {n.x * s, n.y * s, n.z * s, std::cos(half)};

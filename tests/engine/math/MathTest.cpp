@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <bit>
+#include <cstdint>
+
 #include "engine/math/Bounds.h"
 #include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
@@ -26,6 +30,18 @@ TEST(Quaternion, ZRotationTurnsVectorsAndRoundTripsEuler) {
     EXPECT_NEAR(e.y, 40.0f, 1e-2f);
     EXPECT_NEAR(e.z, 60.0f, 1e-2f);
     EXPECT_NEAR(Quaternion::Angle(Quaternion::identity(), q), 90.0f, 1e-3f);
+}
+
+TEST(Quaternion, AnAxisOfAnyLengthGivesTheSameTurnBitForBit) {
+    using Bits = std::array<std::uint32_t, 4>;
+    const Vector3 units[] = {Vector3::right(), Vector3::up(), Vector3::forward()};
+    for (Vector3 unit : units) {
+        for (float degrees : {-90.0f, 30.0f, 180.0f}) {
+            const Quaternion a = Quaternion::AngleAxis(degrees, unit);
+            const Quaternion b = Quaternion::AngleAxis(degrees, unit * 3.0f);  // normalizes to exactly `unit`
+            EXPECT_EQ(std::bit_cast<Bits>(a), std::bit_cast<Bits>(b)) << unit << " " << degrees;
+        }
+    }
 }
 
 TEST(Mathf, WrapsAndRounds) {

@@ -193,11 +193,17 @@ void BubbleController::OnAttachedAndVisibilityBecameInvisible(BubbleEntity& bubb
 
 void BubbleController::Tick(BubbleEntity& bubble, float dt) {
     // Only when the board has turned it: a transform written every step would make the physics place
-    // its collider again every step.
+    // its collider again every step. One that has not changed since it was last found upright still is.
     if (BubbleGraphic* graphic = bubble.m_bubbleGraphic.get()) {
         engine::Transform* graphicTr = graphic->transform();
-        if (!(graphicTr->rotation() == engine::Quaternion::identity()))
-            graphicTr->SetRotation(engine::Quaternion::identity());
+        const std::uint64_t version = graphicTr->version();
+        if (version != graphic->m_uprightVersion) {
+            if (graphicTr->rotation() == engine::Quaternion::identity()) {
+                graphic->m_uprightVersion = version;
+            } else {
+                graphicTr->SetRotation(engine::Quaternion::identity());
+            }
+        }
     }
     const GridSpaceContainer* cell = bubble.m_gridSpaceUI();
     BubbleAnchor* anchor = cell ? cell->m_bubbleAnchor() : nullptr;

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "board/BubbleColor.h"
 #include "board/BubbleType.h"
 #include "board/BubbleTypeColor.h"
@@ -40,6 +42,8 @@ public:
     engine::Ref<engine::Rigidbody2D> m_fallBody;       // template setting, disabled between falls
     engine::Ref<Play::BubbleAmmoMovement> m_movement;  // while flying
     bool m_isDestroyed = false;
+    std::uint64_t m_uprightVersion =
+        ~std::uint64_t{0};  // of its transform, when last found turned by nothing
     // Raised once by DestroyBubble, then emptied: a behaviour gives back what it attached.
     engine::Event<BubbleGraphic*> m_onDestroyEvent;
 

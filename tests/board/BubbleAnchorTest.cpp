@@ -97,6 +97,12 @@ TEST_F(AnchorTest, GraphicsStayUprightWhileTheBoardTurns) {
     EXPECT_EQ(bubble->m_bubbleGraphic->transform()->rotation(), engine::Quaternion::identity());
     EXPECT_EQ(cell->transform()->rotation(), engine::Quaternion::Euler({0.0f, 0.0f, 30.0f}))
         << "the cell turns";
+
+    // Found upright in a still frame, it is turned back again when the board turns on.
+    StepFrames(1);
+    rig->env->m_rotationObjectTr()->SetLocalEulerAngles({0.0f, 0.0f, 75.0f});
+    StepFrames(1);
+    EXPECT_EQ(bubble->m_bubbleGraphic->transform()->rotation(), engine::Quaternion::identity());
 }
 
 }  // namespace

@@ -50,13 +50,13 @@ void ContactTracker::Collect(b2World& world, std::span<Collider2D* const> trigge
 void ContactTracker::Deliver() {
     m_notices.clear();
     Hearing heard = hearing();
-    m_pairs.ForEach([this](const Pair& pair) {
+    m_pairs.ForEach([this, &heard](Pair& pair) {
         // Every pair is seen in the step that makes it, so one not seen now was entered before.
         if (pair.seenStep != m_step) {
             m_notices.push_back({pair.key, Kind::Exit});
         } else if (!pair.entered) {
             m_notices.push_back({pair.key, Kind::Enter});
-        } else if (!pair.trigger && !QuietStay(pair)) {
+        } else if (!pair.trigger && !QuietStay(pair, heard)) {
             m_notices.push_back({pair.key, Kind::Stay});
         }
     });
@@ -305,9 +305,13 @@ void ContactTracker::Refresh(Collider2D& collider) {
     collider.m_quietVersion = now;
 }
 
-bool ContactTracker::QuietStay(const Pair& pair) {
-    return pair.a && pair.b && Quiet(*pair.a, Behaviour::kCollisionStay) &&
-           Quiet(*pair.b, Behaviour::kCollisionStay);
+bool ContactTracker::QuietStay(Pair& pair, const Hearing& now) {
+    if (pair.quietStayAt == now) return true;
+    if (!pair.a || !pair.b || !Quiet(*pair.a, Behaviour::kCollisionStay) ||
+        !Quiet(*pair.b, Behaviour::kCollisionStay))
+        return false;
+    pair.quietStayAt = now;
+    return true;
 }
 
 void ContactTracker::Send(const Pair& pair, Kind kind) {

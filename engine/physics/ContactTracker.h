@@ -55,6 +55,12 @@ private:
         float normalImpulse;
         float tangentImpulse;
     };
+    // What the colliders' quiet marks were learnt against: while it holds, a mark stays true.
+    struct Hearing {
+        std::uint64_t componentsVersion = 0;
+        std::uint64_t unquieted = 0;
+        bool operator==(const Hearing&) const = default;
+    };
     struct Pair {
         std::uint64_t key = 0;
         Ref<Collider2D> a;  // the one made first
@@ -71,6 +77,7 @@ private:
         std::uint32_t stillStep = 0;
         std::array<b2Transform, 2> stillPoses{};
         std::array<std::uint32_t, 2> stillShapes{};
+        Hearing quietStayAt;  // when both colliders were last found quiet for stays
         // The slots of the pairs next to it in a's list of pairs (side 0) and in b's (side 1).
         std::array<std::uint32_t, 2> next{kNoSlot, kNoSlot};
         std::array<std::uint32_t, 2> prev{kNoSlot, kNoSlot};
@@ -79,12 +86,6 @@ private:
         std::uint64_t key;
         Kind kind;
         static bool ByKey(const Notice& x, const Notice& y) { return x.key < y.key; }
-    };
-    // What the colliders' quiet marks were learnt against: while it holds, a mark stays true.
-    struct Hearing {
-        std::uint64_t componentsVersion;
-        std::uint64_t unquieted;
-        bool operator==(const Hearing&) const = default;
     };
 
     Pair& Touch(Collider2D& x, Collider2D& y, bool trigger);
@@ -110,7 +111,8 @@ private:
     static bool Quiet(Collider2D& collider, std::uint8_t hook);
     // Brings the collider's quiet marks up to componentsVersion(), or clears them when they no longer hold.
     static void Refresh(Collider2D& collider);
-    static bool QuietStay(const Pair& pair);
+    // Neither collider hears stays; known at once while the hearing is the same as when last found.
+    static bool QuietStay(Pair& pair, const Hearing& now);
     // Takes the pair of one of the step's notices on, and tells it.
     void Tell(Notice notice);
     // The stays left out as quiet, for the pairs after `told`, go in among the notices from `next` on.

@@ -167,13 +167,19 @@ Vector3 Transform::TransformVector(Vector3 vector) const {
 }
 
 void Transform::TransformPointAndVectors(Vector3& point, Vector3& first, Vector3& second) const {
+    bool plain = false;  // through an identity level once: finite and free of -0, so the next leaves them
     for (const Transform* t = this; t; t = t->m_parent) {
-        if (t->m_localIdentity && point.isFinite() && first.isFinite() && second.isFinite()) {
-            point = point + Vector3::zero();
-            first = first + Vector3::zero();
-            second = second + Vector3::zero();
-            continue;
+        if (t->m_localIdentity) {
+            if (plain) continue;
+            if (point.isFinite() && first.isFinite() && second.isFinite()) {
+                point = point + Vector3::zero();
+                first = first + Vector3::zero();
+                second = second + Vector3::zero();
+                plain = true;
+                continue;
+            }
         }
+        plain = false;
         point = t->m_localPosition + t->m_localRotation * Vector3::Scale(t->m_localScale, point);
         first = t->m_localRotation * Vector3::Scale(t->m_localScale, first);
         second = t->m_localRotation * Vector3::Scale(t->m_localScale, second);

@@ -79,13 +79,9 @@ void ContactTracker::Tell(Notice notice) {
     const bool quiet = found->a && found->b && Quiet(*found->a, hook) && Quiet(*found->b, hook);
     if (notice.kind == Kind::Exit) {
         Release(*found);
-        if (quiet) {
-            m_pairs.Erase(notice.key);
-            return;
-        }
         Pair pair = std::move(*found);
         m_pairs.Erase(notice.key);
-        Send(pair, Kind::Exit);
+        if (!quiet) Send(pair, Kind::Exit);
         return;
     }
     found->entered = true;
@@ -151,8 +147,10 @@ ContactTracker::Pair& ContactTracker::Touch(Collider2D& x, Collider2D& y, bool t
     return pair;
 }
 
-std::uint64_t ContactTracker::KeyOf(const Collider2D& a, const Collider2D& b, bool trigger) {
-    return std::uint64_t(a.serial()) << kFirstShift | std::uint64_t(b.serial()) << kSecondShift |
+std::uint64_t ContactTracker::KeyOf(const Collider2D& x, const Collider2D& y, bool trigger) {
+    const std::uint32_t first = std::min(x.serial(), y.serial());
+    const std::uint32_t second = std::max(x.serial(), y.serial());
+    return std::uint64_t(first) << kFirstShift | std::uint64_t(second) << kSecondShift |
            std::uint64_t(trigger);
 }
 
@@ -250,15 +248,15 @@ void ContactTracker::CollectStillOverlaps(const b2World& world, Collider2D& trig
 }
 
 ContactTracker::Pair* ContactTracker::StillOverlapping(Collider2D& trigger, Collider2D& collider) {
-    Collider2D& a = trigger.serial() < collider.serial() ? trigger : collider;
-    Collider2D& b = &a == &trigger ? collider : trigger;
-    Pair* pair = m_pairs.Find(KeyOf(a, b, true));
+    Pair* pair = m_pairs.Find(KeyOf(trigger, collider, true));
     if (!pair || pair->stillStep == 0 || (pair->stillStep != m_step && pair->stillStep + 1 != m_step))
         return nullptr;
     // The same poses to the bit and the same shapes give the same overlap test.
     const auto same = [](const b2Transform& x, const b2Transform& y) {
         return std::memcmp(&x, &y, sizeof x) == 0;
     };
+    const Collider2D& a = *pair->a;
+    const Collider2D& b = *pair->b;
     return same(pair->stillPoses[0], a.body()->GetTransform()) &&
                    same(pair->stillPoses[1], b.body()->GetTransform()) &&
                    pair->stillShapes[0] == a.m_shapesVersion && pair->stillShapes[1] == b.m_shapesVersion

@@ -89,8 +89,8 @@ private:
     };
 
     Pair& Touch(Collider2D& x, Collider2D& y, bool trigger);
-    // Of a pair whose collider `a` was made before `b`.
-    static std::uint64_t KeyOf(const Collider2D& a, const Collider2D& b, bool trigger);
+    // Of the pair of `x` and `y`, in either order.
+    static std::uint64_t KeyOf(const Collider2D& x, const Collider2D& y, bool trigger);
     // Takes a pair in its slot out of its colliders' lists, before it is erased.
     void Release(Pair& pair);
     void Link(Pair& pair, Collider2D& collider, int side);

@@ -8,12 +8,9 @@ namespace engine {
 
 WorldAxes WorldAxes::Of(const Transform& transform) {
     // Its own level as position() and TransformVector() take it, then one walk up the parents for all three.
-    auto turn = [](const Transform& t, Vector3 v) {
-        return t.localRotation() * Vector3::Scale(t.localScale(), v);
-    };
     Vector3 origin = transform.localPosition();
-    Vector3 right = turn(transform, Vector3::right());
-    Vector3 up = turn(transform, Vector3::up());
+    Vector3 right = transform.VectorToParent(Vector3::right());
+    Vector3 up = transform.VectorToParent(Vector3::up());
     if (const Transform* parent = transform.parent()) parent->TransformPointAndVectors(origin, right, up);
     return {origin, right, up, origin.z};
 }

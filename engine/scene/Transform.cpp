@@ -142,9 +142,7 @@ void Transform::Rotate(Vector3 axis, float degrees, Space relativeTo) {
 
 Vector3 Transform::TransformPoint(Vector3 point) const {
     for (const Transform* t = this; t; t = t->m_parent)
-        point = t->m_localIdentity && point.isFinite()
-                    ? point + Vector3::zero()
-                    : t->m_localPosition + t->m_localRotation * Vector3::Scale(t->m_localScale, point);
+        point = t->PointToParent(point);
     return point;
 }
 
@@ -160,29 +158,18 @@ Vector3 Transform::InverseTransformDirection(Vector3 direction) const {
 
 Vector3 Transform::TransformVector(Vector3 vector) const {
     for (const Transform* t = this; t; t = t->m_parent)
-        vector = t->m_localIdentity && vector.isFinite()
-                     ? vector + Vector3::zero()
-                     : t->m_localRotation * Vector3::Scale(t->m_localScale, vector);
+        vector = t->VectorToParent(vector);
     return vector;
 }
 
 void Transform::TransformPointAndVectors(Vector3& point, Vector3& first, Vector3& second) const {
     bool plain = false;  // through an identity level once: finite and free of -0, so the next leaves them
     for (const Transform* t = this; t; t = t->m_parent) {
-        if (t->m_localIdentity) {
-            if (plain) continue;
-            if (point.isFinite() && first.isFinite() && second.isFinite()) {
-                point = point + Vector3::zero();
-                first = first + Vector3::zero();
-                second = second + Vector3::zero();
-                plain = true;
-                continue;
-            }
-        }
-        plain = false;
-        point = t->m_localPosition + t->m_localRotation * Vector3::Scale(t->m_localScale, point);
-        first = t->m_localRotation * Vector3::Scale(t->m_localScale, first);
-        second = t->m_localRotation * Vector3::Scale(t->m_localScale, second);
+        if (plain && t->m_localIdentity) continue;
+        point = t->PointToParent(point);
+        first = t->VectorToParent(first);
+        second = t->VectorToParent(second);
+        plain = t->m_localIdentity && point.isFinite() && first.isFinite() && second.isFinite();
     }
 }
 

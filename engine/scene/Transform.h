@@ -58,6 +58,16 @@ public:
     Vector3 TransformVector(Vector3 vector) const;
     // TransformPoint of `point` and TransformVector of `first` and `second`, in one walk up the parents.
     void TransformPointAndVectors(Vector3& point, Vector3& first, Vector3& second) const;
+    // One level of those walks, from its own space to its parent's. An identity level takes the short way,
+    // with the full formula's result.
+    Vector3 PointToParent(Vector3 point) const {
+        if (m_localIdentity && point.isFinite()) return point + Vector3::zero();
+        return m_localPosition + m_localRotation * Vector3::Scale(m_localScale, point);
+    }
+    Vector3 VectorToParent(Vector3 vector) const {
+        if (m_localIdentity && vector.isFinite()) return vector + Vector3::zero();
+        return m_localRotation * Vector3::Scale(m_localScale, vector);
+    }
     Vector3 InverseTransformVector(Vector3 vector) const;
 
     Transform* parent() const { return m_parent; }

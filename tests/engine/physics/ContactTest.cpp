@@ -533,7 +533,8 @@ TEST_P(LateHearer, IsToldTheContactAsTheStepLeftIt) {
     HeadlessWorld again;
     const Kept always = Run(again, true);
     const auto bits = [](std::optional<Vector2> v) {
-        return v ? std::optional{std::pair{std::bit_cast<std::uint32_t>(v->x), std::bit_cast<std::uint32_t>(v->y)}}
+        return v ? std::optional{std::pair{std::bit_cast<std::uint32_t>(v->x),
+                                           std::bit_cast<std::uint32_t>(v->y)}}
                  : std::nullopt;
     };
     if (GetParam() == Late::StayAfterAnEarlierHandlerMovedIt) {
@@ -544,7 +545,8 @@ TEST_P(LateHearer, IsToldTheContactAsTheStepLeftIt) {
         EXPECT_EQ(bits(told.stayVelocity), bits(always.stayVelocity));
     } else {
         ASSERT_TRUE(told.exitVelocity);
-        EXPECT_LT(told.exitVelocity->magnitude(), 1.0f);  // the sliding of the last step touched, not the leap
+        EXPECT_LT(told.exitVelocity->magnitude(),
+                  1.0f);  // the sliding of the last step touched, not the leap
         EXPECT_GT(told.exitVelocity->magnitude(), 0.1f);
         EXPECT_EQ(bits(told.exitVelocity), bits(always.exitVelocity));
     }

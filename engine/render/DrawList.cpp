@@ -1,16 +1,26 @@
 #include "engine/render/DrawList.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "engine/render/Renderer.h"
 #include "engine/render/SortingLayer.h"
 
 namespace engine {
 
-void DrawList::Add(const Renderer& renderer) {
+void DrawList::Clear() {
+    m_items.clear();
+    m_sortedThisFrame = false;
+    m_anyUnorderedZ = false;
+}
+
+const DrawList::Item& DrawList::Add(const Renderer& renderer) {
     const Bounds bounds = renderer.bounds();
-    m_items.push_back({&renderer, bounds, SortingLayer::GetLayerValueFromID(renderer.sortingLayerID()),
-                       renderer.sortingOrder, bounds.center.z, renderer.GetInstanceID()});
+    const float z = bounds.center.z;
+    m_anyUnorderedZ = m_anyUnorderedZ || z != z;
+    return m_items.emplace_back(
+        Item{&renderer, bounds, SortingLayer::GetLayerValueFromID(renderer.sortingLayerID()),
+             renderer.sortingOrder, z, renderer.GetInstanceID(), renderer.IsScreenOverlay()});
 }
 
 bool DrawList::DrawsBefore(const Item& a, const Item& b) {
@@ -20,15 +30,35 @@ bool DrawList::DrawsBefore(const Item& a, const Item& b) {
     return a.serial < b.serial;
 }
 
+void DrawList::SortAll() {
+    m_sortedThisFrame = true;
+    const auto before = [this](std::uint32_t a, std::uint32_t b) {
+        return DrawsBefore(m_items[a], m_items[b]);
+    };
+    if (m_sorted.size() == m_items.size() && std::is_sorted(m_sorted.begin(), m_sorted.end(), before)) return;
+    if (m_sorted.size() != m_items.size()) {
+        m_sorted.resize(m_items.size());
+        std::iota(m_sorted.begin(), m_sorted.end(), 0u);
+    }
+    std::sort(m_sorted.begin(), m_sorted.end(), before);
+}
+
+bool DrawList::Shows(const Item& item, const RenderView& view, bool overlay) const {
+    return item.overlay == overlay && (overlay || item.renderer->IsVisibleIn(view, item.bounds));
+}
+
 const std::vector<const DrawList::Item*>& DrawList::Order(const RenderView& view, bool overlay) {
     m_order.clear();
-    for (const Item& item : m_items) {
-        if (item.renderer->IsScreenOverlay() != overlay) continue;
-        if (!overlay && !item.renderer->IsVisibleIn(view, item.bounds)) continue;
-        m_order.push_back(&item);
+    if (m_anyUnorderedZ) {
+        for (const Item& item : m_items)
+            if (Shows(item, view, overlay)) m_order.push_back(&item);
+        std::sort(m_order.begin(), m_order.end(),
+                  [](const Item* a, const Item* b) { return DrawsBefore(*a, *b); });
+        return m_order;
     }
-    std::sort(m_order.begin(), m_order.end(),
-              [](const Item* a, const Item* b) { return DrawsBefore(*a, *b); });
+    if (!m_sortedThisFrame) SortAll();
+    for (const std::uint32_t place : m_sorted)
+        if (Shows(m_items[place], view, overlay)) m_order.push_back(&m_items[place]);
     return m_order;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "engine/math/Bounds.h"
@@ -16,13 +17,14 @@ public:
         Bounds bounds;
         int layerValue = 0;  // the sorting layer's place in the order
         int sortingOrder = 0;
-        float z = 0.0f;  // of the bounds' centre
-        int serial = 0;  // creation order, for ties
+        float z = 0.0f;        // of the bounds' centre
+        int serial = 0;        // creation order, for ties
+        bool overlay = false;  // drawn by the screen overlay view only
     };
 
-    void Clear() { m_items.clear(); }
+    void Clear();
     // Takes the renderer's bounds and keys as they are now.
-    void Add(const Renderer& renderer);
+    const Item& Add(const Renderer& renderer);
     std::size_t size() const { return m_items.size(); }
 
     // What `view` draws, back to front: the camera's visible renderers, or for the screen overlay
@@ -33,7 +35,16 @@ public:
     static bool DrawsBefore(const Item& a, const Item& b);
 
 private:
+    // Puts every item of the frame in order once, for all its views. The serials make DrawsBefore a
+    // total order, so there is one sorted order and each view's part of it is what sorting that
+    // view's items alone gives. Last frame's order is kept when it still holds, which it mostly does.
+    void SortAll();
+    bool Shows(const Item& item, const RenderView& view, bool overlay) const;
+
     std::vector<Item> m_items;
+    std::vector<std::uint32_t> m_sorted;  // places in m_items, back to front once SortAll ran
+    bool m_sortedThisFrame = false;
+    bool m_anyUnorderedZ = false;  // a NaN depth leaves the order partial: then each view sorts its own
     std::vector<const Item*> m_order;
 };
 

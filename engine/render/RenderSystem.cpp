@@ -110,10 +110,8 @@ void RenderSystem::OnRender() {
 
     m_drawList.Clear();
     bool anyOverlay = false;
-    m_renderers.Each([&](Renderer& renderer) {
-        m_drawList.Add(renderer);
-        anyOverlay = anyOverlay || renderer.IsScreenOverlay();
-    });
+    m_renderers.Each(
+        [&](Renderer& renderer) { anyOverlay = m_drawList.Add(renderer).overlay || anyOverlay; });
 
     m_ui.Clear();
     if (m_uiSource) m_uiSource(m_ui);

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -45,6 +47,29 @@ INSTANTIATE_TEST_SUITE_P(
         OrderCase{"order in layer beats distance", {"Default", 1, 5}, {"Default", 0, -5}, {"B", "A"}},
         OrderCase{"the farther (higher z) draws first", {"Default", 0, -1}, {"Default", 0, 2}, {"B", "A"}},
         OrderCase{"equal keys keep creation order", {"Default", 3, 1}, {"Default", 3, 1}, {"A", "B"}}));
+
+// The order is worked out once a frame for all views and the last one is kept while it holds: a
+// change of keys, or another renderer in the place of one that went, must still reorder the next frame.
+TEST_F(RenderTest, EachFrameDrawsInTheOrderOfItsOwnKeys) {
+    SpriteRenderer* a = AddSprite("A", {0.0f, 0.0f, 3.0f});
+    SpriteRenderer* b = AddSprite("B", {0.0f, 0.0f, 2.0f});
+    SpriteRenderer* c = AddSprite("C", {0.0f, 0.0f, 1.0f});
+    SpriteRenderer* d = AddSprite("D", {0.0f, 0.0f, 4.0f});
+    d->SetEnabled(false);
+    views = {View(0.0f), View(1.0f)};
+    StepFrames(1);
+    EXPECT_EQ(DrawnNames(), (Names{"A", "B", "C", "A", "B", "C"}));
+
+    c->transform()->SetPosition({0.0f, 0.0f, 5.0f});
+    a->sortingOrder = 1;
+    StepFrames(1);
+    EXPECT_EQ(DrawnNames(), (Names{"C", "B", "A", "C", "B", "A"}));
+
+    b->SetEnabled(false);  // as many renderers as before, one of them another
+    d->SetEnabled(true);
+    StepFrames(1);
+    EXPECT_EQ(DrawnNames(), (Names{"C", "D", "A", "C", "D", "A"}));
+}
 
 // A renderer that keeps no picture cannot write one: the capture is refused with a line, once.
 TEST_F(RenderTest, ACaptureWithoutAPictureIsRefusedOnce) {
@@ -140,7 +165,8 @@ TEST_F(RenderTest, DestroyedRenderersLeaveTheList) {
 // Stands for a screen-space UI canvas: drawn over every camera, in pixels.
 class OverlayPanel : public Renderer {
 public:
-    Bounds bounds() const override { return {}; }
+    Bounds bounds() const override { return box; }
+    Bounds box;
 
 private:
     bool IsScreenOverlay() const override { return true; }
@@ -163,6 +189,18 @@ TEST_F(RenderTest, ScreenOverlaysDrawAfterEveryCameraInPixels) {
     EXPECT_EQ(drawn().lastFrameItems().back().view, 2);
     EXPECT_EQ(overlay.WorldRect(), (Rect{0.0f, 0.0f, 720.0f, 1280.0f}));
     EXPECT_FALSE(overlay.clear);
+}
+
+// A depth that compares with nothing leaves the order partial; the view still draws all it has.
+TEST_F(RenderTest, AnOverlayWithoutADepthStillDraws) {
+    GameObject::Create("Near")->AddComponent<OverlayPanel>()->box.center.z = 1.0f;
+    GameObject::Create("Lost")->AddComponent<OverlayPanel>()->box.center.z =
+        std::numeric_limits<float>::quiet_NaN();
+    GameObject::Create("Far")->AddComponent<OverlayPanel>()->box.center.z = 2.0f;
+    StepFrames(2);
+    Names drawn = DrawnNames();
+    std::sort(drawn.begin(), drawn.end());
+    EXPECT_EQ(drawn, (Names{"Far", "Lost", "Near"}));
 }
 
 TEST_F(RenderTest, UnknownSortingLayerFallsBackToDefault) {

@@ -30,9 +30,9 @@ void ContactTracker::BeginContact(b2Contact* contact) {
                        IsTrigger(*contact));
     // The velocity of the impact: bodies have not been pushed apart yet.
     if (pair.trigger || pair.entered) return;
-    b2WorldManifold world;
-    contact->GetWorldManifold(&world);
-    pair.relativeVelocity = RelativeVelocity(pair, *contact, world);
+    // A moment still pending here is of an earlier step and goes unread: the step's Gather drops it.
+    const Moment moment = Take(*contact, pair);
+    pair.relativeVelocity = RelativeVelocity(moment, WorldOf(moment));
 }
 
 void ContactTracker::Collect(b2World& world, std::span<Collider2D* const> triggers,
@@ -77,6 +77,7 @@ void ContactTracker::Tell(Notice notice) {
     if (!found) return;
     const std::uint8_t hook = HookOf(found->trigger, notice.kind);
     const bool quiet = found->a && found->b && Quiet(*found->a, hook) && Quiet(*found->b, hook);
+    if (!quiet) Settle(*found);
     if (notice.kind == Kind::Exit) {
         Release(*found);
         Pair pair = std::move(*found);
@@ -113,7 +114,10 @@ void ContactTracker::Forget(Collider2D& collider) {
         Pair& pair = m_pairs.AtSlot(collider.m_firstPair);
         Release(pair);
         const std::uint64_t key = pair.key;
-        if (pair.entered) m_ended.push_back(std::move(pair));
+        if (pair.entered) {
+            Settle(pair);
+            m_ended.push_back(std::move(pair));
+        }
         m_pairs.Erase(key);
     }
     std::sort(m_ended.begin() + static_cast<std::ptrdiff_t>(first), m_ended.end(),
@@ -194,27 +198,57 @@ void ContactTracker::Gather(Pair& pair, b2Contact& contact) {
     if (pair.pointsStep != m_step) {
         pair.pointsStep = m_step;
         pair.pointCount = 0;
+        pair.pending = false;
+    } else {
+        Settle(pair);  // another contact of the pair this step: the earlier one's points come first
     }
-    b2WorldManifold world;
-    contact.GetWorldManifold(&world);
-    const b2Manifold& manifold = *contact.GetManifold();
-    bool flipped = &Collider2D::Of(*contact.GetFixtureA()) != pair.a.get();
-    b2Vec2 normal = flipped ? -world.normal : world.normal;
-    for (int i = 0; i < manifold.pointCount && pair.pointCount < Collision2D::kMaxContacts; ++i) {
-        const b2ManifoldPoint& point = manifold.points[i];
+    pair.moment = Take(contact, pair);
+    pair.pending = true;
+    pair.pendingVelocity = pair.entered;
+}
+
+void ContactTracker::Settle(Pair& pair) {
+    if (!pair.pending) return;
+    pair.pending = false;
+    const Moment& moment = pair.moment;
+    const b2WorldManifold world = WorldOf(moment);
+    b2Vec2 normal = moment.flipped ? -world.normal : world.normal;
+    for (int i = 0; i < moment.manifold.pointCount && pair.pointCount < Collision2D::kMaxContacts; ++i) {
+        const b2ManifoldPoint& point = moment.manifold.points[i];
         pair.points[static_cast<std::size_t>(pair.pointCount++)] = {
             world.points[i], normal, world.separations[i], point.normalImpulse, point.tangentImpulse};
     }
-    if (pair.entered) pair.relativeVelocity = RelativeVelocity(pair, contact, world);
+    if (pair.pendingVelocity) pair.relativeVelocity = RelativeVelocity(moment, world);
 }
 
-Vector2 ContactTracker::RelativeVelocity(const Pair& pair, b2Contact& contact, const b2WorldManifold& world) {
-    b2Body& bodyA = *contact.GetFixtureA()->GetBody();
-    b2Body& bodyB = *contact.GetFixtureB()->GetBody();
-    b2Vec2 at = contact.GetManifold()->pointCount > 0 ? world.points[0] : bodyA.GetWorldCenter();
-    b2Vec2 velocity = bodyB.GetLinearVelocityFromWorldPoint(at) - bodyA.GetLinearVelocityFromWorldPoint(at);
-    bool flipped = &Collider2D::Of(*contact.GetFixtureA()) != pair.a.get();
-    return ToVector2(flipped ? -velocity : velocity);
+ContactTracker::Moment ContactTracker::Take(b2Contact& contact, const Pair& pair) {
+    b2Fixture& fixtureA = *contact.GetFixtureA();
+    const b2Fixture& fixtureB = *contact.GetFixtureB();
+    const b2Body& bodyA = *fixtureA.GetBody();
+    const b2Body& bodyB = *fixtureB.GetBody();
+    return {*contact.GetManifold(),
+            {bodyA.GetTransform(), bodyB.GetTransform()},
+            {fixtureA.GetShape()->m_radius, fixtureB.GetShape()->m_radius},
+            {bodyA.GetLinearVelocity(), bodyB.GetLinearVelocity()},
+            {bodyA.GetAngularVelocity(), bodyB.GetAngularVelocity()},
+            {bodyA.GetWorldCenter(), bodyB.GetWorldCenter()},
+            &Collider2D::Of(fixtureA) != pair.a.get()};
+}
+
+b2WorldManifold ContactTracker::WorldOf(const Moment& moment) {
+    b2WorldManifold world;
+    world.Initialize(&moment.manifold, moment.poses[0], moment.radii[0], moment.poses[1], moment.radii[1]);
+    return world;
+}
+
+Vector2 ContactTracker::RelativeVelocity(const Moment& moment, const b2WorldManifold& world) {
+    // As b2Body::GetLinearVelocityFromWorldPoint works it out, from the bodies' motion the moment kept.
+    const auto at = [&](std::size_t side, b2Vec2 point) {
+        return moment.velocities[side] + b2Cross(moment.spins[side], point - moment.centers[side]);
+    };
+    b2Vec2 point = moment.manifold.pointCount > 0 ? world.points[0] : moment.centers[0];
+    b2Vec2 velocity = at(1, point) - at(0, point);
+    return ToVector2(moment.flipped ? -velocity : velocity);
 }
 
 void ContactTracker::CollectStillOverlaps(const b2World& world, Collider2D& trigger,

@@ -1,4 +1,5 @@
 #pragma once
+#include <box2d/b2_collision.h>
 #include <box2d/b2_math.h>
 #include <box2d/b2_world_callbacks.h>
 #include <array>
@@ -55,6 +56,19 @@ private:
         float normalImpulse;
         float tangentImpulse;
     };
+    // One contact as the step left it: what its world points and its bodies' relative velocity are worked
+    // out from. Kept instead of worked out at once, since most stays and exits are told to no one, and a
+    // copy gives the same floats later whatever handlers do to the bodies meanwhile.
+    struct Moment {
+        b2Manifold manifold;
+        // By the contact's fixtures, A and B: the bodies' poses, the shapes' radii, the bodies' motion.
+        std::array<b2Transform, 2> poses;
+        std::array<float, 2> radii;
+        std::array<b2Vec2, 2> velocities;
+        std::array<float, 2> spins;
+        std::array<b2Vec2, 2> centers;
+        bool flipped;  // the contact's fixture A is the pair's b
+    };
     // What the colliders' quiet marks were learnt against: while it holds, a mark stays true.
     struct Hearing {
         std::uint64_t componentsVersion = 0;
@@ -72,6 +86,10 @@ private:
         Vector2 relativeVelocity;  // of b's body with respect to a's
         std::array<Point, Collision2D::kMaxContacts> points{};
         int pointCount = 0;
+        // The step's last contact, not yet in points (and, when it was entered then, in relativeVelocity).
+        bool pending = false;
+        bool pendingVelocity = false;
+        Moment moment{};
         // A trigger pair last found by CollectStillOverlaps: the step (0: never), and the poses of the bodies
         // and the shapes of the colliders (Collider2D::m_shapesVersion) it was found with, by side.
         std::uint32_t stillStep = 0;
@@ -96,9 +114,13 @@ private:
     void Link(Pair& pair, Collider2D& collider, int side);
     void Unlink(Pair& pair, Collider2D& collider, int side);
     static int SideOf(const Pair& pair, const Collider2D& collider);
-    // The contact's points and, for a pair going on, its velocity now.
+    // The contact's points and, for a pair going on, its velocity now: kept as a moment until settled.
     void Gather(Pair& pair, b2Contact& contact);
-    static Vector2 RelativeVelocity(const Pair& pair, b2Contact& contact, const b2WorldManifold& world);
+    // Puts the pair's pending moment into its points and velocity; every read of those settles first.
+    static void Settle(Pair& pair);
+    static Moment Take(b2Contact& contact, const Pair& pair);
+    static b2WorldManifold WorldOf(const Moment& moment);
+    static Vector2 RelativeVelocity(const Moment& moment, const b2WorldManifold& world);
     // Overlaps of a trigger on a static or kinematic body with colliders on other such bodies.
     void CollectStillOverlaps(const b2World& world, Collider2D& trigger, const LayerCollisionMatrix& layers);
     // The pair of a still trigger and a collider, when it was found overlapping in the last step (or in this

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <optional>
 #include <tuple>
 #include <utility>
@@ -432,6 +434,127 @@ TEST_F(QuietRig, ANoticeGoesQuietOnlyForTheHooksNoneHas) {
         Cycle();
     EXPECT_EQ(hears->enters, 3);
 }
+
+// What the last collision stay and exit heard carried.
+struct Kept {
+    std::optional<Vector2> stayPoint;
+    std::optional<Vector2> stayVelocity;
+    std::optional<Vector2> exitVelocity;
+};
+
+class Keeps : public Behaviour {
+public:
+    Kept kept;
+
+private:
+    void OnCollisionStay2D(const Collision2D& collision) override {
+        kept.stayPoint = collision.GetContact(0).point;
+        kept.stayVelocity = collision.relativeVelocity();
+    }
+    void OnCollisionExit2D(const Collision2D& collision) override {
+        kept.exitVelocity = collision.relativeVelocity();
+    }
+};
+
+// Once armed, in the next stay it hears (told before the ball's, its pair being older) it sends the
+// ball up and away and, when asked, gives the floor a `Keeps`.
+class Shoves : public Behaviour {
+public:
+    Rigidbody2D* ball = nullptr;
+    GameObject* floor = nullptr;
+    bool armed = false;
+    bool addsKeeps = false;
+
+private:
+    void OnCollisionStay2D(const Collision2D&) override {
+        if (!std::exchange(armed, false)) return;
+        ball->SetPosition({0.0f, 3.0f});
+        ball->SetVelocity({4.0f, 9.0f});
+        if (addsKeeps) floor->AddComponent<Keeps>();
+    }
+};
+
+enum class Late { ExitInTheNextStep, ExitOnLeaving, StayAfterAnEarlierHandlerMovedIt };
+
+// A notice that had gone quiet and is heard again carries the contact as the step left it, before any
+// handler or frame moved the bodies: the same as a hearer that was there all along is told.
+class LateHearer : public PhysicsTest, public ::testing::WithParamInterface<Late> {
+protected:
+    // A ball sliding on a floor, with behaviours that hear nothing on both so that their notices go
+    // quiet, unless the floor `keepsFromTheStart`; made first, a pebble on a ledge that can shove the ball.
+    Kept Run(HeadlessWorld& host, bool keepsFromTheStart) {
+        GameObject* ledge = Make("Ledge", {20.0f, 0.0f});
+        Edge(ledge, {{-1.0f, 0.0f}, {1.0f, 0.0f}});
+        auto* shoves = ledge->AddComponent<Shoves>();
+        GameObject* pebble = Make("Pebble", {20.0f, 0.25f});
+        Body(pebble, RigidbodyType2D::Dynamic);
+        Circle(pebble, 0.25f);
+        GameObject* floor = Make("Floor", {0.0f, 0.0f});
+        Box(floor, {10.0f, 1.0f});
+        floor->AddComponent<Deaf>();
+        if (keepsFromTheStart) floor->AddComponent<Keeps>();
+        GameObject* ball = Make("Ball", {0.0f, 0.74f});
+        Rigidbody2D* body = Body(ball, RigidbodyType2D::Dynamic);
+        Circle(ball, 0.25f);
+        ball->AddComponent<Deaf>();
+        shoves->ball = body;
+        shoves->floor = floor;
+        host.StepFrames(30);  // at rest
+        body->SetVelocity({0.5f, 0.0f});
+        host.StepFrames(1);  // a little sliding for the notices to carry
+        const auto leap = [&] {
+            body->SetPosition({0.0f, 3.0f});
+            body->SetVelocity({4.0f, 9.0f});
+            if (!keepsFromTheStart) floor->AddComponent<Keeps>();
+        };
+        switch (GetParam()) {
+            case Late::ExitInTheNextStep:
+                leap();
+                host.StepFrames(1);
+                break;
+            case Late::ExitOnLeaving:
+                leap();
+                ball->SetActive(false);
+                break;
+            case Late::StayAfterAnEarlierHandlerMovedIt:
+                shoves->armed = true;
+                shoves->addsKeeps = !keepsFromTheStart;
+                host.StepFrames(1);
+                break;
+        }
+        const Keeps* keeps = floor->GetComponent<Keeps>();
+        return keeps ? keeps->kept : Kept{};
+    }
+};
+
+TEST_P(LateHearer, IsToldTheContactAsTheStepLeftIt) {
+    const Kept told = Run(*this, false);
+    Shutdown();
+    HeadlessWorld again;
+    const Kept always = Run(again, true);
+    const auto bits = [](std::optional<Vector2> v) {
+        return v ? std::optional{std::pair{std::bit_cast<std::uint32_t>(v->x),
+                                           std::bit_cast<std::uint32_t>(v->y)}}
+                 : std::nullopt;
+    };
+    if (GetParam() == Late::StayAfterAnEarlierHandlerMovedIt) {
+        ASSERT_TRUE(told.stayPoint && told.stayVelocity);
+        EXPECT_NEAR(told.stayPoint->y, 0.5f, 0.05f);  // on the floor, not where the handler put the ball
+        EXPECT_LT(told.stayVelocity->magnitude(), 1.0f);
+        EXPECT_EQ(bits(told.stayPoint), bits(always.stayPoint));
+        EXPECT_EQ(bits(told.stayVelocity), bits(always.stayVelocity));
+    } else {
+        ASSERT_TRUE(told.exitVelocity);
+        EXPECT_LT(told.exitVelocity->magnitude(),
+                  1.0f);  // the sliding of the last step touched, not the leap
+        EXPECT_GT(told.exitVelocity->magnitude(), 0.1f);
+        EXPECT_EQ(bits(told.exitVelocity), bits(always.exitVelocity));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Notices, LateHearer,
+                         ::testing::Values(Late::ExitInTheNextStep, Late::ExitOnLeaving,
+                                           Late::StayAfterAnEarlierHandlerMovedIt));
 
 }  // namespace
 }  // namespace engine::testing

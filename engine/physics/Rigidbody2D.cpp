@@ -297,20 +297,25 @@ void Rigidbody2D::WriteBack() {
     if (pose.position == m_pose.position && pose.angle == m_pose.angle) return;
     WriteTransform(pose);
     // Nothing else moved since the sync before the step, so its colliders' shapes still fit.
+    // The write just made is the newest change anywhere, so it is the version of every transform at and
+    // below it.
+    Transform* t = transform();
     for (Collider2D* collider : m_colliders)
-        if (collider) collider->m_syncedVersion = collider->transform()->version();
+        if (collider) {
+            const Transform* own = collider->transform();
+            collider->m_syncedVersion = own->IsChildOf(t) ? m_syncedVersion : own->version();
+        }
     // When they and this body are all that is watched at and below it, the next sync has nothing to do
     // here. The queue holds only the write-backs of this step, so the one taken off is this one's.
-    Transform* t = transform();
     if (t->watchesBelow() == 1 + colliderCount()) t->ForgetChange();
 }
 
 void Rigidbody2D::WriteTransform(const BodyPose& pose) {
-    Transform* t = transform();
-    t->SetPosition({pose.position.x, pose.position.y, t->position().z});
-    t->SetRotation(Quaternion::AngleAxis(pose.angle * Mathf::Rad2Deg, Vector3::forward()));
+    transform()->SetPlanarPose(pose.position.x, pose.position.y,
+                               Quaternion::AngleAxis(pose.angle * Mathf::Rad2Deg, Vector3::forward()));
     m_pose = pose;
-    m_syncedVersion = t->version();
+    // Its transform has just taken the newest version of all, so no parent's is newer.
+    m_syncedVersion = Transform::latestVersion();
 }
 
 void Rigidbody2D::Place(const BodyPose& pose) {

@@ -111,6 +111,27 @@ void Transform::SetRotation(Quaternion rotation) {
     SetLocalRotation(m_parent ? Quaternion::Inverse(m_parent->rotation()) * rotation : rotation);
 }
 
+bool Transform::parentsAreIdentity() const {
+    for (const Transform* t = m_parent; t; t = t->m_parent)
+        if (!t->m_localIdentity || !t->m_localRotation.isExactIdentity()) return false;
+    return true;
+}
+
+void Transform::SetPlanarPose(float x, float y, Quaternion rotation) {
+    // Each identity level turns a finite point into itself plus +0, on the way up and on the way down,
+    // and with no parent turning, the parent's world rotation is its own.
+    const Vector3 position{x, y, m_localPosition.z + 0.0f};
+    if (m_parent && m_localPosition.isFinite() && position.isFinite() && parentsAreIdentity()) {
+        m_localPosition = position + Vector3::zero();
+        m_localRotation = Quaternion::Inverse(m_parent->m_localRotation) * rotation;
+        UpdateLocalIdentity();
+        Touch();
+        return;
+    }
+    SetPosition({x, y, this->position().z});
+    SetRotation(rotation);
+}
+
 Vector3 Transform::lossyScale() const {
     Vector3 scale = m_localScale;
     for (const Transform* t = m_parent; t; t = t->m_parent)

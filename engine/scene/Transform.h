@@ -34,6 +34,9 @@ public:
     void SetRotation(Quaternion rotation);
     Vector3 eulerAngles() const { return rotation().eulerAngles(); }
     void SetEulerAngles(Vector3 degrees) { SetRotation(Quaternion::Euler(degrees)); }
+    // SetPosition({x, y, position().z}) and then SetRotation(rotation), bit for bit, as one change. Below
+    // parents that neither move, turn nor scale it takes one walk up them instead of four.
+    void SetPlanarPose(float x, float y, Quaternion rotation);
     // The product of the scales up to the root; exact unless a rotated parent scales unevenly.
     Vector3 lossyScale() const;
 
@@ -132,6 +135,8 @@ private:
 
     void Touch();
     void UpdateLocalIdentity();
+    // Every parent an identity level whose turn is the identity as identity() writes it.
+    bool parentsAreIdentity() const;
     // The world rotation, multiplied down from `top`, an ancestor (or itself) with no turning level above.
     Quaternion RotationFrom(const Transform& top) const;
     // Queues it for TakeChanged when it or something below it is watched.

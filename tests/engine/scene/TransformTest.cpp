@@ -199,17 +199,26 @@ std::string Bits(Quaternion q) {
     return Bits(Vector3{q.x, q.y, q.z}) + " " + std::to_string(b[3]);
 }
 
-class WorldValuesBitForBit : public Transforms, public ::testing::WithParamInterface<ChainCase> {};
+class Chain : public Transforms, public ::testing::WithParamInterface<ChainCase> {
+protected:
+    // The chain's levels as objects, each under the one before; the last one's transform.
+    static Transform* Build(const std::vector<Level>& levels) {
+        Transform* t = nullptr;
+        for (const Level& l : levels) {
+            t = GameObject::Create("Level", t)->transform();
+            t->SetLocalPosition(l.position);
+            t->SetLocalRotation(l.rotation);
+            t->SetLocalScale(l.scale);
+        }
+        return t;
+    }
+};
+
+class WorldValuesBitForBit : public Chain {};
 
 TEST_P(WorldValuesBitForBit, AsTheFullFormulasGiveThem) {
     const std::vector<Level>& levels = GetParam().levels;
-    Transform* t = nullptr;
-    for (const Level& l : levels) {
-        t = GameObject::Create("Level", t)->transform();
-        t->SetLocalPosition(l.position);
-        t->SetLocalRotation(l.rotation);
-        t->SetLocalScale(l.scale);
-    }
+    Transform* t = Build(levels);
     const Vector3 probes[] = {{-0.0f, 0.0f, -0.0f}, {1.5f, -0.0f, 2.0f}, {-3.0f, 0.25f, -0.0f}};
     for (Vector3 p : probes) {
         EXPECT_EQ(Bits(t->TransformPoint(p)), Bits(FullTransformPoint(levels, levels.size(), p))) << "point";
@@ -260,23 +269,62 @@ Level At(Vector3 position, Quaternion rotation = {}, Vector3 scale = Vector3::on
     return {position, rotation, scale};
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Chains, WorldValuesBitForBit,
-    ::testing::Values(
-        ChainCase{"unturned levels above a turned one",
-                  {At({}), At({}), At({0.5f, -0.0f, 0.0f}, Quaternion::AngleAxis(30.0f, Vector3::forward())),
-                   At({})}},
-        ChainCase{"negative zeros in unturned levels",
-                  {At({-0.0f, 0.0f, -0.0f}), At({0.0f, -0.0f, 1.0f}, kNoTurnNegativeZeros),
-                   At({-0.0f, 2.0f, -0.0f}, {}, {2.0f, -1.0f, 1.0f}),
-                   At({-0.0f, -0.0f, -0.0f}, kNoTurnNegativeZeros)}},
-        ChainCase{"a turn with negative zeros between unturned levels",
-                  {At({1.0f, 1.0f, 0.0f}), At({}, kQuarterBack, {1.0f, 1.0f, -1.0f}),
-                   At({-0.0f, 0.0f, -2.0f}), At({})}},
-        ChainCase{"a flattened axis",
-                  {At({}, {}, {0.0f, 1.0f, 1.0f}), At({-0.0f, 3.0f, 0.0f}), At({}, kQuarterBack)}},
-        ChainCase{"a position that is not finite",
-                  {At({}), At({kInf, 1.0f, 0.0f}), At({-0.0f, 0.0f, 0.0f})}}));
+const std::vector<ChainCase> kChains{
+    ChainCase{
+        "unturned levels above a turned one",
+        {At({}), At({}), At({0.5f, -0.0f, 0.0f}, Quaternion::AngleAxis(30.0f, Vector3::forward())), At({})}},
+    ChainCase{
+        "negative zeros in unturned levels",
+        {At({-0.0f, 0.0f, -0.0f}), At({0.0f, -0.0f, 1.0f}, kNoTurnNegativeZeros),
+         At({-0.0f, 2.0f, -0.0f}, {}, {2.0f, -1.0f, 1.0f}), At({-0.0f, -0.0f, -0.0f}, kNoTurnNegativeZeros)}},
+    ChainCase{"a turn with negative zeros between unturned levels",
+              {At({1.0f, 1.0f, 0.0f}), At({}, kQuarterBack, {1.0f, 1.0f, -1.0f}), At({-0.0f, 0.0f, -2.0f}),
+               At({})}},
+    ChainCase{"a flattened axis",
+              {At({}, {}, {0.0f, 1.0f, 1.0f}), At({-0.0f, 3.0f, 0.0f}), At({}, kQuarterBack)}},
+    ChainCase{"a position that is not finite", {At({}), At({kInf, 1.0f, 0.0f}), At({-0.0f, 0.0f, 0.0f})}}};
+
+INSTANTIATE_TEST_SUITE_P(Chains, WorldValuesBitForBit, ::testing::ValuesIn(kChains));
+
+// The write-back of a body sets a transform's world x, y and turn at once, with a short way below parents
+// that do nothing. Its local values must be those of SetPosition and SetRotation to the bit, on any chain.
+class PlanarPose : public Chain {};
+
+TEST_P(PlanarPose, SetsWhatSetPositionAndSetRotationSet) {
+    struct Pose {
+        float x, y;
+        Quaternion rotation;
+    };
+    const Pose poses[] = {{1.5f, -0.0f, Quaternion::AngleAxis(30.0f, Vector3::forward())},
+                          {-0.0f, 0.0f, kQuarterBack},
+                          {-2.0f, 0.25f, kNoTurnNegativeZeros},
+                          {kInf, 2.0f, {}}};
+    for (const Pose& pose : poses) {
+        Transform* planar = Build(GetParam().levels);
+        Transform* apart = Build(GetParam().levels);
+        planar->SetPlanarPose(pose.x, pose.y, pose.rotation);
+        EXPECT_EQ(planar->version(), Transform::latestVersion()) << "the newest change of all";
+        apart->SetPosition({pose.x, pose.y, apart->position().z});
+        apart->SetRotation(pose.rotation);
+        EXPECT_EQ(Bits(planar->localPosition()), Bits(apart->localPosition())) << pose.x << " " << pose.y;
+        EXPECT_EQ(Bits(planar->localRotation()), Bits(apart->localRotation())) << pose.x << " " << pose.y;
+        EXPECT_EQ(planar->isLocalIdentity(), apart->isLocalIdentity());
+    }
+}
+
+std::vector<ChainCase> PlanarChains() {
+    std::vector<ChainCase> chains = kChains;
+    chains.push_back({"a root", {At({1.0f, -0.0f, -0.0f})}});
+    chains.push_back({"parents that do nothing, zeros of both signs",
+                      {At({-0.0f, 0.0f, -0.0f}), At({}), At({0.0f, -0.0f, -0.0f}, kQuarterBack)}});
+    chains.push_back({"parents that do nothing above a position that is not finite",
+                      {At({}), At({}), At({-kInf, 1.0f, 3.0f})}});
+    chains.push_back({"a parent that does nothing but turn by negative zeros",
+                      {At({}), At({}, kNoTurnNegativeZeros), At({2.0f, 1.0f, -0.0f})}});
+    return chains;
+}
+
+INSTANTIATE_TEST_SUITE_P(Chains, PlanarPose, ::testing::ValuesIn(PlanarChains()));
 
 }  // namespace
 }  // namespace scenetest

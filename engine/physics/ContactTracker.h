@@ -38,6 +38,8 @@ public:
     void BeginStep() { ++m_step; }
     // Inside the step: a pair that starts touching keeps the velocity it met with.
     void BeginContact(b2Contact* contact) override;
+    // Inside the step, or when Box2D drops a touching contact.
+    void EndContact(b2Contact* contact) override;
     // After the step: the pairs touching now; `triggers` are the trigger colliders in play.
     void Collect(b2World& world, std::span<Collider2D* const> triggers, const LayerCollisionMatrix& layers);
     void Deliver();
@@ -100,6 +102,14 @@ private:
         std::array<std::uint32_t, 2> next{kNoSlot, kNoSlot};
         std::array<std::uint32_t, 2> prev{kNoSlot, kNoSlot};
     };
+    // A Box2D contact that touches, from its BeginContact to its EndContact, found by its address: the
+    // contacts a step's Collect reads, with the pair each one was last found to belong to.
+    struct Touching {
+        std::uint64_t key = 0;
+        b2Contact* contact = nullptr;
+        std::uint64_t pairKey = 0;
+        std::uint32_t pairSlot = kNoSlot;
+    };
     struct Notice {
         std::uint64_t key;
         Kind kind;
@@ -107,6 +117,13 @@ private:
     };
 
     Pair& Touch(Collider2D& x, Collider2D& y, bool trigger);
+    Pair& Touch(b2Contact& contact);
+    static std::uint64_t KeyOf(const b2Contact& contact);
+    // The touching contact's pair, made again when it has ended (or the contact turned to or from a trigger).
+    Pair& PairOf(Touching& touching);
+    // Gathers the pairs of m_reordered again from their contacts in Box2D's order, which decides the
+    // order of their points and the contact whose velocity they keep.
+    void GatherInWorldOrder(b2World& world);
     // Of the pair of `x` and `y`, in either order.
     static std::uint64_t KeyOf(const Collider2D& x, const Collider2D& y, bool trigger);
     // Takes a pair in its slot out of its colliders' lists, before it is erased.
@@ -149,6 +166,8 @@ private:
     static Collision2D Describe(Collider2D& own, Collider2D& other, const Pair& pair, Kind kind, bool ownIsB);
 
     KeyedSlots<Pair> m_pairs;
+    KeyedSlots<Touching> m_touching;
+    std::vector<std::uint64_t> m_reordered;  // the step's pairs with more than one touching contact
     std::vector<Notice> m_notices;
     std::vector<Pair> m_ended;  // a stack of the pairs a Forget is telling of, kept for its capacity
     std::vector<Ref<Behaviour>> m_recipients;  // a stack of the notices being told, kept for its capacity

@@ -5,6 +5,8 @@
 
 #include "engine/render/Renderer.h"
 #include "engine/render/SortingLayer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/LayerMask.h"
 
 namespace engine {
 
@@ -18,9 +20,10 @@ const DrawList::Item& DrawList::Add(const Renderer& renderer) {
     const Bounds bounds = renderer.bounds();
     const float z = bounds.center.z;
     m_anyUnorderedZ = m_anyUnorderedZ || z != z;
-    return m_items.emplace_back(
-        Item{&renderer, bounds, SortingLayer::GetLayerValueFromID(renderer.sortingLayerID()),
-             renderer.sortingOrder, z, renderer.GetInstanceID(), renderer.IsScreenOverlay()});
+    return m_items.emplace_back(Item{&renderer, SortingLayer::GetLayerValueFromID(renderer.sortingLayerID()),
+                                     renderer.sortingOrder, z, renderer.GetInstanceID(),
+                                     renderer.IsScreenOverlay(), renderer.gameObject()->layer(), bounds.min(),
+                                     bounds.max()});
 }
 
 bool DrawList::DrawsBefore(const Item& a, const Item& b) {
@@ -43,8 +46,14 @@ void DrawList::SortAll() {
     std::sort(m_sorted.begin(), m_sorted.end(), before);
 }
 
-bool DrawList::Shows(const Item& item, const RenderView& view, bool overlay) const {
-    return item.overlay == overlay && (overlay || item.renderer->IsVisibleIn(view, item.bounds));
+bool DrawList::Shows(const Item& item, const RenderView& view, bool overlay) {
+    if (item.overlay != overlay) return false;
+    if (overlay) return true;
+    if (!LayerMask(view.cullingMask).Contains(item.layer)) return false;
+    const Rect seen = view.WorldRect();
+    return item.low.x <= seen.xMax() && item.high.x >= seen.xMin() && item.low.y <= seen.yMax() &&
+           item.high.y >= seen.yMin() && item.high.z >= view.position.z + view.nearClipPlane &&
+           item.low.z <= view.position.z + view.farClipPlane;
 }
 
 const std::vector<const DrawList::Item*>& DrawList::Order(const RenderView& view, bool overlay) {

@@ -14,12 +14,13 @@ class DrawList {
 public:
     struct Item {
         const Renderer* renderer = nullptr;
-        Bounds bounds;
         int layerValue = 0;  // the sorting layer's place in the order
         int sortingOrder = 0;
         float z = 0.0f;        // of the bounds' centre
         int serial = 0;        // creation order, for ties
         bool overlay = false;  // drawn by the screen overlay view only
+        int layer = 0;         // its object's layer, for the views' culling masks
+        Vector3 low, high;     // the corners of its bounds
     };
 
     void Clear();
@@ -39,7 +40,9 @@ private:
     // total order, so there is one sorted order and each view's part of it is what sorting that
     // view's items alone gives. Last frame's order is kept when it still holds, which it mostly does.
     void SortAll();
-    bool Shows(const Item& item, const RenderView& view, bool overlay) const;
+    // Whether `view` draws it: an overlay item in the overlay view; otherwise its layer is in the
+    // view's culling mask and its bounds meet the view's rectangle, between its near and far planes.
+    static bool Shows(const Item& item, const RenderView& view, bool overlay);
 
     std::vector<Item> m_items;
     std::vector<std::uint32_t> m_sorted;  // places in m_items, back to front once SortAll ran

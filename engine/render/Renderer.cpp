@@ -3,7 +3,6 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/runtime/Log.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/LayerMask.h"
 
 namespace engine {
 
@@ -47,15 +46,6 @@ void Renderer::OnEnable() {
 
 void Renderer::OnDisable() {
     if (RenderSystem* system = RenderSystem::Current()) system->renderers().Remove(m_renderSlot);
-}
-
-bool Renderer::IsVisibleIn(const RenderView& view, const Bounds& worldBounds) const {
-    if (!LayerMask(view.cullingMask).Contains(gameObject()->layer())) return false;
-    const Rect seen = view.WorldRect();
-    const Vector3 low = worldBounds.min();
-    const Vector3 high = worldBounds.max();
-    return low.x <= seen.xMax() && high.x >= seen.xMin() && low.y <= seen.yMax() && high.y >= seen.yMin() &&
-           high.z >= view.position.z + view.nearClipPlane && low.z <= view.position.z + view.farClipPlane;
 }
 
 }  // namespace engine

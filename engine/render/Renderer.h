@@ -52,9 +52,6 @@ private:
     virtual void Render(IRenderer& target) const = 0;
     // Drawn after every camera in the screen's pixels (overlay UI); camera views skip it.
     virtual bool IsScreenOverlay() const { return false; }
-    // Whether `view` draws it: its object's layer is in the view's culling mask and `worldBounds`
-    // meet the view's rectangle, between its near and far planes.
-    virtual bool IsVisibleIn(const RenderView& view, const Bounds& worldBounds) const;
 
     ComponentList<Renderer>::Slot m_renderSlot;
     int m_sortingLayerID = SortingLayer::kDefaultId;

@@ -17,6 +17,7 @@ struct Registry {
     std::vector<Layer> order{{"Default", SortingLayer::kDefaultId}};  // back to front
     std::vector<std::string> names{"Default"};                        // by id, every name ever given
     int defaultIndex = 0;
+    std::vector<int> values{0};  // by id, the place counted from "Default"; 0 for a name not in the order
 };
 
 Registry& Layers() {
@@ -49,6 +50,11 @@ void SortingLayer::SetLayers(std::initializer_list<std::string_view> backToFront
     const auto isDefault = [](const Layer& l) { return l.id == kDefaultId; };
     registry.defaultIndex = static_cast<int>(
         std::find_if(registry.order.begin(), registry.order.end(), isDefault) - registry.order.begin());
+    // Every renderer asks each frame, so the answers are worked out here once.
+    registry.values.assign(registry.names.size(), 0);
+    for (std::size_t i = 0; i < registry.order.size(); ++i)
+        registry.values[static_cast<std::size_t>(registry.order[i].id)] =
+            static_cast<int>(i) - registry.defaultIndex;
 }
 
 int SortingLayer::NameToID(std::string_view name) {
@@ -70,10 +76,8 @@ bool SortingLayer::IsValid(int id) {
 }
 
 int SortingLayer::GetLayerValueFromID(int id) {
-    const Registry& registry = Layers();
-    for (std::size_t i = 0; i < registry.order.size(); ++i)
-        if (registry.order[i].id == id) return static_cast<int>(i) - registry.defaultIndex;
-    return 0;
+    const std::vector<int>& values = Layers().values;
+    return id >= 0 && static_cast<std::size_t>(id) < values.size() ? values[static_cast<std::size_t>(id)] : 0;
 }
 
 }  // namespace engine

@@ -13,30 +13,37 @@ void SpriteRenderer::SetSprite(std::shared_ptr<Sprite> sprite) {
 }
 
 const std::array<Vector2, 4>& SpriteRenderer::WorldCorners() const {
+    const bool kept = m_corners.valid && m_corners.flipX == flipX && m_corners.flipY == flipY;
+    // While no transform anywhere has changed since the last look (a frame's views after its culling),
+    // its own cannot have either.
+    const std::uint64_t latest = Transform::latestVersion();
+    if (kept && m_corners.seenAt == latest) return m_corners.world;
     const std::uint64_t version = transform()->version();
-    if (m_corners.valid && m_corners.version == version && m_corners.flipX == flipX &&
-        m_corners.flipY == flipY)
-        return m_corners.world;
+    if (!kept || m_corners.version != version) PlaceCorners(version);
+    m_corners.seenAt = latest;
+    return m_corners.world;
+}
+
+void SpriteRenderer::PlaceCorners(std::uint64_t version) const {
     const Bounds local = m_sprite->bounds();
     Vector2 low = local.min();
     Vector2 high = local.max();
     if (flipX) low.x = -std::exchange(high.x, -low.x);
     if (flipY) low.y = -std::exchange(high.y, -low.y);
     const WorldAxes axes = WorldAxes::Of(*transform());
-    m_corners = {
-        true,
-        version,
-        flipX,
-        flipY,
-        {axes.Point(low), axes.Point({low.x, high.y}), axes.Point(high), axes.Point({high.x, low.y})},
-        axes.z};
-    return m_corners.world;
+    m_corners.valid = true;
+    m_corners.version = version;
+    m_corners.flipX = flipX;
+    m_corners.flipY = flipY;
+    m_corners.world = {axes.Point(low), axes.Point({low.x, high.y}), axes.Point(high),
+                       axes.Point({high.x, low.y})};
+    m_corners.bounds = WorldAxes::Enclose(m_corners.world, axes.z);
 }
 
 Bounds SpriteRenderer::bounds() const {
     if (!m_sprite) return Bounds(transform()->position(), Vector3::zero());
-    const std::array<Vector2, 4>& corners = WorldCorners();
-    return WorldAxes::Enclose(corners, m_corners.z);
+    WorldCorners();
+    return m_corners.bounds;
 }
 
 void SpriteRenderer::Render(IRenderer& target) const {

@@ -26,17 +26,21 @@ public:
 
 private:
     void Render(IRenderer& target) const override;
-    // The corners of the drawn picture in world x and y, in QuadItem's order. Culling and drawing
-    // both need them each frame; they are worked out again only when the transform or flips changed.
+    // The corners of the drawn picture in world x and y, in QuadItem's order, and the box around
+    // them. Culling and drawing both need them each frame; they are worked out again only when the
+    // transform, the sprite or the flips changed.
     const std::array<Vector2, 4>& WorldCorners() const;
+    // Works them out afresh for the transform at `version`.
+    void PlaceCorners(std::uint64_t version) const;
 
     struct Corners {
         bool valid = false;
-        std::uint64_t version = 0;
+        std::uint64_t version = 0;  // the transform's version() they are of
+        std::uint64_t seenAt = 0;   // Transform::latestVersion() when they were last found up to date
         bool flipX = false;
         bool flipY = false;
         std::array<Vector2, 4> world;
-        float z = 0.0f;
+        Bounds bounds;
     };
 
     std::shared_ptr<Sprite> m_sprite;

@@ -15,11 +15,11 @@ WorldAxes WorldAxes::Of(const Transform& transform) {
     return {origin, right, up, origin.z};
 }
 
-Bounds WorldAxes::Enclose(std::span<const Vector2> points, float z) {
-    if (points.empty()) return {};
-    Vector2 low = points.front();
-    Vector2 high = points.front();
-    for (Vector2 p : points) {
+Bounds WorldAxes::Enclose(const std::array<Vector2, 4>& corners, float z) {
+    // A fixed count, so the loop unrolls; the first corner is taken twice, as it always was.
+    Vector2 low = corners.front();
+    Vector2 high = corners.front();
+    for (Vector2 p : corners) {
         low = {std::min(low.x, p.x), std::min(low.y, p.y)};
         high = {std::max(high.x, p.x), std::max(high.y, p.y)};
     }

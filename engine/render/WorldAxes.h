@@ -1,5 +1,5 @@
 #pragma once
-#include <span>
+#include <array>
 
 #include "engine/math/Bounds.h"
 #include "engine/math/Vector2.h"
@@ -21,8 +21,8 @@ struct WorldAxes {
 
     Vector2 Point(Vector2 local) const { return origin + right * local.x + up * local.y; }
 
-    // The box around `points`, flat at depth `z`.
-    static Bounds Enclose(std::span<const Vector2> points, float z);
+    // The box around four corners, flat at depth `z`.
+    static Bounds Enclose(const std::array<Vector2, 4>& corners, float z);
 };
 
 }  // namespace engine

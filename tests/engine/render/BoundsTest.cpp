@@ -51,6 +51,36 @@ TEST_F(RenderTest, SpriteBoundsTurnAndScaleWithTheParents) {
     EXPECT_EQ(Vector2(renderer->bounds().max()), Vector2(10, 24));
 }
 
+// The corners are kept between reads; every change that moves the picture shows in the next read,
+// the drawn quad's included, also when it comes after the frame's culling has read them.
+TEST_F(RenderTest, KeptSpriteCornersFollowEveryChange) {
+    GameObject* parent = GameObject::Create("Parent");
+    GameObject* other = GameObject::Create("Other");
+    other->transform()->SetPosition({-5.0f, 0.0f, 0.0f});
+    SpriteRenderer* renderer = AddSprite("Child");
+    renderer->transform()->SetParent(parent->transform(), false);
+    renderer->SetSprite(Sprite::Create(std::make_shared<Texture>(200, 100), {0, 0, 200, 100}, {0, 0}));
+    auto minimum = [&] { return Vector2(renderer->bounds().min()); };
+    EXPECT_EQ(minimum(), Vector2(0, 0));
+    EXPECT_EQ(minimum(), Vector2(0, 0));  // kept
+
+    parent->transform()->SetPosition({1.0f, 2.0f, 0.0f});
+    EXPECT_EQ(minimum(), Vector2(1, 2)) << "a parent moved";
+    renderer->flipX = true;
+    EXPECT_EQ(minimum(), Vector2(-1, 2)) << "flipped";
+    renderer->SetSprite(Sprite::Create(std::make_shared<Texture>(400, 100), {0, 0, 400, 100}, {0, 0}));
+    EXPECT_EQ(minimum(), Vector2(-3, 2)) << "another sprite";
+    renderer->transform()->SetParent(other->transform(), false);
+    EXPECT_EQ(minimum(), Vector2(-9, 0)) << "another parent";
+
+    // Culled in one frame, then moved before the next draws it.
+    StepFrames(1);
+    other->transform()->SetPosition({-4.0f, 1.0f, 0.0f});
+    StepFrames(1);
+    ASSERT_EQ(drawn().lastFrameItems().size(), 1u);
+    EXPECT_EQ(minimum(), Vector2(-8, 1));
+}
+
 TEST_F(RenderTest, SpriteOfPartOfATextureHasItsOwnSizeAndTextureCoordinates) {
     auto sheet = std::make_shared<Texture>(400, 200);
     const auto tile = Sprite::Create(sheet, {100, 50, 50, 100}, {0.5f, 0.5f}, 50.0f);

@@ -35,7 +35,8 @@ void ContactTracker::BeginContact(b2Contact* contact) {
     // The velocity of the impact: bodies have not been pushed apart yet.
     if (pair.trigger || pair.entered) return;
     // A moment still pending here is of an earlier step and goes unread: the step's Gather drops it.
-    const Moment moment = Take(*contact, pair);
+    Moment moment;
+    Take(moment, *contact, pair);
     pair.relativeVelocity = RelativeVelocity(moment, WorldOf(moment));
 }
 
@@ -119,9 +120,13 @@ void ContactTracker::Tell(Notice notice) {
     if (!quiet) Settle(*found);
     if (notice.kind == Kind::Exit) {
         Release(*found);
+        if (quiet) {
+            m_pairs.Erase(notice.key);
+            return;
+        }
         Pair pair = std::move(*found);
         m_pairs.Erase(notice.key);
-        if (!quiet) Send(pair, Kind::Exit);
+        Send(pair, Kind::Exit);
         return;
     }
     found->entered = true;
@@ -250,7 +255,7 @@ void ContactTracker::Gather(Pair& pair, b2Contact& contact) {
     } else {
         Settle(pair);  // another contact of the pair this step: the earlier one's points come first
     }
-    pair.moment = Take(contact, pair);
+    Take(pair.moment, contact, pair);
     pair.pending = true;
     pair.pendingVelocity = pair.entered;
 }
@@ -269,18 +274,18 @@ void ContactTracker::Settle(Pair& pair) {
     if (pair.pendingVelocity) pair.relativeVelocity = RelativeVelocity(moment, world);
 }
 
-ContactTracker::Moment ContactTracker::Take(b2Contact& contact, const Pair& pair) {
+void ContactTracker::Take(Moment& moment, b2Contact& contact, const Pair& pair) {
     b2Fixture& fixtureA = *contact.GetFixtureA();
     const b2Fixture& fixtureB = *contact.GetFixtureB();
     const b2Body& bodyA = *fixtureA.GetBody();
     const b2Body& bodyB = *fixtureB.GetBody();
-    return {*contact.GetManifold(),
-            {bodyA.GetTransform(), bodyB.GetTransform()},
-            {fixtureA.GetShape()->m_radius, fixtureB.GetShape()->m_radius},
-            {bodyA.GetLinearVelocity(), bodyB.GetLinearVelocity()},
-            {bodyA.GetAngularVelocity(), bodyB.GetAngularVelocity()},
-            {bodyA.GetWorldCenter(), bodyB.GetWorldCenter()},
-            &Collider2D::Of(fixtureA) != pair.a.get()};
+    moment.manifold = *contact.GetManifold();
+    moment.poses = {bodyA.GetTransform(), bodyB.GetTransform()};
+    moment.radii = {fixtureA.GetShape()->m_radius, fixtureB.GetShape()->m_radius};
+    moment.velocities = {bodyA.GetLinearVelocity(), bodyB.GetLinearVelocity()};
+    moment.spins = {bodyA.GetAngularVelocity(), bodyB.GetAngularVelocity()};
+    moment.centers = {bodyA.GetWorldCenter(), bodyB.GetWorldCenter()};
+    moment.flipped = &Collider2D::Of(fixtureA) != pair.a.get();
 }
 
 b2WorldManifold ContactTracker::WorldOf(const Moment& moment) {

@@ -77,6 +77,7 @@ private:
         std::uint64_t unquieted = 0;
         bool operator==(const Hearing&) const = default;
     };
+    // What every step reads of each pair comes first.
     struct Pair {
         std::uint64_t key = 0;
         Ref<Collider2D> a;  // the one made first
@@ -85,6 +86,7 @@ private:
         bool entered = false;  // its enter notice went out
         std::uint32_t seenStep = 0;
         std::uint32_t pointsStep = 0;
+        Hearing quietStayAt;       // when both colliders were last found quiet for stays
         Vector2 relativeVelocity;  // of b's body with respect to a's
         std::array<Point, Collision2D::kMaxContacts> points{};
         int pointCount = 0;
@@ -97,7 +99,6 @@ private:
         std::uint32_t stillStep = 0;
         std::array<b2Transform, 2> stillPoses{};
         std::array<std::uint32_t, 2> stillShapes{};
-        Hearing quietStayAt;  // when both colliders were last found quiet for stays
         // The slots of the pairs next to it in a's list of pairs (side 0) and in b's (side 1).
         std::array<std::uint32_t, 2> next{kNoSlot, kNoSlot};
         std::array<std::uint32_t, 2> prev{kNoSlot, kNoSlot};
@@ -135,7 +136,7 @@ private:
     void Gather(Pair& pair, b2Contact& contact);
     // Puts the pair's pending moment into its points and velocity; every read of those settles first.
     static void Settle(Pair& pair);
-    static Moment Take(b2Contact& contact, const Pair& pair);
+    static void Take(Moment& moment, b2Contact& contact, const Pair& pair);
     static b2WorldManifold WorldOf(const Moment& moment);
     static Vector2 RelativeVelocity(const Moment& moment, const b2WorldManifold& world);
     // Overlaps of a trigger on a static or kinematic body with colliders on other such bodies.

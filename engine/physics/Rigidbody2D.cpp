@@ -276,8 +276,7 @@ void Rigidbody2D::Sync() {
     m_body->SetAwake(true);
 }
 
-void Rigidbody2D::BeginMove(float dt) {
-    if (!m_movePosition && !m_moveRotation) return;
+void Rigidbody2D::SteerToTargets(float dt) {
     m_velocityBeforeMove = ToVector2(m_body->GetLinearVelocity());
     m_angularVelocityBeforeMove = m_body->GetAngularVelocity();
     if (m_movePosition)
@@ -286,7 +285,7 @@ void Rigidbody2D::BeginMove(float dt) {
         m_body->SetAngularVelocity((*m_moveRotation * Mathf::Deg2Rad - m_body->GetAngle()) / dt);
 }
 
-void Rigidbody2D::EndMove() {
+void Rigidbody2D::RestoreVelocities() {
     if (std::exchange(m_movePosition, std::nullopt)) m_body->SetLinearVelocity(ToB2(m_velocityBeforeMove));
     if (std::exchange(m_moveRotation, std::nullopt)) m_body->SetAngularVelocity(m_angularVelocityBeforeMove);
 }

@@ -91,9 +91,17 @@ private:
     void ApplyMass();
     // Before a step or a query: a transform moved by code moves the body.
     void Sync();
-    // Around a step: the velocity that takes the body to its MovePosition/MoveRotation targets.
-    void BeginMove(float dt);
-    void EndMove();
+    // Around a step: the velocity that takes the body to its MovePosition/MoveRotation targets. Most
+    // bodies have none, so that look is inline.
+    bool hasMoveTargets() const { return m_movePosition || m_moveRotation; }
+    void BeginMove(float dt) {
+        if (hasMoveTargets()) SteerToTargets(dt);
+    }
+    void EndMove() {
+        if (hasMoveTargets()) RestoreVelocities();
+    }
+    void SteerToTargets(float dt);
+    void RestoreVelocities();
     // After a step: a body that moved writes its pose to its transform.
     void WriteBack();
     void WriteTransform(const BodyPose& pose);

@@ -26,25 +26,65 @@ bool IsTrigger(const b2Contact& contact) {
 }  // namespace
 
 void ContactTracker::BeginContact(b2Contact* contact) {
-    Pair& pair = Touch(Collider2D::Of(*contact->GetFixtureA()), Collider2D::Of(*contact->GetFixtureB()),
-                       IsTrigger(*contact));
+    Pair& pair = Touch(*contact);
+    bool made = false;
+    Touching& touching = m_touching.FindOrMake(KeyOf(*contact), made);
+    touching.contact = contact;
+    touching.pairKey = pair.key;
+    touching.pairSlot = m_pairs.SlotOf(pair);
     // The velocity of the impact: bodies have not been pushed apart yet.
     if (pair.trigger || pair.entered) return;
     // A moment still pending here is of an earlier step and goes unread: the step's Gather drops it.
-    const Moment moment = Take(*contact, pair);
+    Moment moment;
+    Take(moment, *contact, pair);
     pair.relativeVelocity = RelativeVelocity(moment, WorldOf(moment));
+}
+
+void ContactTracker::EndContact(b2Contact* contact) {
+    m_touching.Erase(KeyOf(*contact));
 }
 
 void ContactTracker::Collect(b2World& world, std::span<Collider2D* const> triggers,
                              const LayerCollisionMatrix& layers) {
-    for (b2Contact* contact = world.GetContactList(); contact; contact = contact->GetNext()) {
-        if (!contact->IsTouching()) continue;
-        Pair& pair = Touch(Collider2D::Of(*contact->GetFixtureA()), Collider2D::Of(*contact->GetFixtureB()),
-                           IsTrigger(*contact));
-        if (!pair.trigger) Gather(pair, *contact);
-    }
+    m_reordered.clear();
+    m_touching.ForEach([this](Touching& touching) {
+        Pair& pair = PairOf(touching);
+        pair.seenStep = m_step;
+        if (pair.trigger) return;
+        if (pair.pointsStep != m_step) {
+            Gather(pair, *touching.contact);
+        } else if (std::find(m_reordered.begin(), m_reordered.end(), pair.key) == m_reordered.end()) {
+            m_reordered.push_back(pair.key);
+        }
+    });
+    if (!m_reordered.empty()) GatherInWorldOrder(world);
     for (Collider2D* trigger : triggers)
         CollectStillOverlaps(world, *trigger, layers);
+}
+
+ContactTracker::Pair& ContactTracker::PairOf(Touching& touching) {
+    Pair& known = m_pairs.AtSlot(touching.pairSlot);
+    const bool trigger = IsTrigger(*touching.contact);
+    if (known.key == touching.pairKey && known.trigger == trigger) return known;
+    Pair& pair = Touch(*touching.contact);
+    touching.pairKey = pair.key;
+    touching.pairSlot = m_pairs.SlotOf(pair);
+    return pair;
+}
+
+void ContactTracker::GatherInWorldOrder(b2World& world) {
+    for (std::uint64_t key : m_reordered) {
+        Pair& pair = *m_pairs.Find(key);
+        pair.pointCount = 0;
+        pair.pending = false;
+    }
+    for (b2Contact* contact = world.GetContactList(); contact; contact = contact->GetNext()) {
+        if (!contact->IsTouching()) continue;
+        const std::uint64_t key = KeyOf(Collider2D::Of(*contact->GetFixtureA()),
+                                        Collider2D::Of(*contact->GetFixtureB()), IsTrigger(*contact));
+        if (std::find(m_reordered.begin(), m_reordered.end(), key) != m_reordered.end())
+            Gather(*m_pairs.Find(key), *contact);
+    }
 }
 
 void ContactTracker::Deliver() {
@@ -80,9 +120,13 @@ void ContactTracker::Tell(Notice notice) {
     if (!quiet) Settle(*found);
     if (notice.kind == Kind::Exit) {
         Release(*found);
+        if (quiet) {
+            m_pairs.Erase(notice.key);
+            return;
+        }
         Pair pair = std::move(*found);
         m_pairs.Erase(notice.key);
-        if (!quiet) Send(pair, Kind::Exit);
+        Send(pair, Kind::Exit);
         return;
     }
     found->entered = true;
@@ -151,6 +195,15 @@ ContactTracker::Pair& ContactTracker::Touch(Collider2D& x, Collider2D& y, bool t
     return pair;
 }
 
+ContactTracker::Pair& ContactTracker::Touch(b2Contact& contact) {
+    return Touch(Collider2D::Of(*contact.GetFixtureA()), Collider2D::Of(*contact.GetFixtureB()),
+                 IsTrigger(contact));
+}
+
+std::uint64_t ContactTracker::KeyOf(const b2Contact& contact) {
+    return reinterpret_cast<std::uintptr_t>(&contact);
+}
+
 std::uint64_t ContactTracker::KeyOf(const Collider2D& x, const Collider2D& y, bool trigger) {
     const std::uint32_t first = std::min(x.serial(), y.serial());
     const std::uint32_t second = std::max(x.serial(), y.serial());
@@ -202,7 +255,7 @@ void ContactTracker::Gather(Pair& pair, b2Contact& contact) {
     } else {
         Settle(pair);  // another contact of the pair this step: the earlier one's points come first
     }
-    pair.moment = Take(contact, pair);
+    Take(pair.moment, contact, pair);
     pair.pending = true;
     pair.pendingVelocity = pair.entered;
 }
@@ -221,18 +274,18 @@ void ContactTracker::Settle(Pair& pair) {
     if (pair.pendingVelocity) pair.relativeVelocity = RelativeVelocity(moment, world);
 }
 
-ContactTracker::Moment ContactTracker::Take(b2Contact& contact, const Pair& pair) {
+void ContactTracker::Take(Moment& moment, b2Contact& contact, const Pair& pair) {
     b2Fixture& fixtureA = *contact.GetFixtureA();
     const b2Fixture& fixtureB = *contact.GetFixtureB();
     const b2Body& bodyA = *fixtureA.GetBody();
     const b2Body& bodyB = *fixtureB.GetBody();
-    return {*contact.GetManifold(),
-            {bodyA.GetTransform(), bodyB.GetTransform()},
-            {fixtureA.GetShape()->m_radius, fixtureB.GetShape()->m_radius},
-            {bodyA.GetLinearVelocity(), bodyB.GetLinearVelocity()},
-            {bodyA.GetAngularVelocity(), bodyB.GetAngularVelocity()},
-            {bodyA.GetWorldCenter(), bodyB.GetWorldCenter()},
-            &Collider2D::Of(fixtureA) != pair.a.get()};
+    moment.manifold = *contact.GetManifold();
+    moment.poses = {bodyA.GetTransform(), bodyB.GetTransform()};
+    moment.radii = {fixtureA.GetShape()->m_radius, fixtureB.GetShape()->m_radius};
+    moment.velocities = {bodyA.GetLinearVelocity(), bodyB.GetLinearVelocity()};
+    moment.spins = {bodyA.GetAngularVelocity(), bodyB.GetAngularVelocity()};
+    moment.centers = {bodyA.GetWorldCenter(), bodyB.GetWorldCenter()};
+    moment.flipped = &Collider2D::Of(fixtureA) != pair.a.get();
 }
 
 b2WorldManifold ContactTracker::WorldOf(const Moment& moment) {

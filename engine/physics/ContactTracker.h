@@ -38,6 +38,8 @@ public:
     void BeginStep() { ++m_step; }
     // Inside the step: a pair that starts touching keeps the velocity it met with.
     void BeginContact(b2Contact* contact) override;
+    // Inside the step, or when Box2D drops a touching contact.
+    void EndContact(b2Contact* contact) override;
     // After the step: the pairs touching now; `triggers` are the trigger colliders in play.
     void Collect(b2World& world, std::span<Collider2D* const> triggers, const LayerCollisionMatrix& layers);
     void Deliver();
@@ -75,6 +77,7 @@ private:
         std::uint64_t unquieted = 0;
         bool operator==(const Hearing&) const = default;
     };
+    // What every step reads of each pair comes first.
     struct Pair {
         std::uint64_t key = 0;
         Ref<Collider2D> a;  // the one made first
@@ -83,6 +86,7 @@ private:
         bool entered = false;  // its enter notice went out
         std::uint32_t seenStep = 0;
         std::uint32_t pointsStep = 0;
+        Hearing quietStayAt;       // when both colliders were last found quiet for stays
         Vector2 relativeVelocity;  // of b's body with respect to a's
         std::array<Point, Collision2D::kMaxContacts> points{};
         int pointCount = 0;
@@ -95,10 +99,17 @@ private:
         std::uint32_t stillStep = 0;
         std::array<b2Transform, 2> stillPoses{};
         std::array<std::uint32_t, 2> stillShapes{};
-        Hearing quietStayAt;  // when both colliders were last found quiet for stays
         // The slots of the pairs next to it in a's list of pairs (side 0) and in b's (side 1).
         std::array<std::uint32_t, 2> next{kNoSlot, kNoSlot};
         std::array<std::uint32_t, 2> prev{kNoSlot, kNoSlot};
+    };
+    // A Box2D contact that touches, from its BeginContact to its EndContact, found by its address: the
+    // contacts a step's Collect reads, with the pair each one was last found to belong to.
+    struct Touching {
+        std::uint64_t key = 0;
+        b2Contact* contact = nullptr;
+        std::uint64_t pairKey = 0;
+        std::uint32_t pairSlot = kNoSlot;
     };
     struct Notice {
         std::uint64_t key;
@@ -107,6 +118,13 @@ private:
     };
 
     Pair& Touch(Collider2D& x, Collider2D& y, bool trigger);
+    Pair& Touch(b2Contact& contact);
+    static std::uint64_t KeyOf(const b2Contact& contact);
+    // The touching contact's pair, made again when it has ended (or the contact turned to or from a trigger).
+    Pair& PairOf(Touching& touching);
+    // Gathers the pairs of m_reordered again from their contacts in Box2D's order, which decides the
+    // order of their points and the contact whose velocity they keep.
+    void GatherInWorldOrder(b2World& world);
     // Of the pair of `x` and `y`, in either order.
     static std::uint64_t KeyOf(const Collider2D& x, const Collider2D& y, bool trigger);
     // Takes a pair in its slot out of its colliders' lists, before it is erased.
@@ -118,7 +136,7 @@ private:
     void Gather(Pair& pair, b2Contact& contact);
     // Puts the pair's pending moment into its points and velocity; every read of those settles first.
     static void Settle(Pair& pair);
-    static Moment Take(b2Contact& contact, const Pair& pair);
+    static void Take(Moment& moment, b2Contact& contact, const Pair& pair);
     static b2WorldManifold WorldOf(const Moment& moment);
     static Vector2 RelativeVelocity(const Moment& moment, const b2WorldManifold& world);
     // Overlaps of a trigger on a static or kinematic body with colliders on other such bodies.
@@ -149,6 +167,8 @@ private:
     static Collision2D Describe(Collider2D& own, Collider2D& other, const Pair& pair, Kind kind, bool ownIsB);
 
     KeyedSlots<Pair> m_pairs;
+    KeyedSlots<Touching> m_touching;
+    std::vector<std::uint64_t> m_reordered;  // the step's pairs with more than one touching contact
     std::vector<Notice> m_notices;
     std::vector<Pair> m_ended;  // a stack of the pairs a Forget is telling of, kept for its capacity
     std::vector<Ref<Behaviour>> m_recipients;  // a stack of the notices being told, kept for its capacity

@@ -87,11 +87,13 @@ private:
     bool m_onEnableCalled = false;  // OnEnable ran and OnDisable has not yet
     bool m_started = false;
     bool m_hasStartedRoutines = false;  // it has owned a routine: deactivating it must stop its routines
-    bool m_startQueued = false;   // waits for Start: in the start queue, or taken by the running Start phase
-    bool m_startTaken = false;    // taken by the running Start phase, which has not reached it yet
-    std::uint64_t m_serial = 0;   // creation order, for the phases
-    std::size_t m_startSlot = 0;  // place in the start queue, or in the running phase's list
-    std::size_t m_slot = 0;       // place in the world's behaviour list
+    bool m_startQueued = false;  // waits for Start: in the start queue, or taken by the running Start phase
+    bool m_startTaken = false;   // taken by the running Start phase, which has not reached it yet
+    std::uint64_t m_serial = 0;  // creation order, for the phases
+    // Place in the start queue or in the running Start phase's list; once that phase started it, among
+    // those waiting to join the update phases.
+    std::size_t m_startSlot = 0;
+    std::size_t m_slot = 0;                     // place in the world's behaviour list
     std::array<std::size_t, 3> m_phaseSlots{};  // place in the lists of FixedUpdate, Update and LateUpdate
     // The contact hooks whose base ran: its class has none of its own.
     std::uint8_t m_deafTo = 0;

@@ -21,17 +21,18 @@ void BehaviourList::Add(Behaviour& behaviour) {
     behaviour.m_serial = m_nextSerial++;
     behaviour.m_slot = m_items.size();
     m_items.push_back(&behaviour);
-    for (Phase phase : kPhases) {
-        SlotIn(behaviour, phase) = Of(phase).items.size();
-        Of(phase).items.push_back(&behaviour);
-    }
+    // No phase runs it before its Start.
+    for (Phase phase : kPhases)
+        SlotIn(behaviour, phase) = kNotJoined;
 }
 
 void BehaviourList::LeavePhase(Behaviour& behaviour, Phase phase) {
     std::size_t& slot = SlotIn(behaviour, phase);
     if (slot == kNotListed) return;
-    Of(phase).items[slot] = nullptr;
-    ++Of(phase).holes;
+    if (slot != kNotJoined) {
+        Of(phase).items[slot] = nullptr;
+        ++Of(phase).holes;
+    }
     slot = kNotListed;
 }
 
@@ -40,8 +41,11 @@ void BehaviourList::Remove(Behaviour& behaviour) {
     ++m_holes;
     for (Phase phase : kPhases)
         LeavePhase(behaviour, phase);
-    if (behaviour.m_startQueued)
+    if (behaviour.m_startQueued) {
         (behaviour.m_startTaken ? m_starting : m_startQueue)[behaviour.m_startSlot] = nullptr;
+    } else if (behaviour.m_startSlot < m_joining.size() && m_joining[behaviour.m_startSlot] == &behaviour) {
+        m_joining[behaviour.m_startSlot] = nullptr;
+    }
     // Unloading a big scene between frames would otherwise leave the list mostly holes.
     if (m_holes * 2 > m_items.size()) Compact();
 }
@@ -72,10 +76,36 @@ void BehaviourList::RunStart() {
         // One disabled since it was queued is queued again by its next OnEnable.
         if (b->m_started || !b->isActiveAndEnabled()) continue;
         b->m_started = true;
+        b->m_startSlot = m_joining.size();
+        m_joining.push_back(b);
         b->Start();
     }
     --m_running;
     m_starting.clear();
+    JoinStarted();
+}
+
+void BehaviourList::JoinStarted() {
+    if (m_joining.empty()) return;
+    for (Phase phase : kPhases) {
+        PhaseList& list = Of(phase);
+        m_joined.clear();
+        auto listed = list.items.begin();
+        for (Behaviour* b : m_joining) {
+            if (!b || SlotIn(*b, phase) != kNotJoined) continue;
+            for (; listed != list.items.end() && (!*listed || (*listed)->m_serial < b->m_serial); ++listed)
+                if (*listed) m_joined.push_back(*listed);
+            m_joined.push_back(b);
+        }
+        if (m_joined.empty()) continue;  // none joins this phase: the list stays as it is
+        for (; listed != list.items.end(); ++listed)
+            if (*listed) m_joined.push_back(*listed);
+        list.items.swap(m_joined);
+        list.holes = 0;
+        for (std::size_t i = 0; i < list.items.size(); ++i)
+            SlotIn(*list.items[i], phase) = i;
+    }
+    m_joining.clear();
 }
 
 template <typename F>

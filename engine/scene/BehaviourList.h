@@ -9,9 +9,10 @@ class Behaviour;
 
 // Every behaviour of the world in creation order, and the phases that walk it. A behaviour
 // removed while a phase runs leaves a hole that is closed once no phase runs; one added runs
-// from the next phase on. Each update phase walks a list of its own, which a behaviour whose class
-// has nothing to do in that phase leaves, so a board of thousands of still objects costs the phases
-// nothing.
+// from the next phase on. Each update phase walks a list of its own, in creation order too, which a
+// behaviour joins when it starts and leaves when its class turns out to have nothing to do in that
+// phase: a board of thousands of still objects, and a pool of thousands that never ran, cost the
+// phases nothing.
 class BehaviourList {
 public:
     enum class Phase { FixedUpdate, Update, LateUpdate };
@@ -38,7 +39,8 @@ public:
     void Compact();
 
 private:
-    static constexpr std::size_t kNotListed = static_cast<std::size_t>(-1);
+    static constexpr std::size_t kNotListed = static_cast<std::size_t>(-1);  // off that phase for good
+    static constexpr std::size_t kNotJoined = static_cast<std::size_t>(-2);  // joins it when it starts
     struct PhaseList {
         std::vector<Behaviour*> items;
         std::size_t holes = 0;
@@ -50,11 +52,16 @@ private:
     void Each(Phase phase, F&& call);
     PhaseList& Of(Phase phase) { return m_phases[static_cast<std::size_t>(phase)]; }
     static std::size_t& SlotIn(Behaviour& behaviour, Phase phase);
+    // The behaviours the Start phase has just started go into the phases they are still for, each in
+    // its place by creation order.
+    void JoinStarted();
 
     std::vector<Behaviour*> m_items;
     std::array<PhaseList, 3> m_phases;
     std::vector<Behaviour*> m_startQueue;
     std::vector<Behaviour*> m_starting;
+    std::vector<Behaviour*> m_joining;  // started by the running Start phase, in creation order
+    std::vector<Behaviour*> m_joined;   // the next order of a phase list, kept for its capacity
     std::uint64_t m_nextSerial = 1;
     std::size_t m_holes = 0;
     int m_running = 0;

@@ -5,7 +5,10 @@
 #include <tuple>
 #include <utility>
 
+#include <box2d/box2d.h>
+
 #include "PhysicsFixture.h"
+#include "engine/physics/PhysicsSystem.h"
 
 namespace engine::testing {
 namespace {
@@ -433,6 +436,67 @@ TEST_F(QuietRig, ANoticeGoesQuietOnlyForTheHooksNoneHas) {
     for (int i = 0; i < 3; ++i)
         Cycle();
     EXPECT_EQ(hears->enters, 3);
+}
+
+// A contact that turns to or from a trigger while it touches ends one pair and starts the other.
+TEST_F(PhysicsTest, AFloorTurnedToATriggerUnderARestingBallEndsTheCollisionAndStartsTheOverlap) {
+    GameObject* floor = Make("Floor", {0.0f, 0.0f});
+    BoxCollider2D* box = Box(floor, {10.0f, 1.0f});
+    Listen(floor);
+    GameObject* ball = Make("Ball", {0.0f, 0.74f});
+    Body(ball, RigidbodyType2D::Dynamic);
+    Circle(ball, 0.25f);
+    Listen(ball);
+    StepFrames(30);
+    heard.clear();
+    box->SetIsTrigger(true);
+    StepFrames(1);
+    EXPECT_EQ(heard, (Lines{"Floor: collision exit Ball", "Ball: collision exit Floor",
+                            "Floor: trigger enter Ball", "Ball: trigger enter Floor"}));
+    heard.clear();
+    box->SetIsTrigger(false);
+    StepFrames(1);
+    EXPECT_EQ(heard, (Lines{"Floor: collision enter Ball", "Ball: collision enter Floor",
+                            "Floor: trigger exit Ball", "Ball: trigger exit Floor"}));
+}
+
+// Keeps the points of the last stay it heard.
+class KeepsPoints : public Behaviour {
+public:
+    std::vector<ContactPoint2D> points;
+
+private:
+    void OnCollisionStay2D(const Collision2D& collision) override {
+        points.assign(collision.contacts().begin(), collision.contacts().end());
+    }
+};
+
+// A ball in the fold of a two-segment edge touches it through two Box2D contacts: the pair's notice
+// carries the points of both, in the order of Box2D's contact list.
+TEST_F(PhysicsTest, APairTouchingThroughSeveralContactsTellsTheirPointsInBox2DsOrder) {
+    GameObject* fold = Make("Fold", {0.0f, 0.0f});
+    Edge(fold, {{-2.0f, 2.0f}, {0.0f, 0.0f}, {2.0f, 2.0f}});
+    GameObject* ball = Make("Ball", {0.3f, 1.0f});
+    Body(ball, RigidbodyType2D::Dynamic);
+    Circle(ball, 0.25f);
+    auto* keeps = ball->AddComponent<KeepsPoints>();
+    StepFrames(60);
+    ASSERT_EQ(keeps->points.size(), 2u);
+
+    std::vector<Vector2> inBox2DsOrder;
+    b2World& box2d = world().GetSystem<PhysicsSystem>()->world();
+    for (b2Contact* contact = box2d.GetContactList(); contact; contact = contact->GetNext()) {
+        if (!contact->IsTouching()) continue;
+        b2WorldManifold manifold;
+        contact->GetWorldManifold(&manifold);
+        for (int i = 0; i < contact->GetManifold()->pointCount; ++i)
+            inBox2DsOrder.push_back({manifold.points[i].x, manifold.points[i].y});
+    }
+    ASSERT_EQ(inBox2DsOrder.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(keeps->points[i].point),
+                  std::bit_cast<std::uint64_t>(inBox2DsOrder[i]));
+    }
 }
 
 // What the last collision stay and exit heard carried.

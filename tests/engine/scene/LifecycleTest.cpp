@@ -110,6 +110,40 @@ INSTANTIATE_TEST_SUITE_P(
                       [](Script& s) { s.Frame(); },
                       {"first.Start", "second.Start", "first.Update", "second.Update", "first.LateUpdate",
                        "second.LateUpdate"}},
+        LifecycleCase{
+            "one that starts late runs its phases in creation order among those that ran before",
+            [](Script& s) {
+                s.Add(GameObject::Create("A"), "a");
+                GameObject* off = GameObject::Create("Off");
+                off->SetActive(false);
+                s.Add(off, "late");
+                s.Add(GameObject::Create("B"), "b");
+                s.Frame();
+            },
+            [](Script& s) {
+                s.Root(1)->SetActive(true);
+                s.Frame();
+                s.log.push_back("--frame");
+                s.Frame();
+            },
+            {"late.Awake",   "late.OnEnable", "a.FixedUpdate", "b.FixedUpdate",    "late.Start",
+             "a.Update",     "late.Update",   "b.Update",      "a.LateUpdate",     "late.LateUpdate",
+             "b.LateUpdate", "--frame",       "a.FixedUpdate", "late.FixedUpdate", "b.FixedUpdate",
+             "a.Update",     "late.Update",   "b.Update",      "a.LateUpdate",     "late.LateUpdate",
+             "b.LateUpdate"}},
+        LifecycleCase{"started, then destroyed by a later Start of the same phase: it runs no phase",
+                      [](Script& s) {
+                          HookRecorder* a = s.Add(GameObject::Create("A"), "a");
+                          HookRecorder* b = s.Add(GameObject::Create("B"), "b");
+                          b->actions["Start"] = [a] { Object::DestroyImmediate(a->gameObject()); };
+                      },
+                      [](Script& s) {
+                          s.Frame();
+                          s.log.push_back("--frame");
+                          s.Frame();
+                      },
+                      {"a.Start", "b.Start", "a.OnDisable", "a.OnDestroy", "b.Update", "b.LateUpdate",
+                       "--frame", "b.FixedUpdate", "b.Update", "b.LateUpdate"}},
         LifecycleCase{"disable and enable again: no second Start, no updates while disabled",
                       [](Script& s) {
                           s.Add(GameObject::Create("A"), "a");

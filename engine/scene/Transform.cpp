@@ -12,6 +12,8 @@ namespace {
 // One counter for every transform, so a version read through the parents compares across them.
 std::uint64_t g_lastVersion = 0;
 std::uint64_t g_hierarchyVersion = 0;
+// Grows whenever a level starts or stops doing nothing, or joins or leaves a parent.
+std::uint64_t g_levelChanges = 0;
 
 // A zero scale flattens an axis; reading back through it gives 0 rather than infinities.
 Vector3 Unscale(Vector3 v, Vector3 scale) {
@@ -65,6 +67,10 @@ void Transform::UpdateLocalIdentity() {
     const Vector3 p = m_localPosition;
     m_localIdentity = p.x == 0.0f && p.y == 0.0f && p.z == 0.0f && m_localRotation.turnsNothing() &&
                       m_localScale.x == 1.0f && m_localScale.y == 1.0f && m_localScale.z == 1.0f;
+    const bool doesNothing = m_localIdentity && m_localRotation.isExactIdentity();
+    if (doesNothing == m_doesNothing) return;
+    m_doesNothing = doesNothing;
+    ++g_levelChanges;
 }
 
 void Transform::SetLocalPosition(Vector3 position) {
@@ -111,17 +117,21 @@ void Transform::SetRotation(Quaternion rotation) {
     SetLocalRotation(m_parent ? Quaternion::Inverse(m_parent->rotation()) * rotation : rotation);
 }
 
-bool Transform::parentsAreIdentity() const {
-    for (const Transform* t = m_parent; t; t = t->m_parent)
-        if (!t->m_localIdentity || !t->m_localRotation.isExactIdentity()) return false;
-    return true;
+bool Transform::parentsDoNothing() {
+    if (m_parentsLookedAt == g_levelChanges) return m_parentsDoNothing;
+    m_parentsLookedAt = g_levelChanges;
+    const Transform* t = m_parent;
+    while (t && t->m_doesNothing)
+        t = t->m_parent;
+    m_parentsDoNothing = !t;
+    return m_parentsDoNothing;
 }
 
 void Transform::SetPlanarPose(float x, float y, Quaternion rotation) {
     // Each identity level turns a finite point into itself plus +0, on the way up and on the way down,
     // and with no parent turning, the parent's world rotation is its own.
     const Vector3 position{x, y, m_localPosition.z + 0.0f};
-    if (m_parent && m_localPosition.isFinite() && position.isFinite() && parentsAreIdentity()) {
+    if (m_parent && m_localPosition.isFinite() && position.isFinite() && parentsDoNothing()) {
         m_localPosition = position + Vector3::zero();
         m_localRotation = Quaternion::Inverse(m_parent->m_localRotation) * rotation;
         UpdateLocalIdentity();
@@ -308,11 +318,13 @@ void Transform::Detach() {
     // From the back: a transform that moves on soon after it came is near the end.
     siblings.erase(std::find(siblings.rbegin(), siblings.rend(), this).base() - 1);
     Transform* parent = std::exchange(m_parent, nullptr);
+    ++g_levelChanges;
     if (parent) parent->OnTransformChildrenChanged();
 }
 
 void Transform::AttachTo(Transform* parent, int sceneHandle) {
     m_parent = parent;
+    ++g_levelChanges;
     if (parent) {
         parent->m_children.push_back(this);
         parent->OnTransformChildrenChanged();

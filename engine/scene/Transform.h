@@ -135,8 +135,9 @@ private:
 
     void Touch();
     void UpdateLocalIdentity();
-    // Every parent an identity level whose turn is the identity as identity() writes it.
-    bool parentsAreIdentity() const;
+    // Every parent an identity level whose turn is the identity as identity() writes it. Kept from the
+    // last look while no level anywhere has started or stopped being one and none has moved in the tree.
+    bool parentsDoNothing();
     // The world rotation, multiplied down from `top`, an ancestor (or itself) with no turning level above.
     Quaternion RotationFrom(const Transform& top) const;
     // Queues it for TakeChanged when it or something below it is watched.
@@ -159,6 +160,9 @@ private:
     Quaternion m_localRotation;
     Vector3 m_localScale = Vector3::one();
     bool m_localIdentity = true;
+    bool m_doesNothing = true;  // an identity level, its turn written as identity() writes it
+    bool m_parentsDoNothing = false;
+    std::uint64_t m_parentsLookedAt = ~std::uint64_t{0};  // the count of level changes at that look
     Transform* m_parent = nullptr;
     std::vector<Transform*> m_children;
     std::uint64_t m_version = 0;

@@ -2,8 +2,10 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/render/WorldAxes.h"
@@ -325,6 +327,55 @@ std::vector<ChainCase> PlanarChains() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Chains, PlanarPose, ::testing::ValuesIn(PlanarChains()));
+
+// Whether the parents do nothing is kept between writes: a parent that starts or stops doing something,
+// or a new parent, must be seen by the next write.
+TEST_F(Transforms, PlanarPoseSeesParentsThatChange) {
+    struct Twin {
+        Transform* written;
+        Transform* parent;
+    };
+    auto make = [] {
+        Transform* parent =
+            GameObject::Create("Parent", GameObject::Create("Root")->transform())->transform();
+        return Twin{GameObject::Create("Body", parent)->transform(), parent};
+    };
+    Twin planar = make(), apart = make();
+    Transform* turned = MakeParent();
+    const std::vector<std::pair<const char*, std::function<void(Twin&)>>> steps{
+        {"parents doing nothing", [](Twin&) {}},
+        {"the parent moved",
+         [](Twin& t) {
+             t.parent->SetLocalPosition({1.0f, 2.0f, 0.0f});
+         }},
+        {"the parent back at zero",
+         [](Twin& t) {
+             t.parent->SetLocalPosition({-0.0f, 0.0f, 0.0f});
+         }},
+        {"the parent turned", [](Twin& t) { t.parent->SetLocalRotation(Quaternion::Euler(0, 0, 45)); }},
+        {"the parent's turn undone", [](Twin& t) { t.parent->SetLocalRotation({}); }},
+        {"the grandparent scaled",
+         [](Twin& t) {
+             t.parent->parent()->SetLocalScale({2.0f, 1.0f, 1.0f});
+         }},
+        {"the grandparent back to scale one",
+         [](Twin& t) { t.parent->parent()->SetLocalScale(Vector3::one()); }},
+        {"the parent under a turned one", [turned](Twin& t) { t.parent->SetParent(turned, false); }},
+        {"the parent a root again", [](Twin& t) { t.parent->SetParent(nullptr, false); }},
+    };
+    float x = 0.5f;
+    for (const auto& [name, change] : steps) {
+        change(planar);
+        change(apart);
+        const Quaternion turn = Quaternion::AngleAxis(x * 10.0f, Vector3::forward());
+        planar.written->SetPlanarPose(x, -x, turn);
+        apart.written->SetPosition({x, -x, apart.written->position().z});
+        apart.written->SetRotation(turn);
+        EXPECT_EQ(Bits(planar.written->localPosition()), Bits(apart.written->localPosition())) << name;
+        EXPECT_EQ(Bits(planar.written->localRotation()), Bits(apart.written->localRotation())) << name;
+        x += 1.25f;
+    }
+}
 
 }  // namespace
 }  // namespace scenetest

@@ -390,8 +390,7 @@ void ContactTracker::Refresh(Collider2D& collider) {
     collider.m_quietVersion = now;
 }
 
-bool ContactTracker::QuietStay(Pair& pair, const Hearing& now) {
-    if (pair.quietStayAt == now) return true;
+bool ContactTracker::FindQuietStay(Pair& pair, const Hearing& now) {
     if (!pair.a || !pair.b || !Quiet(*pair.a, Behaviour::kCollisionStay) ||
         !Quiet(*pair.b, Behaviour::kCollisionStay))
         return false;

@@ -152,7 +152,11 @@ private:
     // Brings the collider's quiet marks up to componentsVersion(), or clears them when they no longer hold.
     static void Refresh(Collider2D& collider);
     // Neither collider hears stays; known at once while the hearing is the same as when last found.
-    static bool QuietStay(Pair& pair, const Hearing& now);
+    static bool QuietStay(Pair& pair, const Hearing& now) {
+        return pair.quietStayAt == now || FindQuietStay(pair, now);
+    }
+    // Looks at both colliders' marks, and keeps the hearing when both are quiet.
+    static bool FindQuietStay(Pair& pair, const Hearing& now);
     // Takes the pair of one of the step's notices on, and tells it.
     void Tell(Notice notice);
     // The stays left out as quiet, for the pairs after `told`, go in among the notices from `next` on.

@@ -46,28 +46,34 @@ void DrawList::SortAll() {
     std::sort(m_sorted.begin(), m_sorted.end(), before);
 }
 
-bool DrawList::Shows(const Item& item, const RenderView& view, bool overlay) {
+DrawList::Sight::Sight(const RenderView& view, bool overlay_)
+    : overlay(overlay_),
+      mask(view.cullingMask),
+      seen(view.WorldRect()),
+      nearZ(view.position.z + view.nearClipPlane),
+      farZ(view.position.z + view.farClipPlane) {}
+
+bool DrawList::Sight::Shows(const Item& item) const {
     if (item.overlay != overlay) return false;
     if (overlay) return true;
-    if (!LayerMask(view.cullingMask).Contains(item.layer)) return false;
-    const Rect seen = view.WorldRect();
-    return item.low.x <= seen.xMax() && item.high.x >= seen.xMin() && item.low.y <= seen.yMax() &&
-           item.high.y >= seen.yMin() && item.high.z >= view.position.z + view.nearClipPlane &&
-           item.low.z <= view.position.z + view.farClipPlane;
+    return LayerMask(mask).Contains(item.layer) && item.low.x <= seen.xMax() && item.high.x >= seen.xMin() &&
+           item.low.y <= seen.yMax() && item.high.y >= seen.yMin() && item.high.z >= nearZ &&
+           item.low.z <= farZ;
 }
 
 const std::vector<const DrawList::Item*>& DrawList::Order(const RenderView& view, bool overlay) {
     m_order.clear();
+    const Sight sight(view, overlay);
     if (m_anyUnorderedZ) {
         for (const Item& item : m_items)
-            if (Shows(item, view, overlay)) m_order.push_back(&item);
+            if (sight.Shows(item)) m_order.push_back(&item);
         std::sort(m_order.begin(), m_order.end(),
                   [](const Item* a, const Item* b) { return DrawsBefore(*a, *b); });
         return m_order;
     }
     if (!m_sortedThisFrame) SortAll();
     for (const std::uint32_t place : m_sorted)
-        if (Shows(m_items[place], view, overlay)) m_order.push_back(&m_items[place]);
+        if (sight.Shows(m_items[place])) m_order.push_back(&m_items[place]);
     return m_order;
 }
 

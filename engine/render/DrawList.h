@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/math/Bounds.h"
+#include "engine/math/Vector3.h"
 #include "engine/render/RenderView.h"
 
 namespace engine {
@@ -40,9 +40,19 @@ private:
     // total order, so there is one sorted order and each view's part of it is what sorting that
     // view's items alone gives. Last frame's order is kept when it still holds, which it mostly does.
     void SortAll();
-    // Whether `view` draws it: an overlay item in the overlay view; otherwise its layer is in the
-    // view's culling mask and its bounds meet the view's rectangle, between its near and far planes.
-    static bool Shows(const Item& item, const RenderView& view, bool overlay);
+    // What one view draws, worked out once for all its items: an overlay item in the overlay view;
+    // otherwise its layer is in the view's culling mask and its bounds meet the view's rectangle,
+    // between its near and far planes.
+    struct Sight {
+        Sight(const RenderView& view, bool overlay);
+        bool Shows(const Item& item) const;
+
+        bool overlay;
+        int mask;
+        Rect seen;
+        float nearZ;
+        float farZ;
+    };
 
     std::vector<Item> m_items;
     std::vector<std::uint32_t> m_sorted;  // places in m_items, back to front once SortAll ran

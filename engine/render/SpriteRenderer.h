@@ -1,11 +1,11 @@
 #pragma once
 #include <array>
-#include <cstdint>
 #include <memory>
 
 #include "engine/render/IColorTarget.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/WorldAxes.h"
 
 namespace engine {
 
@@ -30,13 +30,10 @@ private:
     // them. Culling and drawing both need them each frame; they are worked out again only when the
     // transform, the sprite or the flips changed.
     const std::array<Vector2, 4>& WorldCorners() const;
-    // Works them out afresh for the transform at `version`.
-    void PlaceCorners(std::uint64_t version) const;
+    void PlaceCorners() const;
 
     struct Corners {
         bool valid = false;
-        std::uint64_t version = 0;  // the transform's version() they are of
-        std::uint64_t seenAt = 0;   // Transform::latestVersion() when they were last found up to date
         bool flipX = false;
         bool flipY = false;
         std::array<Vector2, 4> world;
@@ -45,6 +42,7 @@ private:
 
     std::shared_ptr<Sprite> m_sprite;
     Color m_color = Color::white();
+    mutable KeptWorldAxes m_axes;
     mutable Corners m_corners;
 };
 

@@ -16,15 +16,20 @@ std::array<Vector2, 4> TextMesh::WorldCorners(const WorldAxes& axes) const {
     return {axes.Point(low), axes.Point({low.x, high.y}), axes.Point(high), axes.Point({high.x, low.y})};
 }
 
+const WorldAxes& TextMesh::Axes() const {
+    m_axes.Update(*transform());
+    return m_axes.axes();
+}
+
 Bounds TextMesh::bounds() const {
-    const WorldAxes axes = WorldAxes::Of(*transform());
+    const WorldAxes& axes = Axes();
     const std::array<Vector2, 4> corners = WorldCorners(axes);
     return WorldAxes::Enclose(corners, axes.z);
 }
 
 void TextMesh::Render(IRenderer& target) const {
     if (text.empty()) return;
-    const WorldAxes axes = WorldAxes::Of(*transform());
+    const WorldAxes& axes = Axes();
     const float pixel = characterSize * kUnitsPerFontPixel;
     TextItem item;
     item.text = text;

@@ -34,8 +34,10 @@ private:
     int EffectiveFontSize() const { return fontSize > 0 ? fontSize : kDefaultFontSize; }
     // The block's corners in world x and y, in QuadItem's order.
     std::array<Vector2, 4> WorldCorners(const WorldAxes& axes) const;
+    const WorldAxes& Axes() const;
 
     Color m_color = Color::white();
+    mutable KeptWorldAxes m_axes;
 };
 
 }  // namespace engine

@@ -15,6 +15,18 @@ WorldAxes WorldAxes::Of(const Transform& transform) {
     return {origin, right, up, origin.z};
 }
 
+bool KeptWorldAxes::Update(const Transform& transform) {
+    const std::uint64_t latest = Transform::latestVersion();
+    if (m_valid && m_seenAt == latest) return false;
+    m_seenAt = latest;
+    const std::uint64_t version = transform.version();
+    if (m_valid && m_version == version) return false;
+    m_axes = WorldAxes::Of(transform);
+    m_valid = true;
+    m_version = version;
+    return true;
+}
+
 Bounds WorldAxes::Enclose(const std::array<Vector2, 4>& corners, float z) {
     // A fixed count, so the loop unrolls; the first corner is taken twice, as it always was.
     Vector2 low = corners.front();

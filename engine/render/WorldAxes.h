@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 
 #include "engine/math/Bounds.h"
 #include "engine/math/Vector2.h"
@@ -23,6 +24,22 @@ struct WorldAxes {
 
     // The box around four corners, flat at depth `z`.
     static Bounds Enclose(const std::array<Vector2, 4>& corners, float z);
+};
+
+// The world axes of one renderer's transform, kept between reads and worked out again only when the
+// transform or a parent changed. While no transform anywhere has changed since the last look (a
+// frame's views after its culling), not even the version is read.
+class KeptWorldAxes {
+public:
+    // Brings them up to date with `transform`; true when they were worked out again.
+    bool Update(const Transform& transform);
+    const WorldAxes& axes() const { return m_axes; }
+
+private:
+    WorldAxes m_axes;
+    bool m_valid = false;
+    std::uint64_t m_version = 0;  // the transform's version() they are of
+    std::uint64_t m_seenAt = 0;   // Transform::latestVersion() when they were last found up to date
 };
 
 }  // namespace engine

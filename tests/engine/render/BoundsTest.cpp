@@ -116,6 +116,14 @@ TEST_F(RenderTest, TextMeshBoundsSitOnTheirAnchor) {
     text->anchor = TextAnchor::UpperLeft;
     EXPECT_EQ(Vector2(text->bounds().min()), Vector2(0, -4));
     EXPECT_EQ(Vector2(text->bounds().max()), Vector2(5, 0));
+
+    // Its place is kept between reads and follows a parent that moves.
+    GameObject* board = GameObject::Create("Board");
+    text->transform()->SetParent(board->transform(), false);
+    board->transform()->SetPosition({3.0f, 1.0f, 0.0f});
+    EXPECT_EQ(Vector2(text->bounds().min()), Vector2(3, -3));
+    board->transform()->SetLocalScale({2.0f, 2.0f, 1.0f});
+    EXPECT_EQ(Vector2(text->bounds().min()), Vector2(3, -7));
 }
 
 }  // namespace

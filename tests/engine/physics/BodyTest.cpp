@@ -1,6 +1,8 @@
+#include <box2d/box2d.h>
 #include <cmath>
 
 #include "PhysicsFixture.h"
+#include "engine/physics/PhysicsSystem.h"
 
 namespace engine::testing {
 namespace {
@@ -102,6 +104,22 @@ TEST_F(PhysicsTest, DynamicBodiesWriteTheirPoseBackAndCarryChildColliders) {
     Vector3 at = part->transform()->position();
     EXPECT_NEAR(at.y - ball->transform()->position().y, 1.0f, 0.05f);  // about the centre of mass
     EXPECT_EQ(Physics2D::OverlapPoint({at.x, at.y}), partCollider);
+}
+
+// Box2D's profile of a step would read the clock a few times per island. A hundred balls falling apart
+// are a hundred islands: a step a real timer cannot time as zero.
+TEST_F(PhysicsTest, TheStepReadsNoClock) {
+    for (int i = 0; i < 100; ++i) {
+        GameObject* ball =
+            Make("Ball", {static_cast<float>(i % 10) * 1.5f, 2.0f + static_cast<float>(i / 10) * 1.5f});
+        Circle(ball, 0.5f);
+        Body(ball, RigidbodyType2D::Dynamic);
+    }
+    StepFrames(30);
+    const b2Profile& profile = PhysicsSystem::Current()->world().GetProfile();
+    for (float phase : {profile.step, profile.collide, profile.solve, profile.solveInit,
+                        profile.solveVelocity, profile.solvePosition, profile.broadphase, profile.solveTOI})
+        EXPECT_EQ(phase, 0.0f);
 }
 
 // A falling body's write-back moves what rides on it; a body of its own below it is placed again.

@@ -43,10 +43,6 @@ constexpr float kLoadingFadeIn = 0.25f;
 constexpr float kBeforeLeavingSeconds = 0.2f;
 constexpr int kRetryLives = 1;
 
-SdkSupportNS::SdkSupportManager* Front() {
-    return SdkSupportNS::SdkSupportManager::Instance();
-}
-
 UI::UIPopup* Popup(UIPopupNameType name) {
     UI::UIManager* popups = UI::UIManager::Instance();
     return popups ? popups->GetPopupByName(name) : nullptr;
@@ -107,7 +103,7 @@ engine::Routine GameLogicLose::LogicCoroutine() {
 
     GameLevel* board = m_gameLevel.get();
     Player* player = Player::Instance();
-    SdkSupportNS::SdkSupportManager* front = Front();
+    SdkSupportNS::SdkSupportManager* front = SdkSupportNS::SdkSupportManager::Instance();
     if (board && player && front && board->m_gameContext().m_userReplenishmentCount == 0 &&
         front->IsVideoAdAvailable() && LevelEnd::HasStreak(Result::Lose, 2) && !fromMenu) {
         if (player->GetContinuePlayVideoCount() >= player->GetPlayFreeVideoMaxCountByRate())
@@ -185,7 +181,7 @@ engine::Routine GameLogicLose::ShowFreeVideoSupplementDialog() {
 
 void GameLogicLose::OnReliveByVideo() {
     Hide(UIPopupNameType::FreeVideoSupplement);
-    SdkSupportNS::SdkSupportManager* front = Front();
+    SdkSupportNS::SdkSupportManager* front = SdkSupportNS::SdkSupportManager::Instance();
     if (!front) return;
     m_isWaitingForVideo = true;
     front->m_onVideoWatchCompletedEvent.Subscribe(this, &GameLogicLose::OnVideoWatchCompleted);

@@ -45,10 +45,6 @@ constexpr float kLoadingFadeIn = 0.25f;
 constexpr float kBeforeLeavingSeconds = 0.5f;
 constexpr int kLivesBack = 1;
 
-SdkSupportNS::SdkSupportManager* Front() {
-    return SdkSupportNS::SdkSupportManager::Instance();
-}
-
 }  // namespace
 
 void GameLogicWin::OnFirstEnable() {
@@ -84,7 +80,7 @@ engine::Routine GameLogicWin::LogicCoroutine() {
     const bool isNative = SettleResultAndShowPopup();
     co_yield engine::Wait::Seconds(kAfterPopupSeconds);
 
-    if (SdkSupportNS::SdkSupportManager* front = Front()) {
+    if (SdkSupportNS::SdkSupportManager* front = SdkSupportNS::SdkSupportManager::Instance()) {
         front->ShowGameAd(1, Page::SUCCESS);
         if (!isNative) front->ShowBanner();
     }
@@ -132,7 +128,7 @@ bool GameLogicWin::SettleResultAndShowPopup() {
     const PlaySceneSettings* settings = CachedComponent<PlaySceneSettings>::Instance();
     // The win at the front of the player's progress is stored for the level select with the result.
     if (levels && settings && settings->m_isFromLevelScene && level >= levels->m_lastUnlockLevelName)
-        if (SdkSupportNS::SdkSupportManager* front = Front())
+        if (SdkSupportNS::SdkSupportManager* front = SdkSupportNS::SdkSupportManager::Instance())
             front->SendSpecialLevelEvent(levels->m_lastUnlockLevelName);
     LevelEnd::AddCombatResult(CombatHistory::ResultType::Victory);
     Player* player = Player::Instance();
@@ -140,7 +136,7 @@ bool GameLogicWin::SettleResultAndShowPopup() {
 
     engine::Log::Info("has3Win = ", LevelEnd::HasStreak(CombatHistory::ResultType::Victory, 3));
     LevelEnd::ShowInterstitialBeforePopup(Page::SUCCESS);
-    SdkSupportNS::SdkSupportManager* front = Front();
+    SdkSupportNS::SdkSupportManager* front = SdkSupportNS::SdkSupportManager::Instance();
     const bool isNative = front && front->NeedShowNativeAd(Page::SUCCESS, false, true);
 
     const int score = LevelEnd::PlayedScore();
@@ -172,7 +168,8 @@ void GameLogicWin::OnAllStarsShown() {
 void GameLogicWin::OnRated() {
     if (UI::UIManager* popups = UI::UIManager::Instance()) popups->HidePopup(UIPopupNameType::HaveFun, false);
     if (Player* player = Player::Instance()) player->RecordUserRatedLevel(LevelEnd::PlayedLevel());
-    if (SdkSupportNS::SdkSupportManager* front = Front()) front->SetResumeAdOffNextTime();
+    if (SdkSupportNS::SdkSupportManager* front = SdkSupportNS::SdkSupportManager::Instance())
+        front->SetResumeAdOffNextTime();
     KvRating::ShowRating();
 }
 

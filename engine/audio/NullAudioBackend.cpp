@@ -6,13 +6,12 @@ namespace engine {
 
 namespace {
 
-constexpr std::size_t kCallsReserved = 1024;  // a level's worth, so the record does not grow in a frame
-const std::filesystem::path kNoFile;          // of the calls that name none
+const std::filesystem::path kNoFile;  // of the calls that name none
 
 }  // namespace
 
 NullAudioBackend::NullAudioBackend() {
-    m_calls.reserve(kCallsReserved);
+    m_calls.reserve(kCallsKept);
 }
 
 AudioBackend::SoundId NullAudioBackend::LoadSound(const std::filesystem::path& file) {
@@ -23,7 +22,7 @@ AudioBackend::SoundId NullAudioBackend::LoadSound(const std::filesystem::path& f
 AudioBackend::VoiceId NullAudioBackend::Play(SoundId sound, float volume) {
     if (sound <= 0 || sound > static_cast<SoundId>(m_sounds.size())) return 0;
     const VoiceId voice = ++m_lastVoice;
-    m_calls.push_back({Kind::Play, &m_sounds[static_cast<std::size_t>(sound - 1)], volume, false, voice});
+    Record({Kind::Play, &m_sounds[static_cast<std::size_t>(sound - 1)], volume, false, voice});
     if (!voicesEndAtOnce) m_playing.push_back(voice);
     return voice;
 }
@@ -33,28 +32,34 @@ bool NullAudioBackend::IsPlaying(VoiceId voice) const {
 }
 
 void NullAudioBackend::SetVolume(VoiceId voice, float volume) {
-    m_calls.push_back({Kind::SetVolume, &kNoFile, volume, false, voice});
+    Record({Kind::SetVolume, &kNoFile, volume, false, voice});
 }
 
 void NullAudioBackend::Stop(VoiceId voice) {
-    m_calls.push_back({Kind::Stop, &kNoFile, 0.0f, false, voice});
+    Record({Kind::Stop, &kNoFile, 0.0f, false, voice});
     std::erase(m_playing, voice);
 }
 
 bool NullAudioBackend::PlayMusic(const std::filesystem::path& file, float volume, bool loop) {
     m_musicFiles.push_back(file);
-    m_calls.push_back({Kind::PlayMusic, &m_musicFiles.back(), volume, loop, 0});
+    Record({Kind::PlayMusic, &m_musicFiles.back(), volume, loop, 0});
     m_musicPlaying = true;
     return true;
 }
 
 void NullAudioBackend::SetMusicVolume(float volume) {
-    m_calls.push_back({Kind::SetMusicVolume, &kNoFile, volume, false, 0});
+    Record({Kind::SetMusicVolume, &kNoFile, volume, false, 0});
 }
 
 void NullAudioBackend::StopMusic() {
-    m_calls.push_back({Kind::StopMusic, &kNoFile, 0.0f, false, 0});
+    Record({Kind::StopMusic, &kNoFile, 0.0f, false, 0});
     m_musicPlaying = false;
+}
+
+void NullAudioBackend::Record(const Call& call) {
+    if (m_calls.size() == kCallsKept)
+        m_calls.erase(m_calls.begin(), m_calls.begin() + static_cast<std::ptrdiff_t>(kCallsKept / 2));
+    m_calls.push_back(call);
 }
 
 std::vector<std::string> NullAudioBackend::PlayedSounds(const std::filesystem::path& folder) const {

@@ -9,7 +9,8 @@
 namespace engine {
 
 // A backend that plays nothing and records what it was asked to do, for tests and headless runs. A
-// sound played records no copy of its file's name, so playing allocates nothing in a steady frame.
+// sound played records no copy of its file's name, and the record keeps the latest kCallsKept calls at
+// most (past that the older half goes), so a long headless run neither grows nor allocates in a frame.
 // Its voices end at once unless `voicesEndAtOnce` is cleared; then they play until EndVoices(). Music
 // plays until it is stopped, looping or not.
 class NullAudioBackend : public AudioBackend {
@@ -22,6 +23,8 @@ public:
         bool loop = false;                            // PlayMusic
         VoiceId voice = 0;                            // Play, SetVolume, Stop
     };
+
+    static constexpr std::size_t kCallsKept = 4096;
 
     bool voicesEndAtOnce = true;
 
@@ -45,6 +48,8 @@ public:
     void EndVoices() { m_playing.clear(); }
 
 private:
+    void Record(const Call& call);
+
     std::deque<std::filesystem::path> m_sounds;      // SoundId - 1; a deque keeps them in place
     std::deque<std::filesystem::path> m_musicFiles;  // of the PlayMusic calls
     std::vector<VoiceId> m_playing;

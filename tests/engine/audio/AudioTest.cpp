@@ -172,6 +172,24 @@ TEST_F(Audio, FinishedNoticeComesWhenTheSoundEndsOrItsEmitterGoes) {
     EXPECT_EQ(finished, (std::vector<std::string>{"button", "shot"}));
 }
 
+// A headless run plays sounds for as long as it lasts; the record of them keeps the latest in the room it
+// was given.
+TEST(NullAudioBackendTest, KeepsTheLatestCallsWithoutGrowing) {
+    NullAudioBackend backend;
+    const auto sound = backend.LoadSound("Sfx/Pop.wav");
+    const std::size_t room = backend.calls().capacity();
+    engine::AudioBackend::VoiceId last = 0;
+    for (std::size_t i = 0; i < 3 * NullAudioBackend::kCallsKept + 7; ++i)
+        last = backend.Play(sound, 1.0f);
+    const auto& calls = backend.calls();
+    EXPECT_EQ(calls.capacity(), room);
+    ASSERT_LE(calls.size(), NullAudioBackend::kCallsKept);
+    ASSERT_GT(calls.size(), NullAudioBackend::kCallsKept / 2);
+    for (std::size_t i = 0; i < calls.size(); ++i)
+        EXPECT_EQ(calls[i].voice, last - static_cast<engine::AudioBackend::VoiceId>(calls.size() - 1 - i));
+    EXPECT_EQ(backend.PlayedSounds().back(), "Sfx/Pop.wav");
+}
+
 TEST(SoundBankTest, BrokenEntriesAreSkippedOrMendedWithAWarning) {
     engine::testing::LogCapture log;
     const SoundBank bank = SoundBank::FromJson(engine::JsonRecord::Json::parse(R"({

@@ -151,11 +151,11 @@ void PhysicsSystem::Remove(Rigidbody2D& rigidbody) {
 
 }  // namespace engine
 
-// Box2D times every step, island by island, into b2World::GetProfile(), which nothing here reads. Its
-// timer asks the system clock each time: about 2,000 times in a step of 300 falling bubbles (each one
-// an island of its own), a tenth of that step. The library calls its timer through the dynamic symbol
-// table, so these definitions take the place of its own in the whole program, as a program's operator
-// new does for the standard library's: a timer that reads no clock, and a profile of zeros.
+// Box2D times its steps for b2World::GetProfile(), which nothing here reads: every island's solve and
+// every time-of-impact search reads the system clock. A step of 300 falling bubbles did so about 2,000
+// times, about 15 % of that step. The library calls its timer through the dynamic symbol table, so these
+// definitions take the place of its own in the whole program, as a program's operator new does for the
+// standard library's: a timer that reads no clock, and a profile of zeros.
 b2Timer::b2Timer() : m_start_sec(0), m_start_usec(0) {}
 
 void b2Timer::Reset() {}

@@ -294,24 +294,21 @@ void Rigidbody2D::WriteBack() {
     if (m_bodyType == RigidbodyType2D::Static) return;
     BodyPose pose{m_body->GetPosition(), m_body->GetAngle()};
     if (pose.position == m_pose.position && pose.angle == m_pose.angle) return;
-    WriteTransform(pose);
-    // Nothing else moved since the sync before the step, so its colliders' shapes still fit.
-    // The write just made is the newest change anywhere, so it is the version of every transform at and
-    // below it.
+    // When it and its colliders are all that is watched at and below its transform, the next sync has
+    // nothing to do here, so the change needs no place in the queue.
     Transform* t = transform();
+    WriteTransform(pose, t->watchesBelow() != 1 + colliderCount());
+    // Nothing else moved since the sync before the step, so its colliders' shapes still fit. Each of them
+    // sits at or below its transform: they join the body above them, and one moved elsewhere since was
+    // sent to its new body by that sync, with no game code run since. The write just made is the newest
+    // change anywhere, so it is their version too.
     for (Collider2D* collider : m_colliders)
-        if (collider) {
-            const Transform* own = collider->transform();
-            collider->m_syncedVersion = own->IsChildOf(t) ? m_syncedVersion : own->version();
-        }
-    // When they and this body are all that is watched at and below it, the next sync has nothing to do
-    // here. The queue holds only the write-backs of this step, so the one taken off is this one's.
-    if (t->watchesBelow() == 1 + colliderCount()) t->ForgetChange();
+        if (collider) collider->m_syncedVersion = m_syncedVersion;
 }
 
-void Rigidbody2D::WriteTransform(const BodyPose& pose) {
+void Rigidbody2D::WriteTransform(const BodyPose& pose, bool queue) {
     transform()->SetPlanarPose(pose.position.x, pose.position.y,
-                               Quaternion::AngleAxis(pose.angle * Mathf::Rad2Deg, Vector3::forward()));
+                               Quaternion::AngleAxis(pose.angle * Mathf::Rad2Deg, Vector3::forward()), queue);
     m_pose = pose;
     // Its transform has just taken the newest version of all, so no parent's is newer.
     m_syncedVersion = Transform::latestVersion();

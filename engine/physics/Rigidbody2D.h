@@ -104,7 +104,8 @@ private:
     void RestoreVelocities();
     // After a step: a body that moved writes its pose to its transform.
     void WriteBack();
-    void WriteTransform(const BodyPose& pose);
+    // `queue` false: the change needs no sync (see Transform::SetPlanarPose).
+    void WriteTransform(const BodyPose& pose, bool queue = true);
     // Body and transform at once.
     void Place(const BodyPose& pose);
 

@@ -127,7 +127,7 @@ bool Transform::parentsDoNothing() {
     return m_parentsDoNothing;
 }
 
-void Transform::SetPlanarPose(float x, float y, Quaternion rotation) {
+void Transform::SetPlanarPose(float x, float y, Quaternion rotation, bool queue) {
     // Each identity level turns a finite point into itself plus +0, on the way up and on the way down,
     // and with no parent turning, the parent's world rotation is its own.
     const Vector3 position{x, y, m_localPosition.z + 0.0f};
@@ -135,11 +135,17 @@ void Transform::SetPlanarPose(float x, float y, Quaternion rotation) {
         m_localPosition = position + Vector3::zero();
         m_localRotation = Quaternion::Inverse(m_parent->m_localRotation) * rotation;
         UpdateLocalIdentity();
-        Touch();
+        m_version = ++g_lastVersion;
+        if (queue) {
+            MarkChanged();
+        } else {
+            ForgetChange();  // queued by an earlier change
+        }
         return;
     }
     SetPosition({x, y, this->position().z});
     SetRotation(rotation);
+    if (!queue) ForgetChange();
 }
 
 Vector3 Transform::lossyScale() const {

@@ -35,8 +35,10 @@ public:
     Vector3 eulerAngles() const { return rotation().eulerAngles(); }
     void SetEulerAngles(Vector3 degrees) { SetRotation(Quaternion::Euler(degrees)); }
     // SetPosition({x, y, position().z}) and then SetRotation(rotation), bit for bit, as one change. Below
-    // parents that neither move, turn nor scale it takes one walk up them instead of four.
-    void SetPlanarPose(float x, float y, Quaternion rotation);
+    // parents that neither move, turn nor scale it takes one walk up them instead of four. With `queue`
+    // false it is as if ForgetChange followed: for the one watcher who brings every watch at and below it
+    // up to date with this change itself.
+    void SetPlanarPose(float x, float y, Quaternion rotation, bool queue = true);
     // The product of the scales up to the root; exact unless a rotated parent scales unevenly.
     Vector3 lossyScale() const;
 

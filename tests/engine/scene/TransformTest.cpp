@@ -375,6 +375,22 @@ TEST_P(PlanarPose, SetsWhatSetPositionAndSetRotationSet) {
     }
 }
 
+// The write-back asks for no queue entry when it brings the only watches below up to date itself; an
+// entry an earlier change queued must go too, or the next sync would visit the transform after all.
+TEST_P(PlanarPose, LeavesNoChangeQueuedWhenAskedNotToQueue) {
+    for (const bool queue : {true, false}) {
+        Transform* planar = Build(GetParam().levels);
+        planar->AddWatch();
+        Transform::TakeChanged([](Transform&) {});
+        planar->SetLocalPosition({0.5f, 0.0f, 0.0f});
+        planar->SetPlanarPose(1.0f, 2.0f, kQuarterBack, queue);
+        int visits = 0;
+        Transform::TakeChanged([&](Transform& changed) { visits += &changed == planar ? 1 : 0; });
+        EXPECT_EQ(visits, queue ? 1 : 0) << (queue ? "queued" : "not queued");
+        planar->RemoveWatch();
+    }
+}
+
 std::vector<ChainCase> PlanarChains() {
     std::vector<ChainCase> chains = kChains;
     chains.push_back({"a root", {At({1.0f, -0.0f, -0.0f})}});

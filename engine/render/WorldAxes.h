@@ -45,8 +45,8 @@ private:
         Vector3 right;
         Vector3 up;
         const Transform* next = nullptr;
-        int depth = 0;           // the levels taken; 0 keeps nothing
-        std::uint64_t at = 0;    // Transform::latestVersion() when they were taken
+        int depth = 0;         // the levels taken; 0 keeps nothing
+        std::uint64_t at = 0;  // Transform::latestVersion() when they were taken
     };
 
     WorldAxes m_axes;

@@ -315,26 +315,54 @@ TEST_F(Transforms, KeptWorldAxesBitForBit) {
     int turn = 0;
     const Step steps[] = {
         {"nothing yet", [] {}},
-        {"the body moves", [&] { body->SetLocalPosition({1.25f, -3.5f, 0.0f}); }},
+        {"the body moves",
+         [&] {
+             body->SetLocalPosition({1.25f, -3.5f, 0.0f});
+         }},
         {"the body turns", [&] { body->SetLocalRotation(Quaternion::Euler(0, 0, 33.0f + 7.0f * ++turn)); }},
         {"the body moves and turns again",
          [&] {
              body->SetLocalPosition({-2.0f, 0.5f, -0.0f});
              body->SetLocalRotation(Quaternion::Euler(0, 0, -71.0f));
          }},
-        {"the board moves", [&] { board->SetLocalPosition({0.0f, -7.25f, 0.0f}); }},
-        {"the body moves after that", [&] { body->SetLocalPosition({3.0f, 1.0f, 0.0f}); }},
-        {"a kept level scales", [&] { root->SetLocalScale({2.0f, 0.5f, 1.0f}); }},
-        {"the leaf itself moves", [&] { leaf->SetLocalPosition({0.25f, 0.0f, 0.0f}); }},
-        {"the body moves once more", [&] { body->SetLocalPosition({-1.0f, -1.0f, 0.0f}); }},
+        {"the board moves",
+         [&] {
+             board->SetLocalPosition({0.0f, -7.25f, 0.0f});
+         }},
+        {"the body moves after that",
+         [&] {
+             body->SetLocalPosition({3.0f, 1.0f, 0.0f});
+         }},
+        {"a kept level scales",
+         [&] {
+             root->SetLocalScale({2.0f, 0.5f, 1.0f});
+         }},
+        {"the leaf itself moves",
+         [&] {
+             leaf->SetLocalPosition({0.25f, 0.0f, 0.0f});
+         }},
+        {"the body moves once more",
+         [&] {
+             body->SetLocalPosition({-1.0f, -1.0f, 0.0f});
+         }},
         {"a kept level goes under another parent", [&] { root->SetParent(elsewhere, false); }},
-        {"its new parent moves", [&] { elsewhere->SetLocalPosition({4.0f, 4.0f, 0.0f}); }},
-        {"the old body moves, which is no longer above", [&] { body->SetLocalPosition({9.0f, 9.0f, 0.0f}); },
+        {"its new parent moves",
+         [&] {
+             elsewhere->SetLocalPosition({4.0f, 4.0f, 0.0f});
+         }},
+        {"the old body moves, which is no longer above",
+         [&] {
+             body->SetLocalPosition({9.0f, 9.0f, 0.0f});
+         },
          false},
         {"back under the body", [&] { root->SetParent(body, false); }},
         {"the top turns", [&] { top->SetLocalRotation(Quaternion::Euler(0, 0, 12.0f)); }},
-        {"the body flattens", [&] { body->SetLocalScale({1.0f, 0.0f, 1.0f}); }},
-        {"the body goes back to -0", [&] {
+        {"the body flattens",
+         [&] {
+             body->SetLocalScale({1.0f, 0.0f, 1.0f});
+         }},
+        {"the body goes back to -0",
+         [&] {
              body->SetLocalScale(Vector3::one());
              body->SetLocalPosition({-0.0f, -0.0f, -0.0f});
          }},

@@ -73,13 +73,18 @@ bool KeptWorldAxes::Update(const Transform& transform) {
 }
 
 Bounds WorldAxes::Enclose(const std::array<Vector2, 4>& corners, float z) {
-    // A fixed count, so the loop unrolls; the first corner is taken twice, as it always was.
-    Vector2 low = corners.front();
-    Vector2 high = corners.front();
-    for (Vector2 p : corners) {
+    // From the first corner, then the other three written out (the compiler keeps a loop of four).
+    // Taking the first corner a second time, as the box once did, gives the same bits: std::min and
+    // std::max of a value and itself return it.
+    Vector2 low = corners[0];
+    Vector2 high = corners[0];
+    const auto take = [&](Vector2 p) {
         low = {std::min(low.x, p.x), std::min(low.y, p.y)};
         high = {std::max(high.x, p.x), std::max(high.y, p.y)};
-    }
+    };
+    take(corners[1]);
+    take(corners[2]);
+    take(corners[3]);
     Bounds bounds;
     bounds.SetMinMax({low.x, low.y, z}, {high.x, high.y, z});
     return bounds;

@@ -6,11 +6,21 @@
 
 namespace engine {
 
+namespace {
+
+// Its own level as position() and TransformVector() take it.
+void TakeOwnLevel(const Transform& transform, Vector3& origin, Vector3& right, Vector3& up) {
+    origin = transform.localPosition();
+    right = transform.VectorToParent(Vector3::right());
+    up = transform.VectorToParent(Vector3::up());
+}
+
+}  // namespace
+
 WorldAxes WorldAxes::Of(const Transform& transform) {
-    // Its own level as position() and TransformVector() take it, then one walk up the parents for all three.
-    Vector3 origin = transform.localPosition();
-    Vector3 right = transform.VectorToParent(Vector3::right());
-    Vector3 up = transform.VectorToParent(Vector3::up());
+    // Its own level, then one walk up the parents for all three.
+    Vector3 origin, right, up;
+    TakeOwnLevel(transform, origin, right, up);
     if (const Transform* parent = transform.parent()) parent->TransformPointAndVectors(origin, right, up);
     return {origin, right, up, origin.z};
 }
@@ -19,22 +29,62 @@ bool KeptWorldAxes::Update(const Transform& transform) {
     const std::uint64_t latest = Transform::latestVersion();
     if (m_valid && m_seenAt == latest) return false;
     m_seenAt = latest;
-    const std::uint64_t version = transform.version();
+    // One look up the parents for the version() and the lowest level changed since the kept levels.
+    std::uint64_t version = 0;
+    int changed = -1;
+    int depth = 0;
+    for (const Transform* t = &transform; t; t = t->parent(), ++depth) {
+        const std::uint64_t own = t->ownVersion();
+        version = std::max(version, own);
+        if (changed < 0 && own > m_below.at) changed = depth;
+    }
     if (m_valid && m_version == version) return false;
-    m_axes = WorldAxes::Of(transform);
+    if (changed < 0) changed = depth;
+
+    Vector3 origin, right, up;
+    const Transform* next = nullptr;
+    int taken = 0;
+    if (m_below.depth > 0 && m_below.depth <= changed) {
+        origin = m_below.origin;
+        right = m_below.right;
+        up = m_below.up;
+        next = m_below.next;
+        taken = m_below.depth;
+    } else {
+        TakeOwnLevel(transform, origin, right, up);
+        next = transform.parent();
+        taken = 1;
+        m_below.depth = 0;
+    }
+    // Up to the lowest changed level one step at a time (the walk's own steps), and kept from there.
+    for (; taken < changed; ++taken, next = next->parent()) {
+        origin = next->PointToParent(origin);
+        right = next->VectorToParent(right);
+        up = next->VectorToParent(up);
+    }
+    if (taken > m_below.depth) m_below = {origin, right, up, next, taken, latest};
+    // None of the kept levels has changed until now, so the next look counts changes from here.
+    m_below.at = latest;
+    if (next) next->TransformPointAndVectors(origin, right, up);
+    m_axes = {origin, right, up, origin.z};
     m_valid = true;
     m_version = version;
     return true;
 }
 
 Bounds WorldAxes::Enclose(const std::array<Vector2, 4>& corners, float z) {
-    // A fixed count, so the loop unrolls; the first corner is taken twice, as it always was.
-    Vector2 low = corners.front();
-    Vector2 high = corners.front();
-    for (Vector2 p : corners) {
+    // From the first corner, then the other three written out (the compiler keeps a loop of four).
+    // Taking the first corner a second time, as the box once did, gives the same bits: std::min and
+    // std::max of a value and itself return it.
+    Vector2 low = corners[0];
+    Vector2 high = corners[0];
+    const auto take = [&](Vector2 p) {
         low = {std::min(low.x, p.x), std::min(low.y, p.y)};
         high = {std::max(high.x, p.x), std::max(high.y, p.y)};
-    }
+    };
+    take(corners[1]);
+    take(corners[2]);
+    take(corners[3]);
     Bounds bounds;
     bounds.SetMinMax({low.x, low.y, z}, {high.x, high.y, z});
     return bounds;

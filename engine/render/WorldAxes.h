@@ -4,6 +4,7 @@
 
 #include "engine/math/Bounds.h"
 #include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 
 namespace engine {
 
@@ -28,7 +29,9 @@ struct WorldAxes {
 
 // The world axes of one renderer's transform, kept between reads and worked out again only when the
 // transform or a parent changed. While no transform anywhere has changed since the last look (a
-// frame's views after its culling), not even the version is read.
+// frame's views after its culling), not even the version is read. The levels below the lowest one that
+// changed are kept worked out too (a falling bubble's picture levels under its moving body), and the
+// walk starts from them while none of them changes: each level's step is the same, so are the bits.
 class KeptWorldAxes {
 public:
     // Brings them up to date with `transform`; true when they were worked out again.
@@ -36,10 +39,21 @@ public:
     const WorldAxes& axes() const { return m_axes; }
 
 private:
+    // The origin and the two unit steps in the space of `next`, the first level not taken yet.
+    struct Below {
+        Vector3 origin;
+        Vector3 right;
+        Vector3 up;
+        const Transform* next = nullptr;
+        int depth = 0;         // the levels taken; 0 keeps nothing
+        std::uint64_t at = 0;  // Transform::latestVersion() when they were taken
+    };
+
     WorldAxes m_axes;
     bool m_valid = false;
     std::uint64_t m_version = 0;  // the transform's version() they are of
     std::uint64_t m_seenAt = 0;   // Transform::latestVersion() when they were last found up to date
+    Below m_below;
 };
 
 }  // namespace engine

@@ -94,6 +94,8 @@ public:
     // Grows whenever the world pose may have changed: its own change or any parent's, or a new
     // parent. Physics keeps the value it last synced a body at and pushes the pose when it differs.
     std::uint64_t version() const;
+    // The version of its own last change (local values or parent), its parents' left out.
+    std::uint64_t ownVersion() const { return m_version; }
     // The newest version handed to any transform: while it stays the same, nothing has moved.
     static std::uint64_t latestVersion();
     // Grows with every SetParent anywhere, so physics knows when a collider may have a new body above it.

@@ -1,3 +1,9 @@
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <limits>
+
 #include "RenderFixture.h"
 #include "engine/render/TextMesh.h"
 
@@ -124,6 +130,33 @@ TEST_F(RenderTest, TextMeshBoundsSitOnTheirAnchor) {
     EXPECT_EQ(Vector2(text->bounds().min()), Vector2(3, -3));
     board->transform()->SetLocalScale({2.0f, 2.0f, 1.0f});
     EXPECT_EQ(Vector2(text->bounds().min()), Vector2(3, -7));
+}
+
+// The box around four corners is what folding std::min and std::max over all four from the first
+// gives, to the bit: with -0 against +0 and a NaN corner the order of the operands shows.
+TEST(WorldAxesBox, EnclosesFourCornersBitForBit) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    using Corners = std::array<Vector2, 4>;
+    const Corners cases[] = {
+        {Vector2{1.0f, 2.0f}, Vector2{-3.0f, 4.0f}, Vector2{5.0f, -6.0f}, Vector2{0.5f, 0.25f}},
+        {Vector2{-0.0f, 0.0f}, Vector2{0.0f, -0.0f}, Vector2{-0.0f, -0.0f}, Vector2{0.0f, 0.0f}},
+        {Vector2{0.0f, -0.0f}, Vector2{-0.0f, 0.0f}, Vector2{1.0f, -1.0f}, Vector2{-0.0f, 0.0f}},
+        {Vector2{nan, 1.0f}, Vector2{2.0f, nan}, Vector2{-2.0f, 3.0f}, Vector2{0.0f, -0.0f}},
+        {Vector2{1.0f, 1.0f}, Vector2{nan, 2.0f}, Vector2{-1.0f, nan}, Vector2{3.0f, -3.0f}},
+    };
+    const auto bits = [](Vector3 v) { return std::bit_cast<std::array<std::uint32_t, 3>>(v); };
+    for (const Corners& corners : cases) {
+        Vector2 low = corners[0], high = corners[0];
+        for (Vector2 p : corners) {
+            low = {std::min(low.x, p.x), std::min(low.y, p.y)};
+            high = {std::max(high.x, p.x), std::max(high.y, p.y)};
+        }
+        Bounds expected;
+        expected.SetMinMax({low.x, low.y, -0.0f}, {high.x, high.y, -0.0f});
+        const Bounds box = WorldAxes::Enclose(corners, -0.0f);
+        EXPECT_EQ(bits(box.center), bits(expected.center)) << corners[0] << corners[1];
+        EXPECT_EQ(bits(box.extents), bits(expected.extents)) << corners[0] << corners[1];
+    }
 }
 
 }  // namespace

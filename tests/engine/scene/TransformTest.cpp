@@ -288,6 +288,95 @@ const std::vector<ChainCase> kChains{
 
 INSTANTIATE_TEST_SUITE_P(Chains, WorldValuesBitForBit, ::testing::ValuesIn(kChains));
 
+std::string Bits(const engine::WorldAxes& axes) {
+    return Bits(Vector3(axes.origin.x, axes.origin.y, axes.z)) + " | " + Bits(Vector3(axes.right)) + " | " +
+           Bits(Vector3(axes.up));
+}
+
+// Kept axes start their walk from the levels below the lowest one that changed; after any change, at
+// any level, they are what a whole walk gives, to the bit.
+TEST_F(Transforms, KeptWorldAxesBitForBit) {
+    Transform* top = GameObject::Create("Top")->transform();
+    Transform* board = GameObject::Create("Board", top)->transform();
+    Transform* body = GameObject::Create("Body", board)->transform();
+    Transform* root = GameObject::Create("Root", body)->transform();
+    Transform* leaf = GameObject::Create("Leaf", root)->transform();
+    Transform* elsewhere = GameObject::Create("Elsewhere")->transform();
+    elsewhere->SetLocalScale({1.5f, -0.5f, 1.0f});
+    root->SetLocalScale({0.708042f, 0.708042f, 0.708042f});
+    leaf->SetLocalScale({0.609375f, 0.609375f, 1.0f});
+    leaf->SetLocalPosition({-0.0f, 0.0f, -0.0f});
+
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        bool moves = true;  // whether it moves the leaf
+    };
+    int turn = 0;
+    const Step steps[] = {
+        {"nothing yet", [] {}},
+        {"the body moves",
+         [&] {
+             body->SetLocalPosition({1.25f, -3.5f, 0.0f});
+         }},
+        {"the body turns", [&] { body->SetLocalRotation(Quaternion::Euler(0, 0, 33.0f + 7.0f * ++turn)); }},
+        {"the body moves and turns again",
+         [&] {
+             body->SetLocalPosition({-2.0f, 0.5f, -0.0f});
+             body->SetLocalRotation(Quaternion::Euler(0, 0, -71.0f));
+         }},
+        {"the board moves",
+         [&] {
+             board->SetLocalPosition({0.0f, -7.25f, 0.0f});
+         }},
+        {"the body moves after that",
+         [&] {
+             body->SetLocalPosition({3.0f, 1.0f, 0.0f});
+         }},
+        {"a kept level scales",
+         [&] {
+             root->SetLocalScale({2.0f, 0.5f, 1.0f});
+         }},
+        {"the leaf itself moves",
+         [&] {
+             leaf->SetLocalPosition({0.25f, 0.0f, 0.0f});
+         }},
+        {"the body moves once more",
+         [&] {
+             body->SetLocalPosition({-1.0f, -1.0f, 0.0f});
+         }},
+        {"a kept level goes under another parent", [&] { root->SetParent(elsewhere, false); }},
+        {"its new parent moves",
+         [&] {
+             elsewhere->SetLocalPosition({4.0f, 4.0f, 0.0f});
+         }},
+        {"the old body moves, which is no longer above",
+         [&] {
+             body->SetLocalPosition({9.0f, 9.0f, 0.0f});
+         },
+         false},
+        {"back under the body", [&] { root->SetParent(body, false); }},
+        {"the top turns", [&] { top->SetLocalRotation(Quaternion::Euler(0, 0, 12.0f)); }},
+        {"the body flattens",
+         [&] {
+             body->SetLocalScale({1.0f, 0.0f, 1.0f});
+         }},
+        {"the body goes back to -0",
+         [&] {
+             body->SetLocalScale(Vector3::one());
+             body->SetLocalPosition({-0.0f, -0.0f, -0.0f});
+         }},
+    };
+    engine::KeptWorldAxes kept;
+    for (const Step& step : steps) {
+        step.change();
+        EXPECT_EQ(kept.Update(*leaf), step.moves) << step.what;
+        EXPECT_EQ(Bits(kept.axes()), Bits(engine::WorldAxes::Of(*leaf))) << step.what;
+        EXPECT_FALSE(kept.Update(*leaf)) << step.what << ", read again";
+        EXPECT_EQ(Bits(kept.axes()), Bits(engine::WorldAxes::Of(*leaf))) << step.what << ", read again";
+    }
+}
+
 // The write-back of a body sets a transform's world x, y and turn at once, with a short way below parents
 // that do nothing. Its local values must be those of SetPosition and SetRotation to the bit, on any chain.
 class PlanarPose : public Chain {};

@@ -198,7 +198,10 @@ void Collider2D::Attach(Rigidbody2D* rigidbody) {
 
 void Collider2D::Detach() {
     DestroyFixtures();
-    if (m_ownBody) m_system->world().DestroyBody(std::exchange(m_ownBody, nullptr));
+    if (m_ownBody) {
+        m_system->m_contacts.StillMoved();
+        m_system->world().DestroyBody(std::exchange(m_ownBody, nullptr));
+    }
     if (Rigidbody2D* rigidbody = std::exchange(m_rigidbody, nullptr)) {
         rigidbody->UnlistCollider(*this);
         rigidbody->ApplyMass();
@@ -224,6 +227,7 @@ bool Collider2D::PlaceShapes(const BodyPose& host) {
             if (degenerate || SameShape(shape, placed)) continue;
             CopyShape(shape, placed);
             ++m_shapesVersion;
+            m_system->StillMoved(*m_fixtures[static_cast<std::size_t>(i)]->GetBody());
             changed = true;
         }
     } else {
@@ -250,14 +254,18 @@ void Collider2D::CreateFixture(const b2Shape& shape) {
     def.restitution = m_material.bounciness;
     def.isSensor = m_isTrigger;
     def.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
-    m_fixtures.push_back(body()->CreateFixture(&def));
+    b2Body& host = *body();
+    m_fixtures.push_back(host.CreateFixture(&def));
+    m_system->StillPlaced(host);
     ++m_shapesVersion;
 }
 
 void Collider2D::DestroyFixtures() {
     if (!m_fixtures.empty()) ++m_shapesVersion;
-    for (b2Fixture* fixture : m_fixtures)
+    for (b2Fixture* fixture : m_fixtures) {
+        m_system->StillMoved(*fixture->GetBody());
         fixture->GetBody()->DestroyFixture(fixture);
+    }
     m_fixtures.clear();
 }
 
@@ -279,14 +287,17 @@ void Collider2D::Sync(bool hierarchyChanged, std::vector<b2Body*>& reshaped) {
         }
     }
     BodyPose pose = HostPose();
-    if (m_ownBody && !pose.Near({m_ownBody->GetPosition(), m_ownBody->GetAngle()}))
+    if (m_ownBody && !pose.Near({m_ownBody->GetPosition(), m_ownBody->GetAngle()})) {
         m_ownBody->SetTransform(pose.position, pose.angle);
+        m_system->m_contacts.StillPlaced(*m_ownBody);
+    }
     if (!PlaceShapes(pose)) return;
     reshaped.push_back(host);
     if (m_rigidbody) m_rigidbody->ApplyMass();
 }
 
 void Collider2D::Refilter() {
+    if (m_system) m_system->m_contacts.StillMoved();
     for (b2Fixture* fixture : m_fixtures)
         fixture->Refilter();
 }

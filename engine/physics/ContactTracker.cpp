@@ -60,6 +60,18 @@ void ContactTracker::Collect(b2World& world, std::span<Collider2D* const> trigge
     if (!m_reordered.empty()) GatherInWorldOrder(world);
     for (Collider2D* trigger : triggers)
         CollectStillOverlaps(world, *trigger, layers);
+    m_stillPlaced.clear();
+}
+
+void ContactTracker::StillPlaced(const b2Body& body) {
+    // A long list between two steps is cheaper to forget.
+    constexpr std::size_t kMostPlaced = 64;
+    if (m_stillPlaced.size() < kMostPlaced) {
+        m_stillPlaced.push_back(&body);
+    } else {
+        m_stillPlaced.clear();
+        StillMoved();
+    }
 }
 
 ContactTracker::Pair& ContactTracker::PairOf(Touching& touching) {
@@ -309,6 +321,8 @@ void ContactTracker::CollectStillOverlaps(const b2World& world, Collider2D& trig
     b2Body* body = trigger.body();
     if (!body || !body->IsEnabled() || body->GetType() == b2_dynamicBody) return;
     if (!layers.CollidesWithAny(trigger.m_layer)) return;  // no overlap could count
+    if (FoundAgain(trigger)) return;
+    trigger.m_stillFound.clear();
     for (b2Fixture* fixture : trigger.m_fixtures) {
         const b2Shape& shape = *fixture->GetShape();
         for (int child = 0; child < shape.GetChildCount(); ++child) {
@@ -320,18 +334,65 @@ void ContactTracker::CollectStillOverlaps(const b2World& world, Collider2D& trig
                 if (!layers.Collides(trigger.m_layer, collider.m_layer)) return;
                 if (Pair* known = StillOverlapping(trigger, collider)) {
                     known->seenStep = known->stillStep = m_step;
+                    trigger.m_stillFound.push_back(known->key);
                     return;
                 }
                 for (int j = 0; j < other.GetShape()->GetChildCount(); ++j) {
                     if (!b2TestOverlap(&shape, child, other.GetShape(), j, body->GetTransform(),
                                        otherBody->GetTransform()))
                         continue;
-                    RememberStill(Touch(trigger, collider, true));
+                    Pair& pair = Touch(trigger, collider, true);
+                    RememberStill(pair);
+                    trigger.m_stillFound.push_back(pair.key);
                     return;
                 }
             });
         }
     }
+    trigger.m_stillLookStep = m_step;
+    trigger.m_stillLookMoves = m_stillMoves;
+}
+
+bool ContactTracker::FoundAgain(Collider2D& trigger) {
+    // Box2D moves only dynamic bodies by itself, and those are skipped; everything else that would change
+    // what the look finds calls StillMoved. The same poses and shapes give the same overlap tests.
+    if (trigger.m_stillLookStep == 0 || trigger.m_stillLookStep + 1 != m_step ||
+        trigger.m_stillLookMoves != m_stillMoves)
+        return false;
+    // The bodies placed since are all still there: a body's going counts as StillMoved.
+    const auto placed = [this](const b2Body* body) {
+        return std::find(m_stillPlaced.begin(), m_stillPlaced.end(), body) != m_stillPlaced.end();
+    };
+    for (const b2Body* body : m_stillPlaced)
+        if (body == trigger.body() || Near(trigger, *body)) return false;
+    for (std::uint64_t key : trigger.m_stillFound) {
+        const Pair* pair = m_pairs.Find(key);
+        if (!pair || !pair->a || !pair->b) return false;
+        const Collider2D& other = pair->a.get() == &trigger ? *pair->b : *pair->a;
+        if (placed(other.body())) return false;
+    }
+    for (std::uint64_t key : trigger.m_stillFound) {
+        Pair& pair = *m_pairs.Find(key);
+        pair.seenStep = pair.stillStep = m_step;
+    }
+    trigger.m_stillLookStep = m_step;
+    return true;
+}
+
+bool ContactTracker::Near(const Collider2D& trigger, const b2Body& body) {
+    if (!body.IsEnabled()) return false;  // out of the broad phase, with no boxes
+    // Shapes that overlap have boxes that overlap; the margin covers the tolerance of the overlap test.
+    const b2Vec2 margin(b2_linearSlop, b2_linearSlop);
+    for (const b2Fixture* fixture : trigger.m_fixtures)
+        for (int child = 0; child < fixture->GetShape()->GetChildCount(); ++child) {
+            b2AABB box = fixture->GetAABB(child);
+            box.lowerBound -= margin;
+            box.upperBound += margin;
+            for (const b2Fixture* other = body.GetFixtureList(); other; other = other->GetNext())
+                for (int j = 0; j < other->GetShape()->GetChildCount(); ++j)
+                    if (b2TestOverlap(box, other->GetAABB(j))) return true;
+        }
+    return false;
 }
 
 ContactTracker::Pair* ContactTracker::StillOverlapping(Collider2D& trigger, Collider2D& collider) {

@@ -47,6 +47,12 @@ public:
     void Forget(Collider2D& collider);
     // A collider joining a body: the behaviours that hear of its contacts may have changed.
     void Unquiet(Collider2D& collider);
+    // A static or kinematic body changed type, was switched on or off or went, a fixture on one went or
+    // changed shape, or what collides with what changed: every still trigger looks again.
+    void StillMoved() { ++m_stillMoves; }
+    // A static or kinematic body moved or got a fixture: still triggers near it, or with a pair on it, look
+    // again.
+    void StillPlaced(const b2Body& body);
 
 private:
     enum class Kind { Enter, Stay, Exit };
@@ -145,6 +151,11 @@ private:
     // one) with the bodies where they are and the shapes they have now: it overlaps again.
     Pair* StillOverlapping(Collider2D& trigger, Collider2D& collider);
     void RememberStill(Pair& pair);
+    // With nothing it could overlap moved since it looked in the last step, the trigger finds again what it
+    // found then: those pairs are seen without asking Box2D.
+    bool FoundAgain(Collider2D& trigger);
+    // Whether a shape of `body` comes near one of the trigger's, by their boxes in the broad phase.
+    static bool Near(const Collider2D& trigger, const b2Body& body);
     Hearing hearing() const;
     static std::uint8_t HookOf(bool trigger, Kind kind);
     // None of the behaviours that hear of `collider`'s contacts has `hook`: telling it would do nothing.
@@ -177,7 +188,9 @@ private:
     std::vector<Pair> m_ended;  // a stack of the pairs a Forget is telling of, kept for its capacity
     std::vector<Ref<Behaviour>> m_recipients;  // a stack of the notices being told, kept for its capacity
     std::uint32_t m_step = 0;
-    std::uint64_t m_unquieted = 0;  // quiet marks cleared by Unquiet
+    std::uint64_t m_unquieted = 0;             // quiet marks cleared by Unquiet
+    std::uint64_t m_stillMoves = 0;            // calls of StillMoved
+    std::vector<const b2Body*> m_stillPlaced;  // by StillPlaced since the last Collect
 };
 
 }  // namespace engine

@@ -49,6 +49,7 @@ void PhysicsSystem::SetGravity(Vector2 gravity) {
 
 void PhysicsSystem::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
     m_layers.Ignore(layerA, layerB, ignore);
+    m_contacts.StillMoved();
     // Contacts already made are filtered again at the next step.
     for (Collider2D* collider : m_colliders)
         collider->Refilter();
@@ -83,6 +84,14 @@ void PhysicsSystem::SyncTransforms() {
     for (b2Body* body : m_reshaped)
         body->SetTransform(body->GetPosition(), body->GetAngle());
     m_syncedHierarchy = Transform::hierarchyVersion();
+}
+
+void PhysicsSystem::StillMoved(const b2Body& body) {
+    if (body.GetType() != b2_dynamicBody) m_contacts.StillMoved();
+}
+
+void PhysicsSystem::StillPlaced(const b2Body& body) {
+    if (body.GetType() != b2_dynamicBody) m_contacts.StillPlaced(body);
 }
 
 void PhysicsSystem::QueueSync(GameObject& changed) {

@@ -64,6 +64,9 @@ private:
     void Remove(Rigidbody2D& rigidbody);
     // The bodies and colliders on a changed transform wait for the sync.
     void QueueSync(GameObject& changed);
+    // For still triggers, unless `body` is dynamic: ContactTracker::StillMoved and StillPlaced.
+    void StillMoved(const b2Body& body);
+    void StillPlaced(const b2Body& body);
     // Swap-and-pop from a registration list whose entries know their slot.
     template <typename T>
     static void Unlist(std::vector<T*>& list, T& item);

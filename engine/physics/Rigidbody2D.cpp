@@ -35,6 +35,7 @@ void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
         m_angularVelocity = 0.0f;
     }
     if (!m_body) return;
+    m_system->m_contacts.StillMoved();
     m_body->SetType(Box2DType(type));
     if (type == RigidbodyType2D::Kinematic) {
         m_body->SetLinearVelocity(b2Vec2_zero);
@@ -69,7 +70,9 @@ void Rigidbody2D::SetGravityScale(float scale) {
 
 void Rigidbody2D::SetSimulated(bool simulated) {
     m_simulated = simulated;
-    if (m_body) m_body->SetEnabled(simulated);
+    if (!m_body) return;
+    m_system->StillMoved(*m_body);
+    m_body->SetEnabled(simulated);
 }
 
 void Rigidbody2D::SetCollisionDetectionMode(CollisionDetectionMode2D mode) {
@@ -208,6 +211,7 @@ void Rigidbody2D::OnDisable() {
     m_colliderGaps = 0;
     for (Collider2D* collider : colliders)
         if (collider) collider->Detach();
+    m_system->StillMoved(*m_body);
     m_system->world().DestroyBody(std::exchange(m_body, nullptr));
     m_system->Remove(*this);
     transform()->RemoveWatch();
@@ -273,6 +277,7 @@ void Rigidbody2D::Sync() {
     if (pose.Near({m_body->GetPosition(), m_body->GetAngle()})) return;
     m_pose = pose;
     m_body->SetTransform(pose.position, pose.angle);
+    m_system->StillPlaced(*m_body);
     m_body->SetAwake(true);
 }
 
@@ -294,6 +299,7 @@ void Rigidbody2D::WriteBack() {
     if (m_bodyType == RigidbodyType2D::Static) return;
     BodyPose pose{m_body->GetPosition(), m_body->GetAngle()};
     if (pose.position == m_pose.position && pose.angle == m_pose.angle) return;
+    if (m_bodyType == RigidbodyType2D::Kinematic) m_system->m_contacts.StillPlaced(*m_body);
     // When it and its colliders are all that is watched at and below its transform, the next sync has
     // nothing to do here, so the change needs no place in the queue.
     Transform* t = transform();
@@ -317,6 +323,7 @@ void Rigidbody2D::WriteTransform(const BodyPose& pose, bool queue) {
 void Rigidbody2D::Place(const BodyPose& pose) {
     if (m_body) {
         m_body->SetTransform(pose.position, pose.angle);
+        m_system->StillPlaced(*m_body);
         m_body->SetAwake(true);
     }
     WriteTransform(pose);

@@ -149,6 +149,116 @@ TEST_F(PhysicsTest, StillOverlapsEndWhenAShapeShrinksInPlace) {
     }
 }
 
+// A still trigger learns of an overlap that starts or ends between two steps with no body falling, by
+// whichever way the still collider comes or goes; both kept still for some steps before and after.
+struct StillChangeCase {
+    const char* name;
+    Vector2 at;  // of the collider's object, whose parent "Carrier" is a kinematic body at the origin
+    bool startsInside;
+    void (*change)(GameObject& object, Rigidbody2D& carrier, CircleCollider2D& circle);
+};
+
+class StillChange : public PhysicsTest, public ::testing::WithParamInterface<StillChangeCase> {};
+
+TEST_P(StillChange, IsHeardByAStillTrigger) {
+    const StillChangeCase& c = GetParam();
+    GameObject* zone = Make("Zone", {0.0f, 0.0f});
+    Box(zone, {2.0f, 2.0f}, true);
+    Listen(zone);
+    GameObject* carrier = Make("Carrier", {0.0f, 0.0f});
+    Rigidbody2D* body = Body(carrier, RigidbodyType2D::Kinematic, {}, 0.0f);
+    GameObject* other = Make("Other", c.at, 0, carrier->transform());
+    CircleCollider2D* circle = Circle(other, 0.5f);
+    StepFrames(3);
+    const Lines enter{"Zone: trigger enter Other"};
+    ASSERT_EQ(heard, c.startsInside ? enter : Lines{}) << c.name;
+    c.change(*other, *body, *circle);
+    StepFrames(3);
+    const Lines both{"Zone: trigger enter Other", "Zone: trigger exit Other"};
+    EXPECT_EQ(heard, c.startsInside ? both : enter) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, StillChange,
+    ::testing::Values(
+        StillChangeCase{"the body put in place by SetPosition",
+                        {5.0f, 0.0f},
+                        false,
+                        [](GameObject&, Rigidbody2D& carrier, CircleCollider2D&) {
+                            carrier.SetPosition({-5.0f, 0.0f});
+                        }},
+        StillChangeCase{"the body's transform moved by code",
+                        {5.0f, 0.0f},
+                        false,
+                        [](GameObject&, Rigidbody2D& carrier, CircleCollider2D&) {
+                            carrier.transform()->SetPosition({-5.0f, 0.0f, 0.0f});
+                        }},
+        StillChangeCase{"the collider's object moved on its body",
+                        {5.0f, 0.0f},
+                        false,
+                        [](GameObject& object, Rigidbody2D&, CircleCollider2D&) {
+                            object.transform()->SetLocalPosition({0.5f, 0.0f, 0.0f});
+                        }},
+        StillChangeCase{"the shape grown in place",
+                        {2.0f, 0.0f},
+                        false,
+                        [](GameObject&, Rigidbody2D&, CircleCollider2D& circle) { circle.SetRadius(1.5f); }},
+        StillChangeCase{"the body put out by SetPosition",
+                        {0.5f, 0.0f},
+                        true,
+                        [](GameObject&, Rigidbody2D& carrier, CircleCollider2D&) {
+                            carrier.SetPosition({10.0f, 0.0f});
+                        }},
+        StillChangeCase{
+            "the body switched off",
+            {0.5f, 0.0f},
+            true,
+            [](GameObject&, Rigidbody2D& carrier, CircleCollider2D&) { carrier.SetSimulated(false); }},
+        StillChangeCase{"the body made dynamic",
+                        {0.5f, 0.0f},
+                        true,
+                        [](GameObject&, Rigidbody2D& carrier, CircleCollider2D&) {
+                            // Moved away by gravity: Box2D tracks it now, and then it leaves.
+                            carrier.SetBodyType(RigidbodyType2D::Dynamic);
+                            carrier.SetGravityScale(1.0f);
+                            carrier.SetVelocity({0.0f, -200.0f});
+                        }},
+        StillChangeCase{"the collider moved to a layer the trigger ignores",
+                        {0.5f, 0.0f},
+                        true,
+                        [](GameObject& object, Rigidbody2D&, CircleCollider2D&) {
+                            Physics2D::IgnoreLayerCollision(0, 8);
+                            object.SetLayer(8);
+                        }},
+        StillChangeCase{
+            "the trigger's layer told to ignore the collider's",
+            {0.5f, 0.0f},
+            true,
+            [](GameObject&, Rigidbody2D&, CircleCollider2D&) { Physics2D::IgnoreLayerCollision(0, 0); }},
+        StillChangeCase{
+            "the collider switched off",
+            {0.5f, 0.0f},
+            true,
+            [](GameObject&, Rigidbody2D&, CircleCollider2D& circle) { circle.SetEnabled(false); }}));
+
+// A still overlap goes on, with no notice, while a body far off moves in every step; it ends when the
+// collider's own static body is moved out by its transform.
+TEST_F(PhysicsTest, AStillOverlapLastsWhileABodyFarOffMovesAndEndsWhenItsColliderMovesOut) {
+    GameObject* zone = Make("Zone", {0.0f, 0.0f});
+    Box(zone, {2.0f, 2.0f}, true);
+    Listen(zone);
+    GameObject* inside = Make("Inside", {0.5f, 0.0f});
+    Circle(inside, 0.25f);
+    GameObject* far = Make("Far", {20.0f, 0.0f});
+    Circle(far, 0.25f);
+    Body(far, RigidbodyType2D::Kinematic, {0.0f, 3.0f}, 0.0f);
+    StepFrames(30);
+    EXPECT_EQ(heard, Lines{"Zone: trigger enter Inside"});
+    inside->transform()->SetPosition({5.0f, 0.0f, 0.0f});
+    StepFrames(2);
+    EXPECT_EQ(heard, (Lines{"Zone: trigger enter Inside", "Zone: trigger exit Inside"}));
+}
+
 // A trigger on no body of its own sees a still collider only on a layer its layer collides with.
 TEST_F(PhysicsTest, AStillTriggerOnALayerThatCollidesWithOneLayerSeesThatOneOnly) {
     for (int layer = 0; layer < 32; ++layer)

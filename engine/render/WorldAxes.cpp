@@ -29,17 +29,15 @@ bool KeptWorldAxes::Update(const Transform& transform) {
     const std::uint64_t latest = Transform::latestVersion();
     if (m_valid && m_seenAt == latest) return false;
     m_seenAt = latest;
-    // One look up the parents for the version() and the lowest level changed since the kept levels.
-    std::uint64_t version = 0;
-    int changed = -1;
-    int depth = 0;
-    for (const Transform* t = &transform; t; t = t->parent(), ++depth) {
-        const std::uint64_t own = t->ownVersion();
-        version = std::max(version, own);
-        if (changed < 0 && own > m_below.at) changed = depth;
-    }
-    if (m_valid && m_version == version) return false;
-    if (changed < 0) changed = depth;
+    // The lowest level changed since they were last worked out. Every change of a level's local values
+    // or of its parent gives that level a version above that time, so while no level has one, nothing
+    // moved; and from the changed level up the walk is taken again anyway, so the look stops there.
+    int changed = 0;
+    const Transform* lowestChanged = &transform;
+    for (; lowestChanged && lowestChanged->ownVersion() <= m_below.at;
+         lowestChanged = lowestChanged->parent())
+        ++changed;
+    if (m_valid && !lowestChanged) return false;
 
     Vector3 origin, right, up;
     const Transform* next = nullptr;
@@ -68,7 +66,6 @@ bool KeptWorldAxes::Update(const Transform& transform) {
     if (next) next->TransformPointAndVectors(origin, right, up);
     m_axes = {origin, right, up, origin.z};
     m_valid = true;
-    m_version = version;
     return true;
 }
 

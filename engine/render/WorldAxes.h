@@ -29,7 +29,7 @@ struct WorldAxes {
 
 // The world axes of one renderer's transform, kept between reads and worked out again only when the
 // transform or a parent changed. While no transform anywhere has changed since the last look (a
-// frame's views after its culling), not even the version is read. The levels below the lowest one that
+// frame's views after its culling), not even the parents are looked at. The levels below the lowest one that
 // changed are kept worked out too (a falling bubble's picture levels under its moving body), and the
 // walk starts from them while none of them changes: each level's step is the same, so are the bits.
 class KeptWorldAxes {
@@ -46,13 +46,12 @@ private:
         Vector3 up;
         const Transform* next = nullptr;
         int depth = 0;         // the levels taken; 0 keeps nothing
-        std::uint64_t at = 0;  // Transform::latestVersion() when they were taken
+        std::uint64_t at = 0;  // Transform::latestVersion() when the axes were last worked out
     };
 
     WorldAxes m_axes;
     bool m_valid = false;
-    std::uint64_t m_version = 0;  // the transform's version() they are of
-    std::uint64_t m_seenAt = 0;   // Transform::latestVersion() when they were last found up to date
+    std::uint64_t m_seenAt = 0;  // Transform::latestVersion() when they were last found up to date
     Below m_below;
 };
 

@@ -202,7 +202,17 @@ Vector3 Transform::TransformVector(Vector3 vector) const {
 void Transform::TransformPointAndVectors(Vector3& point, Vector3& first, Vector3& second) const {
     bool plain = false;  // through an identity level once: finite and free of -0, so the next leaves them
     for (const Transform* t = this; t; t = t->m_parent) {
-        if (plain && t->m_localIdentity) continue;
+        if (t->m_localIdentity) {
+            if (plain) continue;
+            // All three finite: each step is the value plus +0, which stays finite, so one look does.
+            if (point.isFinite() && first.isFinite() && second.isFinite()) {
+                point += Vector3::zero();
+                first += Vector3::zero();
+                second += Vector3::zero();
+                plain = true;
+                continue;
+            }
+        }
         point = t->PointToParent(point);
         first = t->VectorToParent(first);
         second = t->VectorToParent(second);

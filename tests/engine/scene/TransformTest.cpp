@@ -284,7 +284,9 @@ const std::vector<ChainCase> kChains{
                At({})}},
     ChainCase{"a flattened axis",
               {At({}, {}, {0.0f, 1.0f, 1.0f}), At({-0.0f, 3.0f, 0.0f}), At({}, kQuarterBack)}},
-    ChainCase{"a position that is not finite", {At({}), At({kInf, 1.0f, 0.0f}), At({-0.0f, 0.0f, 0.0f})}}};
+    ChainCase{"a position that is not finite", {At({}), At({kInf, 1.0f, 0.0f}), At({-0.0f, 0.0f, 0.0f})}},
+    ChainCase{"identity levels only, so nothing later hides a -0 left in",
+              {At({}), At({-0.0f, 0.0f, -0.0f}, kNoTurnNegativeZeros), At({})}}};
 
 INSTANTIATE_TEST_SUITE_P(Chains, WorldValuesBitForBit, ::testing::ValuesIn(kChains));
 

@@ -103,10 +103,14 @@ private:
     std::uint64_t m_quietVersion = 0;
     std::uint8_t m_quietTo = 0;
     // As a still trigger: the step it last looked for overlaps (0: never), the contact tracker's count of
-    // still moves then, and the keys of the pairs it found.
+    // still moves then, and the keys and slots of the pairs it found.
+    struct StillFound {
+        std::uint64_t key;
+        std::uint32_t slot;
+    };
     std::uint32_t m_stillLookStep = 0;
     std::uint64_t m_stillLookMoves = 0;
-    std::vector<std::uint64_t> m_stillFound;
+    std::vector<StillFound> m_stillFound;
     static constexpr std::size_t kUnlisted = static_cast<std::size_t>(-1);
 
     std::size_t m_slot = 0;                 // place in the physics system's list

@@ -334,7 +334,7 @@ void ContactTracker::CollectStillOverlaps(const b2World& world, Collider2D& trig
                 if (!layers.Collides(trigger.m_layer, collider.m_layer)) return;
                 if (Pair* known = StillOverlapping(trigger, collider)) {
                     known->seenStep = known->stillStep = m_step;
-                    trigger.m_stillFound.push_back(known->key);
+                    trigger.m_stillFound.push_back({known->key, m_pairs.SlotOf(*known)});
                     return;
                 }
                 for (int j = 0; j < other.GetShape()->GetChildCount(); ++j) {
@@ -343,7 +343,7 @@ void ContactTracker::CollectStillOverlaps(const b2World& world, Collider2D& trig
                         continue;
                     Pair& pair = Touch(trigger, collider, true);
                     RememberStill(pair);
-                    trigger.m_stillFound.push_back(pair.key);
+                    trigger.m_stillFound.push_back({pair.key, m_pairs.SlotOf(pair)});
                     return;
                 }
             });
@@ -365,14 +365,15 @@ bool ContactTracker::FoundAgain(Collider2D& trigger) {
     };
     for (const b2Body* body : m_stillPlaced)
         if (body == trigger.body() || Near(trigger, *body)) return false;
-    for (std::uint64_t key : trigger.m_stillFound) {
-        const Pair* pair = m_pairs.Find(key);
-        if (!pair || !pair->a || !pair->b) return false;
-        const Collider2D& other = pair->a.get() == &trigger ? *pair->b : *pair->a;
+    // A slot keeps its pair until the pair ends, and keys are unique: a slot holding the key holds the pair.
+    for (const Collider2D::StillFound& found : trigger.m_stillFound) {
+        const Pair& pair = m_pairs.AtSlot(found.slot);
+        if (pair.key != found.key || !pair.a || !pair.b) return false;
+        const Collider2D& other = pair.a.get() == &trigger ? *pair.b : *pair.a;
         if (placed(other.body())) return false;
     }
-    for (std::uint64_t key : trigger.m_stillFound) {
-        Pair& pair = *m_pairs.Find(key);
+    for (const Collider2D::StillFound& found : trigger.m_stillFound) {
+        Pair& pair = m_pairs.AtSlot(found.slot);
         pair.seenStep = pair.stillStep = m_step;
     }
     trigger.m_stillLookStep = m_step;

@@ -53,7 +53,7 @@ DrawList::Sight::Sight(const RenderView& view, bool overlay_)
       nearZ(view.position.z + view.nearClipPlane),
       farZ(view.position.z + view.farClipPlane) {}
 
-bool DrawList::Sight::Shows(const Item& item) const {
+inline bool DrawList::Sight::Shows(const Item& item) const {
     if (item.overlay != overlay) return false;
     if (overlay) return true;
     return LayerMask(mask).Contains(item.layer) && item.low.x <= seen.xMax() && item.high.x >= seen.xMin() &&

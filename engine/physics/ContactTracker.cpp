@@ -354,8 +354,9 @@ void ContactTracker::CollectStillOverlaps(const b2World& world, Collider2D& trig
 }
 
 bool ContactTracker::FoundAgain(Collider2D& trigger) {
-    // Box2D moves only dynamic bodies by itself, and those are skipped; everything else that would change
-    // what the look finds calls StillMoved. The same poses and shapes give the same overlap tests.
+    // Dynamic bodies are skipped by the look. A kinematic body Box2D moved by its velocity is listed by its
+    // write-back, which runs before this look; everything else that would change what the look finds calls
+    // StillMoved or StillPlaced. The same poses and shapes give the same overlap tests.
     if (trigger.m_stillLookStep == 0 || trigger.m_stillLookStep + 1 != m_step ||
         trigger.m_stillLookMoves != m_stillMoves)
         return false;
